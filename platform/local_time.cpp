@@ -1,0 +1,22 @@
+#include "local_time.h"
+
+#include <ctime>
+#include <sys/time.h>
+
+TSystemTime GetLocalTime() {
+  timeval tv{};
+  gettimeofday(&tv, nullptr);
+  const time_t secs = tv.tv_sec;
+  tm local{};
+  localtime_r(&secs, &local);
+  TSystemTime t;
+  t.wYear = local.tm_year + 1900;
+  t.wMonth = local.tm_mon + 1;
+  t.wDayOfWeek = local.tm_wday;
+  t.wDay = local.tm_mday;
+  t.wHour = local.tm_hour;
+  t.wMinute = local.tm_min;
+  t.wSecond = local.tm_sec;
+  t.wMilliseconds = static_cast<int>(tv.tv_usec / 1000);
+  return t;
+}

@@ -1,0 +1,20 @@
+// The local-time source read by the clock tick; tests replace it to set the time.
+#pragma once
+
+#include <functional>
+
+struct TSystemTime {
+  int wYear = 0;
+  int wMonth = 0;      // 1..12
+  int wDayOfWeek = 0;  // 0 = Sunday .. 6 = Saturday
+  int wDay = 0;        // 1..31
+  int wHour = 0;       // 0..23
+  int wMinute = 0;     // 0..59
+  int wSecond = 0;     // 0..59
+  int wMilliseconds = 0;
+};
+
+using TLocalTimeSource = std::function<TSystemTime()>;
+
+// Reads the system's local time.
+TSystemTime GetLocalTime();

@@ -1,0 +1,45 @@
+// An INI file read and written with the conventions of the Windows profile functions, so
+// that config.cfg means the same on both systems.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TProfileFile {
+ public:
+  // Loads path; a missing or unreadable file reads as empty.
+  explicit TProfileFile(std::string path);
+  // A file held in memory only (tests, fuzzing).
+  static TProfileFile FromBytes(const std::string& bytes);
+
+  const std::string& Path() const { return FilePath; }
+
+  // The value as the profile functions return it, nullopt when the key is missing.
+  // Names match without regard to letter case; text is UTF-8.
+  std::optional<std::string> ReadRaw(const std::string& section, const std::string& key) const;
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& def) const;
+  int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def) const;
+  bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+  void WriteBool(const std::string& section, const std::string& key, bool value);
+  void EraseSection(const std::string& section);
+
+  // The file's bytes as they would be written.
+  std::string Serialize() const;
+  // Replaces the file on disk atomically. On failure the old file stays whole and
+  // error (when given) receives the reason.
+  bool UpdateFile(std::string* error = nullptr) const;
+
+ private:
+  TProfileFile() = default;
+  // ... implementation-defined members
+};
+
+// The program's Int rule: decimal, or hexadecimal after 0x/0X (text longer than two
+// characters) or $; nullopt for anything else, an empty text or a value out of range.
+std::optional<int32_t> ParseProfileInt(const std::string& text);

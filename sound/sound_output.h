@@ -1,0 +1,30 @@
+// The program's sound card: one WAV channel (a new play replaces the sound that plays)
+// and synthesized beep tones that sound together with it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+constexpr unsigned SND_SYNC = 0x0000;
+constexpr unsigned SND_ASYNC = 0x0001;
+constexpr unsigned SND_LOOP = 0x0008;
+
+class TSoundOutput {
+ public:
+  virtual ~TSoundOutput() = default;
+  // name is a file path (UTF-8). An empty name stops the WAV that plays. A file that
+  // cannot be read or decoded plays nothing and leaves the playing sound alone.
+  // Called on the GUI thread only.
+  virtual void PlaySound(const std::string& name, unsigned flags) = 0;
+  // Sounds a tone of frequency Hz for durationMs and returns when it has ended.
+  // Safe to call from any thread.
+  virtual void Beep(int frequency, int durationMs) = 0;
+};
+
+// The real output over SDL2_mixer. The audio device is opened on a background thread so
+// that start-up does not wait for it; without a device the program runs silent and Beep
+// still takes its duration.
+std::unique_ptr<TSoundOutput> CreateSdlSoundOutput();
+
+// A file-existence test on a full path: false for an empty path or a directory.
+bool SoundFileExists(const std::string& path);
