@@ -1,0 +1,110 @@
+#include "window_helpers.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+xcb_connection_t* X11Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+namespace {
+
+xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
+  auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+  if (!reply) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  free(reply);
+  return atom;
+}
+
+xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
+  auto reply = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  if (!reply) return XCB_WINDOW_NONE;
+  const xcb_window_t root = reply->root;
+  free(reply);
+  return root;
+}
+
+// _NET_WM_STATE change for a mapped window goes to the window manager (EWMH).
+void SendNetWmState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state1,
+                    xcb_atom_t state2) {
+  const xcb_window_t root = RootOf(c, window);
+  if (root == XCB_WINDOW_NONE) return;
+  xcb_client_message_event_t ev{};
+  ev.response_type = XCB_CLIENT_MESSAGE;
+  ev.format = 32;
+  ev.window = window;
+  ev.type = InternAtom(c, "_NET_WM_STATE");
+  ev.data.data32[0] = 1;  // _NET_WM_STATE_ADD
+  ev.data.data32[1] = state1;
+  ev.data.data32[2] = state2;
+  ev.data.data32[3] = 1;  // source: a normal application
+  xcb_send_event(c, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ev));
+}
+
+// An unmapped window carries its initial state in the property itself; keep what is there.
+void AddStateProperty(xcb_connection_t* c, xcb_window_t window,
+                      const std::vector<xcb_atom_t>& add) {
+  const xcb_atom_t netWmState = InternAtom(c, "_NET_WM_STATE");
+  std::vector<xcb_atom_t> states;
+  auto reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024), nullptr);
+  if (reply) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / 4;
+    states.assign(atoms, atoms + count);
+    free(reply);
+  }
+  for (xcb_atom_t a : add) {
+    if (a != XCB_ATOM_NONE && std::find(states.begin(), states.end(), a) == states.end())
+      states.push_back(a);
+  }
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
+                      static_cast<uint32_t>(states.size()), states.data());
+}
+
+bool IsMapped(xcb_connection_t* c, xcb_window_t window) {
+  auto reply =
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+  if (!reply) return false;
+  const bool mapped = reply->map_state != XCB_MAP_STATE_UNMAPPED;
+  free(reply);
+  return mapped;
+}
+
+void AddStates(QWidget* window, const char* name1, const char* name2) {
+  xcb_connection_t* c = X11Connection();
+  if (!c || !window) return;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  const xcb_atom_t a1 = InternAtom(c, name1);
+  const xcb_atom_t a2 = name2 ? InternAtom(c, name2) : xcb_atom_t{XCB_ATOM_NONE};
+  if (IsMapped(c, id))
+    SendNetWmState(c, id, a1, a2);
+  else
+    AddStateProperty(c, id, {a1, a2});
+  xcb_flush(c);
+}
+
+}  // namespace
+
+void SetSkipTaskbar(QWidget* window) {
+  AddStates(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
+}
+
+void SetTopmost(QWidget* window) {
+  if (!window) return;
+  AddStates(window, "_NET_WM_STATE_ABOVE", nullptr);
+  // Without a window manager nobody keeps the stacking order; raise it ourselves.
+  if (window->isVisible()) window->raise();
+}
