@@ -1,1 +1,105 @@
-int main() { return 0; }
+// The program entry: names the application, applies the start-up gate, creates the clock
+// widget and runs the message loop until Exit.
+#include <QApplication>
+#include <QFont>
+#include <QSystemTrayIcon>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "aclock.h"
+#include "gen_func.h"
+#include "hotkey.h"
+#include "message_box.h"
+#include "sound_output.h"
+
+namespace {
+
+// An exception that escapes a handler is shown in the standard box and the loop goes on.
+class TApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+      ShowException(QString());
+    }
+    return false;
+  }
+};
+
+// Qt aborts when it cannot reach the display; say so in one line instead.
+bool DisplayReachable() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    std::fprintf(stderr, "dawnrook: no display to connect to (DISPLAY is not set)\n");
+    return false;
+  }
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  const bool ok = c && !xcb_connection_has_error(c);
+  if (c) xcb_disconnect(c);
+  if (!ok) std::fprintf(stderr, "dawnrook: cannot connect to display %s\n", display);
+  return ok;
+}
+
+void SubstituteFonts() {
+  // The forms name Windows fonts; use their closest free relatives.
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Arial"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A Wayland client can neither place its own window nor grab a global key: use XWayland.
+  if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  if (!DisplayReachable()) return 1;
+
+  TApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Dawnrook"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  SubstituteFonts();
+
+  if (!SystemPassesGate(GetOSVersion())) {
+    MessageBox(nullptr, QStringLiteral("This program requires Windows 2000/XP or higher system to run."),
+               QStringLiteral("Windows incompatibility"), MB_OK | MB_ICONERROR);
+    return 0;
+  }
+
+  std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput();
+  std::unique_ptr<THotKeyPlatform> hotKeys = CreateHotKeyPlatform();
+  std::unique_ptr<TF_AClock> clock;
+  try {
+    TClockDeps deps;
+    deps.Sound = sound.get();
+    deps.HotKeys = hotKeys.get();
+    deps.ExePath = QCoreApplication::applicationFilePath().toStdString();
+    deps.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    clock = std::make_unique<TF_AClock>(deps);
+  } catch (const std::exception& e) {
+    ShowException(QString::fromUtf8(e.what()));
+    return 0;
+  }
+  hotKeys->OnHotKey = [&clock](int id) { clock->WMHotKey(id); };
+  QObject::connect(clock.get(), &TF_AClock::ExitRequested, &app,
+                   [] { QCoreApplication::exit(0); });
+  app.exec();
+  hotKeys->OnHotKey = nullptr;
+  clock.reset();
+  return 0;
+}

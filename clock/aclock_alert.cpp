@@ -1,0 +1,59 @@
+// Ringing an alert until something silences it.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "aclock.h"
+#include "hotkey.h"
+#include "sound_output.h"
+#include "tf_config.h"
+
+namespace {
+const char kAlertAtomName[] = "DawnrookAlertAbort";
+}
+
+void TF_AClock::StartAlert() {
+  if (AlertHotKey.Key != 0 && HotKeys()) {
+    AlertAtom = HotKeys()->GlobalAddAtom(kAlertAtomName);
+    if (AlertAtom != 0)
+      HotKeys()->RegisterHotKey(AlertAtom, HotKeyModifiers(AlertHotKey), AlertHotKey.Key);
+  }
+  Alerting = true;
+  const TF_Config* c = F_Config;
+  if (c->CheckBox8->isChecked()) StartMelody(TF_Config::ItemIndex(c->ComboBox2), false);
+  if (c->CheckBox7->isChecked()) {
+    const int level = TF_Config::ItemIndex(c->ComboBox1);
+    const std::string file = level >= 4 ? c->Edit3->text().toStdString()
+                                        : ExeDir + "ring_" + std::to_string(level) + ".wav";
+    if (SoundFileExists(file)) Sound()->PlaySound(file, SND_ASYNC | SND_LOOP);
+  }
+  Timer1Tag = -1;
+  Timer1->start();
+}
+
+void TF_AClock::StopAlert() {
+  Alerting = false;
+  Timer2->stop();
+  Sound()->PlaySound(std::string(), 0);
+  Timer1->stop();
+  SetTrayIconIndex(4);
+  ReleaseAlertHotKey();
+}
+
+void TF_AClock::ReleaseAlertHotKey() {
+  if (AlertAtom == 0) return;
+  if (HotKeys()) {
+    HotKeys()->UnregisterHotKey(AlertAtom);
+    HotKeys()->GlobalDeleteAtom(AlertAtom);
+  }
+  AlertAtom = 0;
+}
+
+void TF_AClock::Timer1Timer() {
+  Label1->setVisible(Label1->isHidden());
+  if (++Timer1Tag == 5) Timer1Tag = 0;
+  SetTrayIconIndex(Timer1Tag);
+}
+
+void TF_AClock::WMHotKey(int) { StopAlert(); }

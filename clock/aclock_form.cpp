@@ -1,0 +1,308 @@
+// The widget form: controls, tray icon, start-up and loading the settings.
+#include <QAction>
+#include <QApplication>
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include "aclock.h"
+#include "hotkey.h"
+#include "profile_file.h"
+#include "settings.h"
+#include "tf_config.h"
+#include "thr_beep.h"
+#include "window_helpers.h"
+
+namespace {
+
+const QColor kLabelColour(192, 192, 192);
+const QColor kSeeThrough(255, 255, 255);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
+                  Qt::Alignment align) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  label->setAlignment(align | Qt::AlignVCenter);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(8);
+  font.setBold(true);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, kLabelColour);
+  label->setPalette(palette);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  return label;
+}
+
+}  // namespace
+
+THandLayer::THandLayer(QWidget* parent)
+    : QWidget(parent), Image(85, 77, QImage::Format_RGB32) {
+  Image.fill(kSeeThrough);
+  PictureChanged();
+}
+
+void THandLayer::PictureChanged() {
+  Shown = QPixmap::fromImage(Image);
+  Shown.setMask(QBitmap::fromImage(Image.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskOutColor)));
+  update();
+}
+
+void THandLayer::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, Shown);
+}
+
+TF_AClock::TF_AClock(TClockDeps deps, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), Deps(std::move(deps)) {
+  setObjectName(QStringLiteral("F_AClock"));
+  setWindowTitle(QStringLiteral("AClock"));
+  CreateControls();
+  CreateTray();
+  FormCreate();
+}
+
+TF_AClock::~TF_AClock() {
+  // A tone still sounding is not waited for by the user, but its thread must end before
+  // the object that owns it goes.
+  if (BeepThread) {
+    BeepThread->wait();
+    delete BeepThread;
+    BeepThread = nullptr;
+  }
+  delete F_Config;
+}
+
+void TF_AClock::CreateControls() {
+  setFixedSize(148, 82);
+  move(376, 230);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kSeeThrough);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  QImage face(QStringLiteral(":/assets/face.png"));
+  if (face.isNull()) {
+    face = QImage(85, 77, QImage::Format_RGB32);
+    face.fill(QColor(40, 70, 140));
+  }
+  face = face.convertToFormat(QImage::Format_RGB32);
+  Background = new QLabel(this);
+  Background->setObjectName(QStringLiteral("Background"));
+  Background->setPixmap(QPixmap::fromImage(face));
+  Background->setGeometry(0, 0, face.width(), face.height());
+  // Every white pixel of the window is see-through; only the face shows.
+  setMask(QBitmap::fromImage(face.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskOutColor)));
+
+  UpImage = new THandLayer(this);
+  UpImage->setObjectName(QStringLiteral("UpImage"));
+  UpImage->setGeometry(0, 0, 85, 77);
+
+  MenuArea = new QWidget(this);
+  MenuArea->setObjectName(QStringLiteral("MenuArea"));
+  MenuArea->setGeometry(64, 0, 21, 21);
+
+  TimeLabel = MakeLabel(this, "TimeLabel", {24, 46, 33, 13}, "00:00", Qt::AlignHCenter);
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(35, 33, 9, 9);
+  Image1->setAttribute(Qt::WA_TranslucentBackground);
+  DateLabel = MakeLabel(this, "DateLabel", {47, 24, 17, 13}, "22", Qt::AlignLeft);
+  DayLabel = MakeLabel(this, "DayLabel", {18, 29, 17, 13}, "FR", Qt::AlignHCenter);
+  Label1 = MakeLabel(this, "Label1", {25, 14, 33, 13}, "ALARM", Qt::AlignHCenter);
+  Label1->hide();
+
+  for (QWidget* w : {static_cast<QWidget*>(UpImage), MenuArea, static_cast<QWidget*>(TimeLabel),
+                     static_cast<QWidget*>(Image1), static_cast<QWidget*>(DateLabel),
+                     static_cast<QWidget*>(DayLabel), static_cast<QWidget*>(Label1)})
+    w->installEventFilter(this);
+
+  for (int k = 0; k < 4; ++k)
+    ImageList1.append(QPixmap(QStringLiteral(":/assets/quarter%1.png").arg(k)));
+
+  ClkTimer = new QTimer(this);
+  ClkTimer->setTimerType(Qt::PreciseTimer);
+  ClkTimer->setInterval(1);
+  connect(ClkTimer, &QTimer::timeout, this, &TF_AClock::ClkTimerTimer);
+
+  Timer1 = new QTimer(this);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, &TF_AClock::Timer1Timer);
+
+  Timer2 = new QTimer(this);
+  Timer2->setTimerType(Qt::PreciseTimer);
+  Timer2->setInterval(1000);
+  connect(Timer2, &QTimer::timeout, this, &TF_AClock::Timer2Timer);
+
+  MainPopup = new QMenu(this);
+  MainPopup->setObjectName(QStringLiteral("MainPopup"));
+  mConfigure = MainPopup->addAction(QIcon(QStringLiteral(":/assets/menu_configure.png")),
+                                    QStringLiteral("Configure"));
+  mEnableOSD = MainPopup->addAction(QIcon(QStringLiteral(":/assets/menu_osd.png")),
+                                    QStringLiteral("Enable OSD"));
+  mEnableOSD->setCheckable(true);
+  N2 = MainPopup->addSeparator();
+  mHideShow = MainPopup->addAction(QIcon(QStringLiteral(":/assets/menu_hideshow.png")),
+                                   QStringLiteral("Hide clock"));
+  N1 = MainPopup->addSeparator();
+  mExit = MainPopup->addAction(QIcon(QStringLiteral(":/assets/menu_exit.png")),
+                               QStringLiteral("Exit"));
+  // The handlers keep the check mark themselves.
+  connect(mConfigure, &QAction::triggered, this, &TF_AClock::mConfigureClick);
+  connect(mEnableOSD, &QAction::triggered, this, [this] {
+    mEnableOSD->setChecked(!mEnableOSD->isChecked());
+    mEnableOSDClick();
+  });
+  connect(mHideShow, &QAction::triggered, this, &TF_AClock::mHideShowClick);
+  connect(mExit, &QAction::triggered, this, &TF_AClock::mExitClick);
+
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    if (s == Qt::ApplicationInactive) AppEventsDeactivate();
+  });
+}
+
+void TF_AClock::CreateTray() {
+  for (int k = 0; k < 5; ++k)
+    TrayImages.append(QIcon(QStringLiteral(":/assets/tray%1.png").arg(k)));
+  TrayIcon = new QSystemTrayIcon(this);
+  TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+  TrayIcon->setToolTip(QStringLiteral("Quorvane  Dawnrook"));
+  TrayIcon->setIcon(TrayImages.value(4));
+  // No context menu on the icon: every button's release opens the menu through the program.
+  connect(TrayIcon, &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context ||
+                reason == QSystemTrayIcon::MiddleClick)
+              TrayIconMouseUp();
+          });
+  TrayIcon->show();
+}
+
+void TF_AClock::SetTrayIconIndex(int index) {
+  TrayIconIndex = index;
+  TrayIcon->setIcon(TrayImages.value(index));
+}
+
+std::string TF_AClock::ConfigPath() const { return ::ConfigPath(ExeDir); }
+
+TSystemTime TF_AClock::ReadLocalTime() const {
+  return Deps.LocalTime ? Deps.LocalTime() : GetLocalTime();
+}
+
+void TF_AClock::FormCreate() {
+  ExeDir = GetExeDir(Deps.ExePath);
+  LastHour = 99;
+  LastMinute = 99;
+  LastQuarter = 4;
+  F_Config = new TF_Config(this);
+  LoadSettings();
+  const bool visible = PendingVisible;
+  SetSkipTaskbar(this);
+  show();
+  F_Config->hide();
+  setWindowOpacity((255 - F_Config->TrackBar1->value()) / 255.0);
+  CopyDisplayFlags();
+  mEnableOSD->setChecked(F_Config->CheckBox1->isChecked());
+  // Without a tray host a hidden widget could never be brought back.
+  if (!visible && Deps.TrayAvailable) {
+    hide();
+    mHideShow->setText(QStringLiteral("Restore clock"));
+  } else {
+    mHideShow->setText(QStringLiteral("Hide clock"));
+  }
+  F_Config->ListView1->clearSelection();
+  F_Config->ListView1->setCurrentItem(nullptr);
+  F_Config->ListView1Click();
+  ClkTimer->start();
+}
+
+void TF_AClock::LoadSettings() {
+  const TProfileFile file(ConfigPath());
+  const TSettings s = ReadSettings(file);
+  TF_Config* c = F_Config;
+
+  int left = s.PositionLeft;
+  int top = s.PositionTop;
+  // Keep the widget reachable on the whole desktop (all monitors together).
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desktop = screen->virtualGeometry();
+    const int width = desktop.x() + desktop.width();
+    const int height = desktop.y() + desktop.height();
+    if (width < left + 20) left = width - 85;
+    if (height < top + 20) top = height - 85;
+  }
+  move(left, top);
+
+  c->CheckBox1->setChecked(s.OsdEnable);
+  c->CheckBox2->setChecked(s.OsdShowDigitalTime);
+  c->CheckBox3->setChecked(s.OsdSeconds);
+  c->CheckBox4->setChecked(s.OsdDayOfDate);
+  c->CheckBox5->setChecked(s.OsdDayOfWeek);
+  c->CheckBox6->setChecked(s.OsdFlashSI);
+
+  AlertHotKey = DecodeHotKey(s.HotKey);
+  c->Edit1->setText(QString::fromStdString(HotKeyText(AlertHotKey)));
+
+  c->TrackBar1->setValue(std::clamp(s.Translucency, 0, 255));
+
+  c->CheckBox7->setChecked(s.AlarmUseSoundCard);
+  c->CheckBox8->setChecked(s.AlarmUsePCSpeaker);
+  TF_Config::SetItemIndex(c->ComboBox1, s.AlarmSCmode);
+  TF_Config::SetItemIndex(c->ComboBox2, s.AlarmPCmode);
+  c->Edit3->setText(QString::fromStdString(s.AlarmExternalFile));
+
+  TF_Config::SetItemIndex(c->ComboBox5, s.SignalInterval);
+  c->CheckBox9->setChecked(s.SignalUseSoundCard);
+  c->CheckBox10->setChecked(s.SignalUsePCSpeaker);
+  TF_Config::SetItemIndex(c->ComboBox4, s.SignalSCmode);
+  TF_Config::SetItemIndex(c->ComboBox3, s.SignalPCmode);
+  c->Edit4->setText(QString::fromStdString(s.SignalExternalFile));
+
+  c->CheckBox1Click();
+  c->CheckBox7Click();
+  c->CheckBox8Click();
+  c->CheckBox9Click();
+  c->CheckBox10Click();
+
+  c->ListView1->clear();
+  for (const TAlarmEntry& alarm : s.Alarms) {
+    auto* item = new QTreeWidgetItem(c->ListView1);
+    item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+    item->setText(0, QString::fromStdString(alarm.Name));
+    item->setText(1, QString::fromStdString(alarm.Time));
+    item->setText(3, QString::fromStdString(alarm.DayMask));
+    item->setCheckState(0, alarm.Enabled ? Qt::Checked : Qt::Unchecked);
+    item->setText(2, QString::fromStdString(BuildDaysText(alarm.DayMask)));
+  }
+  PendingVisible = s.PositionVisible;
+}
+
+void TF_AClock::CopyDisplayFlags() {
+  const TF_Config* c = F_Config;
+  if (c->CheckBox1->isChecked()) {
+    ShowTime = c->CheckBox2->isChecked();
+    ShowDate = c->CheckBox4->isChecked();
+    ShowDay = c->CheckBox5->isChecked();
+    ShowSeconds = c->CheckBox3->isChecked();
+    FlashSeconds = c->CheckBox6->isChecked();
+  } else {
+    ShowTime = ShowDate = ShowDay = ShowSeconds = FlashSeconds = false;
+  }
+}
+
+void TF_AClock::showEvent(QShowEvent* event) {
+  // The window manager drops the state hints of a withdrawn window; give them again.
+  SetSkipTaskbar(this);
+  QWidget::showEvent(event);
+}

@@ -1,0 +1,115 @@
+#include "clock_logic.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kAnglePerMinute = 0.10471975511965977;
+constexpr double kAnglePerHour = 0.5235987755982988;
+constexpr double kAngleOffset = 1.5707963267948966;
+
+THandPoint HandEnd(double angle, int length) {
+  // Stored in single precision, then widened again for cos and sin.
+  const double a = static_cast<float>(angle);
+  const int dx = static_cast<int>(std::cos(a) * length);
+  const int dy = static_cast<int>(std::sin(a) * length);
+  return {kHandCentreX - dx, kHandCentreY - dy};
+}
+
+}  // namespace
+
+THandPoint MinuteHandEnd(int minute) {
+  return HandEnd(minute * kAnglePerMinute + kAngleOffset, kMinuteHandLength);
+}
+
+THandPoint HourHandEnd(int hour, int minute) {
+  return HandEnd(hour * kAnglePerHour + kAngleOffset + minute * kAnglePerMinute / 12,
+                 kHourHandLength);
+}
+
+int QuarterOfSecond(int second) {
+  if (second < 15) return 0;
+  if (second < 30) return 1;
+  if (second < 45) return 2;
+  return 3;
+}
+
+const char* WeekdayName(int weekday) {
+  static const char* const kNames[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+  return weekday >= 0 && weekday < 7 ? kNames[weekday] : "";
+}
+
+bool SignalDue(int intervalIndex, int minute) {
+  switch (intervalIndex) {
+    case 1: return true;
+    case 2: return minute % 2 == 0;
+    case 3: return minute % 3 == 0;
+    case 4: return minute % 5 == 0;
+    case 5: return minute % 10 == 0;
+    case 6: return minute % 15 == 0;
+    case 7: return minute % 20 == 0;
+    case 8: return minute % 30 == 0;
+    case 9: return minute == 0;
+    default: return false;
+  }
+}
+
+int SignalBeepFrequency(int toneIndex) {
+  static const int kFrequencies[] = {800, 1200, 1500, 3000, 4500, 6000};
+  return toneIndex >= 0 && toneIndex < 6 ? kFrequencies[toneIndex] : 0;
+}
+
+namespace {
+
+// A decimal number of one or two characters, as the time's ends are read.
+std::optional<int> ParseTimePart(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<TAlarmClockTime> ParseAlarmTime(std::string_view time) {
+  if (time.size() < 2) return std::nullopt;
+  const auto hour = ParseTimePart(time.substr(0, 2));
+  const auto minute = ParseTimePart(time.substr(time.size() - 2));
+  if (!hour || !minute) return std::nullopt;
+  return TAlarmClockTime{*hour, *minute};
+}
+
+bool AlarmActiveOn(std::string_view dayMask, int weekday) {
+  return weekday >= 0 && static_cast<size_t>(weekday) < dayMask.size() &&
+         dayMask[weekday] == '1';
+}
+
+bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int weekday,
+              int hour, int minute) {
+  if (!AlarmActiveOn(dayMask, weekday)) return false;
+  const auto t = ParseAlarmTime(time);
+  return t && t->Hour == hour && t->Minute == minute && enabled;
+}
+
+std::vector<TNote> MelodyNotes(int index) {
+  switch (index) {
+    case 0: return {{800, 300}, {0, 300}};
+    case 1: return {{1200, 300}, {0, 300}};
+    case 2: return {{1500, 300}, {0, 300}};
+    case 3: return {{3000, 300}, {0, 300}};
+    case 4: return {{1300, 150}, {0, 150}, {1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
+    case 5:
+      return {{1300, 150}, {0, 150}, {1300, 150}, {0, 150}, {1300, 350},
+              {0, 150},    {1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
+    case 6: return {{1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
+    case 7: return {{2000, 150}, {0, 150}, {2000, 150}, {0, 600}};
+    case 8: return {{2000, 150}, {1200, 150}, {2000, 150}, {1200, 150}};
+    case 9: return {{1500, 150}, {1200, 150}, {1000, 150}, {850, 150}};
+    case 10: return {{850, 150}, {1000, 150}, {1200, 150}, {1500, 150}};
+    case 11: return {{1500, 150}, {1200, 150}, {1350, 150}, {1100, 150}};
+    default: return {};
+  }
+}

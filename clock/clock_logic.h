@@ -1,0 +1,56 @@
+// Pure rules of the clock widget: hand geometry, the signal schedule, the alarm due test
+// and the alarm melodies.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct THandPoint {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const THandPoint&, const THandPoint&) = default;
+};
+
+constexpr int kHandCentreX = 39;
+constexpr int kHandCentreY = 38;
+constexpr int kMinuteHandLength = 29;
+constexpr int kHourHandLength = 16;
+
+// End points of the hands; the angle is kept in single precision, which is what makes a
+// quarter-hour hand one pixel short.
+THandPoint MinuteHandEnd(int minute);
+THandPoint HourHandEnd(int hour, int minute);
+
+// Index 0..3 of the quarter-minute picture for a second.
+int QuarterOfSecond(int second);
+// "SU" .. "SA" for weekday 0..6.
+const char* WeekdayName(int weekday);
+
+// Whether the timed signal is due at minute m for the interval index of its list (-1 = none).
+bool SignalDue(int intervalIndex, int minute);
+// Beep frequency of a signal tone index, 0 = no beep.
+int SignalBeepFrequency(int toneIndex);
+constexpr int kSignalBeepMs = 300;
+
+// An alarm's Time split into hour and minute; nullopt when either end is not a number.
+struct TAlarmClockTime {
+  int Hour = 0;
+  int Minute = 0;
+};
+std::optional<TAlarmClockTime> ParseAlarmTime(std::string_view time);
+// The weekday's character of the mask is '1' (Sunday first).
+bool AlarmActiveOn(std::string_view dayMask, int weekday);
+// Active today, enabled, and its time is hour:minute. A malformed time is never due.
+bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int weekday,
+              int hour, int minute);
+
+struct TNote {
+  int32_t Frequency = 0;  // Hz, 0 = rest
+  int32_t Duration = 0;   // ms
+  friend bool operator==(const TNote&, const TNote&) = default;
+};
+// The alarm melody of a list index 0..11; empty for any other index.
+std::vector<TNote> MelodyNotes(int index);

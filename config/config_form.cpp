@@ -1,0 +1,235 @@
+// The dialog's frame and its General page: enabling rules, focus to Close, closing and
+// saving.
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTimer>
+
+#include "aclock.h"
+#include "message_box.h"
+#include "profile_file.h"
+#include "settings.h"
+#include "tf_config.h"
+
+namespace {
+
+QFont PixelFont(const char* family, int px, bool bold = false, bool italic = false) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(px);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+void SetTextColour(QWidget* w, QPalette::ColorRole role) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::WindowText, palette.color(role));
+  w->setPalette(palette);
+}
+
+}  // namespace
+
+TF_Config::TF_Config(TF_AClock* clock)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      F_AClock(clock) {
+  setupUi(this);
+  setObjectName(QStringLiteral("F_Config"));
+  setFixedSize(377, 293);
+  move(384, 186);
+  setSizeGripEnabled(false);
+  SetupFonts();
+  SetupSymbols();
+  SetupListView();
+  SetupTimers();
+  SetupHotKeyField();
+  SetupConnections();
+}
+
+TF_Config::~TF_Config() = default;
+
+void TF_Config::SetupFonts() {
+  setFont(PixelFont("MS Sans Serif", 11));
+  Label3->setFont(PixelFont("Verdana", 21, true, true));
+  Label4->setFont(PixelFont("Arial", 13, true, true));
+  Label10->setFont(PixelFont("Tahoma", 9, false, true));
+  SetTextColour(Label10, QPalette::Shadow);
+  for (QLabel* label : {Label3, Label4, Label10}) label->adjustSize();
+  Label6->setFont(PixelFont("MS Sans Serif", 11, true));
+  for (QLabel* display : {Time1, Time2, Time0, TimeA})
+    display->setFont(PixelFont("Verdana", 16, true));
+  SetTextColour(TimeA, QPalette::Shadow);
+  for (QLabel* label : {Label1, Label2, Label5, Label9, Label7, Label8}) label->adjustSize();
+}
+
+void TF_Config::SetupSymbols() {
+  QStyle* style = this->style();
+  const auto setIcon = [style](QPushButton* button, QStyle::StandardPixmap pixmap, int px) {
+    button->setText(QString());
+    button->setIcon(style->standardIcon(pixmap));
+    button->setIconSize(QSize(px, px));
+  };
+  for (QPushButton* b : {Button27, Button28}) setIcon(b, QStyle::SP_MediaPlay, 14);
+  for (QPushButton* b : {Button29, Button30}) setIcon(b, QStyle::SP_MediaStop, 14);
+  for (QPushButton* b : {Button25, Button26}) setIcon(b, QStyle::SP_DirOpenIcon, 13);
+  for (QPushButton* b : {Button6, Button8, Button10, Button14, Button16, Button18})
+    setIcon(b, QStyle::SP_ArrowUp, 10);
+  for (QPushButton* b : {Button7, Button9, Button11, Button15, Button17, Button19})
+    setIcon(b, QStyle::SP_ArrowDown, 10);
+  for (QPushButton* b : {Button12, Button20}) setIcon(b, QStyle::SP_MediaPlay, 21);
+  for (QPushButton* b : {Button13, Button21, Button22}) setIcon(b, QStyle::SP_MediaStop, 19);
+  setIcon(Button23, QStyle::SP_MediaPlay, 19);
+  setIcon(Button24, QStyle::SP_MediaPause, 19);
+}
+
+void TF_Config::SetupConnections() {
+  connect(CheckBox1, &QCheckBox::toggled, this, &TF_Config::CheckBox1Click);
+  connect(CheckBox7, &QCheckBox::toggled, this, &TF_Config::CheckBox7Click);
+  connect(CheckBox8, &QCheckBox::toggled, this, &TF_Config::CheckBox8Click);
+  connect(CheckBox9, &QCheckBox::toggled, this, &TF_Config::CheckBox9Click);
+  connect(CheckBox10, &QCheckBox::toggled, this, &TF_Config::CheckBox10Click);
+  connect(Button1, &QPushButton::clicked, this, &TF_Config::Button1Click);
+
+  // Only a user's choice previews; loading the settings sets indexes silently.
+  connect(ComboBox1, &QComboBox::activated, this, &TF_Config::ComboBox1Click);
+  connect(ComboBox4, &QComboBox::activated, this, &TF_Config::ComboBox4Click);
+  connect(ComboBox2, &QComboBox::activated, this, &TF_Config::ComboBox2Click);
+  connect(ComboBox3, &QComboBox::activated, this, &TF_Config::ComboBox3Click);
+  connect(Button25, &QPushButton::clicked, this, &TF_Config::Button25Click);
+  connect(Button26, &QPushButton::clicked, this, &TF_Config::Button26Click);
+  connect(Button27, &QPushButton::clicked, this, &TF_Config::Button27Click);
+  connect(Button28, &QPushButton::clicked, this, &TF_Config::Button28Click);
+  connect(Button29, &QPushButton::clicked, this, &TF_Config::Button29Click);
+  connect(Button30, &QPushButton::clicked, this, &TF_Config::Button29Click);
+
+  connect(Button2, &QPushButton::clicked, this, &TF_Config::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TF_Config::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TF_Config::Button4Click);
+  connect(Button5, &QPushButton::clicked, this, &TF_Config::Button5Click);
+
+  for (QWidget* w : FocusToCloseControls()) w->installEventFilter(this);
+  for (QWidget* w : {static_cast<QWidget*>(Edit1), ListView1->viewport(),
+                     static_cast<QWidget*>(ListView1)})
+    w->installEventFilter(this);
+}
+
+int TF_Config::ItemIndex(const QComboBox* box) { return box->currentIndex(); }
+
+void TF_Config::SetItemIndex(QComboBox* box, int index) {
+  box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+void TF_Config::CheckBox1Click() {
+  const bool on = CheckBox1->isChecked();
+  for (QCheckBox* box : {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
+    box->setEnabled(on);
+}
+
+void TF_Config::ApplyExternalFileRule(QCheckBox* useCard, QComboBox* level, QLineEdit* edit,
+                                      QPushButton* folder) {
+  level->setEnabled(useCard->isChecked());
+  edit->setEnabled(useCard->isChecked());
+  if (edit->isEnabled()) edit->setEnabled(ItemIndex(level) == 4);
+  folder->setEnabled(edit->isEnabled());
+}
+
+void TF_Config::CheckBox7Click() { ApplyExternalFileRule(CheckBox7, ComboBox1, Edit3, Button25); }
+void TF_Config::CheckBox8Click() { ComboBox2->setEnabled(CheckBox8->isChecked()); }
+void TF_Config::CheckBox9Click() { ApplyExternalFileRule(CheckBox9, ComboBox4, Edit4, Button26); }
+void TF_Config::CheckBox10Click() { ComboBox3->setEnabled(CheckBox10->isChecked()); }
+
+void TF_Config::GroupBox1MouseDown() { Button1->setFocus(Qt::MouseFocusReason); }
+
+void TF_Config::mousePressEvent(QMouseEvent* event) {
+  // A press on the free client area.
+  GroupBox1MouseDown();
+  QDialog::mousePressEvent(event);
+}
+
+void TF_Config::Button1Click() { close(); }
+
+void TF_Config::ShowModalOrRaise() {
+  if (isVisible()) {
+    raise();
+    activateWindow();
+    return;
+  }
+  // Modal to the widget, which takes no mouse input meanwhile, but the tray icon's menu
+  // stays reachable: an application-modal run would block it.
+  F_AClock->setEnabled(false);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TF_Config::done(int result) {
+  // Every way of closing comes here: Close, the title bar's close box and Esc.
+  if (isVisible()) FormClose();
+  QDialog::done(result);
+  F_AClock->setEnabled(true);
+}
+
+void TF_Config::FormClose() {
+  F_AClock->CopyDisplayFlags();
+  F_AClock->mEnableOSD->setChecked(CheckBox1->isChecked());
+  F_AClock->setWindowOpacity((255 - TrackBar1->value()) / 255.0);
+  SaveSettings();
+  F_AClock->ClkTimer->setInterval(1);
+}
+
+void TF_Config::SaveSettings() {
+  TSettings s;
+  s.OsdEnable = CheckBox1->isChecked();
+  s.OsdShowDigitalTime = CheckBox2->isChecked();
+  s.OsdSeconds = CheckBox3->isChecked();
+  s.OsdDayOfDate = CheckBox4->isChecked();
+  s.OsdDayOfWeek = CheckBox5->isChecked();
+  s.OsdFlashSI = CheckBox6->isChecked();
+  s.HotKey = EncodeHotKey(F_AClock->AlertHotKey);
+  s.Translucency = TrackBar1->value();
+  s.SignalUseSoundCard = CheckBox9->isChecked();
+  s.SignalUsePCSpeaker = CheckBox10->isChecked();
+  s.SignalSCmode = ItemIndex(ComboBox4);
+  s.SignalPCmode = ItemIndex(ComboBox3);
+  s.SignalExternalFile = Edit4->text().toStdString();
+  s.SignalInterval = ItemIndex(ComboBox5);
+  s.AlarmUseSoundCard = CheckBox7->isChecked();
+  s.AlarmUsePCSpeaker = CheckBox8->isChecked();
+  s.AlarmSCmode = ItemIndex(ComboBox1);
+  s.AlarmPCmode = ItemIndex(ComboBox2);
+  s.AlarmExternalFile = Edit3->text().toStdString();
+  for (int n = 0; n < ListView1->topLevelItemCount(); ++n) {
+    const QTreeWidgetItem* item = ListView1->topLevelItem(n);
+    TAlarmEntry alarm;
+    alarm.Name = item->text(0).toStdString();
+    alarm.Time = item->text(1).toStdString();
+    alarm.DaysText = item->text(2).toStdString();
+    alarm.DayMask = item->text(3).toStdString();
+    alarm.Enabled = item->checkState(0) == Qt::Checked;
+    s.Alarms.push_back(alarm);
+  }
+  TProfileFile file(F_AClock->ConfigPath());
+  WriteSettings(file, s);
+  std::string error;
+  if (!file.UpdateFile(&error))
+    ShowException(QStringLiteral("Unable to write to %1")
+                      .arg(QString::fromStdString(F_AClock->ConfigPath())));
+}
+
+std::array<QWidget*, 10> TF_Config::FocusToCloseControls() const {
+  return {Label3, Label4, Label10, TabSheet1, GroupBox1, Label1, Label2, GroupBox3, Label5, Label9};
+}
+
+bool TF_Config::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1) return HandleHotKeyEvent(event);
+  if (watched == ListView1 || watched == ListView1->viewport())
+    return HandleListViewEvent(watched, event);
+  if (HandleArrowEvent(watched, event)) return true;
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto controls = FocusToCloseControls();
+    if (std::find(controls.begin(), controls.end(), watched) != controls.end())
+      GroupBox1MouseDown();
+  }
+  return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+// The hot-key field: it shows the alarm-off combination and captures a new one from the
+// keys pressed in it. Nothing typed ever becomes its text.
+#include <QKeyEvent>
+
+#include "aclock.h"
+#include "tf_config.h"
+#include "vk_keys.h"
+
+void TF_Config::SetupHotKeyField() {
+  Edit1->setReadOnly(true);  // no paste, no drop, no input method: only the captured text
+  Edit1->setContextMenuPolicy(Qt::NoContextMenu);
+  Edit1->setDragEnabled(false);
+  Edit1->setAcceptDrops(false);
+}
+
+void TF_Config::Edit1Enter() { F_AClock->ReleaseAlertHotKey(); }
+
+void TF_Config::Edit1Exit() {}
+
+bool TF_Config::HandleHotKeyEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      Edit1Enter();
+      return false;
+    case QEvent::FocusOut:
+      Edit1Exit();
+      return false;
+    case QEvent::ShortcutOverride:
+      // Alt combinations and the like belong to the field, not to shortcuts.
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+      // A held key repeats its press; only the first press is a key stroke.
+      if (key->isAutoRepeat()) return true;
+      const uint16_t vk = VkFromKeyEvent(*key);
+      const std::string text = event->type() == QEvent::KeyPress
+                                   ? HotKeyKeyDown(vk, F_AClock->AlertHotKey)
+                                   : HotKeyKeyUp(vk, F_AClock->AlertHotKey);
+      Edit1->setText(QString::fromStdString(text));
+      return true;
+    }
+    default:
+      return false;
+  }
+}

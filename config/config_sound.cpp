@@ -1,0 +1,60 @@
+// Sound choices of the General page and their previews. All sound-card sounds share one
+// channel, so a preview replaces whatever plays.
+#include <QFileDialog>
+
+#include "aclock.h"
+#include "sound_output.h"
+#include "tf_config.h"
+
+void TF_Config::PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* folder,
+                             const char* prefix) {
+  const int index = ItemIndex(level);
+  edit->setEnabled(index == 4);
+  folder->setEnabled(edit->isEnabled());
+  const std::string file = index > 3 ? edit->text().toStdString()
+                                     : F_AClock->ExeDir + prefix + std::to_string(index) + ".wav";
+  if (SoundFileExists(file)) F_AClock->Sound()->PlaySound(file, SND_ASYNC);
+}
+
+void TF_Config::ComboBox1Click() { PreviewLevel(ComboBox1, Edit3, Button25, "ring_"); }
+void TF_Config::ComboBox4Click() { PreviewLevel(ComboBox4, Edit4, Button26, "signal_"); }
+
+void TF_Config::ChooseExternalFile(QLineEdit* edit) {
+  QFileDialog dialog(this, QStringLiteral("Open WAV file"), QString(),
+                     QStringLiteral("WAV files (*.wav)"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setDefaultSuffix(QStringLiteral("wav"));
+  dialog.setSizeGripEnabled(true);
+  dialog.setObjectName(QStringLiteral("OpenDlg"));
+  const QFileInfo current(edit->text());
+  if (!edit->text().isEmpty()) {
+    if (current.isAbsolute() && current.dir().exists()) dialog.setDirectory(current.dir());
+    dialog.selectFile(current.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QStringList files = dialog.selectedFiles();
+  if (!files.isEmpty()) edit->setText(files.first());
+}
+
+void TF_Config::Button25Click() { ChooseExternalFile(Edit3); }
+void TF_Config::Button26Click() { ChooseExternalFile(Edit4); }
+
+void TF_Config::PlayLooped(QLineEdit* edit) {
+  const std::string file = edit->text().toStdString();
+  if (SoundFileExists(file)) F_AClock->Sound()->PlaySound(file, SND_ASYNC | SND_LOOP);
+}
+
+void TF_Config::Button27Click() { PlayLooped(Edit3); }
+void TF_Config::Button28Click() { PlayLooped(Edit4); }
+void TF_Config::Button29Click() { F_AClock->Sound()->PlaySound(std::string(), 0); }
+
+void TF_Config::ComboBox2Click() {
+  F_AClock->StopAlert();
+  F_AClock->StartMelody(ItemIndex(ComboBox2), true);
+}
+
+void TF_Config::ComboBox3Click() {
+  const int frequency = SignalBeepFrequency(ItemIndex(ComboBox3));
+  if (frequency) F_AClock->Sound()->Beep(frequency, kSignalBeepMs);
+}

@@ -1,0 +1,143 @@
+// The Timers page: two countdown timers set with press-and-hold arrows, and a stopwatch.
+// A countdown's time lives in its display text and its running state is its start
+// button's disabled state.
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "aclock.h"
+#include "config_logic.h"
+#include "tf_config.h"
+
+namespace {
+
+struct TArrow {
+  QPushButton* TF_Config::*Button;
+  int Code;
+};
+
+constexpr TArrow kArrows[] = {
+    {&TF_Config::Button6, 1},   {&TF_Config::Button7, -1},  {&TF_Config::Button8, 2},
+    {&TF_Config::Button9, -2},  {&TF_Config::Button10, 3},  {&TF_Config::Button11, -3},
+    {&TF_Config::Button14, 4},  {&TF_Config::Button15, -4}, {&TF_Config::Button16, 5},
+    {&TF_Config::Button17, -5}, {&TF_Config::Button18, 6},  {&TF_Config::Button19, -6},
+};
+
+}  // namespace
+
+void TF_Config::SetupTimers() {
+  ChTimer = new QTimer(this);
+  ChTimer->setTimerType(Qt::PreciseTimer);
+  ChTimer->setInterval(150);
+  connect(ChTimer, &QTimer::timeout, this, &TF_Config::ChTimerTimer);
+
+  ActiveTimer = new QTimer(this);
+  ActiveTimer->setTimerType(Qt::PreciseTimer);
+  ActiveTimer->setInterval(1000);
+  connect(ActiveTimer, &QTimer::timeout, this, &TF_Config::ActiveTimerTimer);
+  ActiveTimer->start();
+
+  SWTimer = new QTimer(this);
+  SWTimer->setTimerType(Qt::PreciseTimer);
+  SWTimer->setInterval(100);
+  connect(SWTimer, &QTimer::timeout, this, &TF_Config::SWTimerTimer);
+
+  for (const TArrow& arrow : kArrows) (this->*arrow.Button)->installEventFilter(this);
+  connect(Button12, &QPushButton::clicked, this, &TF_Config::Button12Click);
+  connect(Button20, &QPushButton::clicked, this, &TF_Config::Button20Click);
+  connect(Button13, &QPushButton::clicked, this, &TF_Config::Button13Click);
+  connect(Button21, &QPushButton::clicked, this, &TF_Config::Button21Click);
+  connect(Button23, &QPushButton::clicked, this, &TF_Config::Button23Click);
+  connect(Button24, &QPushButton::clicked, this, &TF_Config::Button24Click);
+  connect(Button22, &QPushButton::clicked, this, &TF_Config::Button22Click);
+}
+
+bool TF_Config::HandleArrowEvent(QObject* watched, QEvent* event) {
+  for (const TArrow& arrow : kArrows) {
+    if (watched != this->*arrow.Button) continue;
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
+      return false;
+    // The button takes a right or middle press itself, so that the release of that button
+    // comes back here and ends the repeat wherever it happens.
+    const bool otherButton = static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+    if (type == QEvent::MouseButtonRelease)
+      Button7MouseUp();
+    else if ((this->*arrow.Button)->isEnabled())
+      ButtonArrowMouseDown(arrow.Code);
+    return otherButton;
+  }
+  return false;
+}
+
+void TF_Config::ButtonArrowMouseDown(int code) {
+  ChTimerTag = code;
+  ChTimer->setInterval(1);
+  ChTimer->start();
+}
+
+void TF_Config::Button7MouseUp() { ChTimer->stop(); }
+
+void TF_Config::ChTimerTimer() {
+  if (ChTimer->interval() == 250) ChTimer->setInterval(50);
+  if (ChTimer->interval() == 1) ChTimer->setInterval(250);
+  QLabel* display = std::abs(ChTimerTag) <= 3 ? Time1 : Time2;
+  display->setText(
+      QString::fromStdString(StepTimerField(display->text().toStdString(), ChTimerTag)));
+}
+
+void TF_Config::SetCountdownRunning(int timer, bool running) {
+  const int first = timer == 1 ? 0 : 6;
+  for (int k = first; k < first + 6; ++k) (this->*kArrows[k].Button)->setEnabled(!running);
+  (timer == 1 ? Button12 : Button20)->setEnabled(!running);
+}
+
+void TF_Config::Button12Click() { SetCountdownRunning(1, true); }
+void TF_Config::Button20Click() { SetCountdownRunning(2, true); }
+
+void TF_Config::ActiveTimerTimer() {
+  for (int timer = 1; timer <= 2; ++timer) {
+    if ((timer == 1 ? Button12 : Button20)->isEnabled()) continue;
+    QLabel* display = timer == 1 ? Time1 : Time2;
+    const TCountdownTick tick = CountdownTick(display->text().toStdString());
+    if (tick.RanOut) {
+      F_AClock->StartAlert();
+      SetCountdownRunning(timer, false);
+    }
+    display->setText(QString::fromStdString(tick.Display));
+  }
+}
+
+void TF_Config::StopOrResetCountdown(int timer) {
+  F_AClock->StopAlert();
+  if (!(timer == 1 ? Button12 : Button20)->isEnabled()) {
+    SetCountdownRunning(timer, false);
+    return;
+  }
+  (timer == 1 ? Time1 : Time2)->setText(QStringLiteral("000:00:00"));
+}
+
+void TF_Config::Button13Click() { StopOrResetCountdown(1); }
+void TF_Config::Button21Click() { StopOrResetCountdown(2); }
+
+void TF_Config::Button23Click() {
+  Button23->setEnabled(false);
+  Button24->setEnabled(true);
+  SWTimer->start();
+}
+
+void TF_Config::SWTimerTimer() {
+  Time0->setText(QString::fromStdString(StopwatchTick(Time0->text().toStdString())));
+}
+
+void TF_Config::Button24Click() { TimeA->setText(Time0->text()); }
+
+void TF_Config::Button22Click() {
+  if (SWTimer->isActive()) {
+    SWTimer->stop();
+    Button23->setEnabled(true);
+    Button24->setEnabled(false);
+    return;
+  }
+  Time0->setText(QStringLiteral("0000:00.0"));
+}

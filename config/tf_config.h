@@ -1,0 +1,112 @@
+// The configuration dialog. Its controls hold the live settings: the widget's tick, the
+// scheduling and the alert read them whenever they need a value. The class is split by
+// page: frame and General page, sound choices, Alarms page, Timers page.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <string>
+
+#include "ui_config.h"
+
+class QTimer;
+class TF_AClock;
+
+class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
+  Q_OBJECT
+
+ public:
+  explicit TF_Config(TF_AClock* clock);
+  ~TF_Config() override;
+
+  TF_AClock* F_AClock;
+
+  QTimer* ChTimer = nullptr;
+  int ChTimerTag = 0;  // step code of the held arrow button
+  QTimer* ActiveTimer = nullptr;
+  QTimer* SWTimer = nullptr;
+
+  // Frame and General page.
+  void SaveSettings();
+  void CheckBox1Click();
+  void CheckBox7Click();
+  void CheckBox8Click();
+  void CheckBox9Click();
+  void CheckBox10Click();
+  void GroupBox1MouseDown();
+  void Button1Click();
+  void FormClose();
+  // Shows the dialog modally, or brings it to the front when it is already showing.
+  void ShowModalOrRaise();
+
+  // Sound choices.
+  void ComboBox1Click();
+  void ComboBox4Click();
+  void Button25Click();
+  void Button26Click();
+  void Button27Click();
+  void Button28Click();
+  void Button29Click();
+  void ComboBox2Click();
+  void ComboBox3Click();
+
+  // Alarms page.
+  void ListView1Click();
+  void ListView1KeyPress();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+
+  // The hot-key field.
+  void Edit1Enter();
+  void Edit1Exit();
+
+  // Timers page.
+  void ButtonArrowMouseDown(int code);
+  void Button7MouseUp();
+  void ChTimerTimer();
+  void Button12Click();
+  void Button20Click();
+  void ActiveTimerTimer();
+  void Button13Click();
+  void Button21Click();
+  void Button23Click();
+  void SWTimerTimer();
+  void Button24Click();
+  void Button22Click();
+
+  // Index of a drop-down list, -1 when none is selected.
+  static int ItemIndex(const QComboBox* box);
+  // Sets an index; one outside the list leaves no selection.
+  static void SetItemIndex(QComboBox* box, int index);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void SetupFonts();
+  void SetupSymbols();
+  void SetupListView();
+  void SetupConnections();
+  void SetupTimers();
+  void SetupHotKeyField();
+  void ApplyExternalFileRule(QCheckBox* useCard, QComboBox* level, QLineEdit* edit,
+                             QPushButton* folder);
+  void PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* folder,
+                    const char* prefix);
+  void ChooseExternalFile(QLineEdit* edit);
+  void PlayLooped(QLineEdit* edit);
+  bool HandleHotKeyEvent(QEvent* event);
+  bool HandleListViewEvent(QObject* watched, QEvent* event);
+  bool HandleArrowEvent(QObject* watched, QEvent* event);
+  void SetCountdownRunning(int timer, bool running);
+  void StopOrResetCountdown(int timer);
+  void SetEditingState(bool adding);
+  QTreeWidgetItem* SelectedAlarm() const;
+  std::array<QCheckBox*, 7> DayBoxes() const;
+  std::array<QWidget*, 10> FocusToCloseControls() const;
+};
