@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TProfileFile {
@@ -35,9 +36,36 @@ class TProfileFile {
   // error (when given) receives the reason.
   bool UpdateFile(std::string* error = nullptr) const;
 
+  // The key names of the first section of that name, in file order.
+  std::vector<std::string> KeyNames(const std::string& section) const;
+
  private:
+  struct TLine {
+    std::string Text;    // UTF-8, without its line end
+    std::string Ending;  // "\r\n", "\n", or empty on a last line without one
+  };
+  struct TSection {
+    bool HasHeader = false;    // false only for the lines before the first header
+    std::string Name;          // lower case
+    std::vector<TLine> Lines;  // Lines[0] is the header when there is one
+    std::unordered_map<std::string, size_t> Keys;  // lower-case key -> its first line
+    size_t LastFilled = 0;                         // the last line that is not blank
+  };
+
   TProfileFile() = default;
-  // ... implementation-defined members
+  void Parse(const std::string& bytes);
+  void AddLine(TSection& section, std::string text, std::string ending);
+  void IndexSections();
+  const TSection* FindSection(const std::string& section) const;
+  void GiveLastLineAnEnding();
+
+  std::string FilePath;
+  std::string LoadError;  // why an existing file could not be read
+  bool Cp1252 = false;    // the file was not valid UTF-8
+  bool Bom = false;       // a UTF-8 byte-order mark led the file
+  std::string Eol = "\r\n";
+  std::vector<TSection> Sections;  // Sections[0] holds the lines before the first header
+  std::unordered_map<std::string, size_t> SectionIndex;  // lower-case name -> first section
 };
 
 // The program's Int rule: decimal, or hexadecimal after 0x/0X (text longer than two
