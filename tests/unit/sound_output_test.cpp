@@ -1,0 +1,324 @@
+// The SDL sound output on a real audio device whose output goes to a file (SDL's disk
+// driver): what the program asks for is checked in what the mixer actually played.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sound_format.h"
+#include "sound_output.h"
+#include "wav_synth.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int Window = OutputRate / 100;  // analysis windows of 10 ms
+constexpr double WavAmplitude = 0.25;
+constexpr double BeepAmplitude = 0.3;  // what the output sounds a beep at
+constexpr double Present = 0.1;
+constexpr float Silent = 0.002f;
+
+// Amplitude of frequency f in each 10 ms window (Goertzel over a Hann window).
+std::vector<double> ToneLevels(const std::vector<float>& x, double f) {
+  const double coeff = 2 * std::cos(2 * std::numbers::pi * f / OutputRate);
+  std::vector<double> levels;
+  for (size_t start = 0; start + Window <= x.size(); start += Window) {
+    double s1 = 0, s2 = 0;
+    for (int i = 0; i < Window; ++i) {
+      const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (Window - 1));
+      const double s0 = x[start + i] * hann + coeff * s1 - s2;
+      s2 = s1;
+      s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
+    levels.push_back(2 * std::sqrt(std::max(power, 0.0)) / (Window * 0.5));
+  }
+  return levels;
+}
+
+// Stretches of windows [Begin, End) in which a level is above threshold.
+struct TRun {
+  size_t Begin, End;
+  size_t Length() const { return End - Begin; }
+};
+
+std::vector<TRun> Runs(const std::vector<double>& levels, double threshold) {
+  std::vector<TRun> runs;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i] <= threshold) continue;
+    if (runs.empty() || runs.back().End != i) runs.push_back({i, i});
+    runs.back().End = i + 1;
+  }
+  return runs;
+}
+
+float PeakOfWindows(const std::vector<float>& x, size_t beginWindow, size_t endWindow) {
+  float peak = 0;
+  for (size_t i = beginWindow * Window; i < std::min(endWindow * Window, x.size()); ++i)
+    peak = std::max(peak, std::abs(x[i]));
+  return peak;
+}
+
+void WriteTone(const fs::path& path, double frequency, double seconds, int fadeFrames) {
+  const int frames = static_cast<int>(seconds * WavRate);
+  std::string error;
+  ASSERT_TRUE(
+      WriteWav16(path, ToPcm16(SineTone(WavRate, frequency, frames, WavAmplitude, fadeFrames), 1.0),
+                 WavRate, &error))
+      << error;
+}
+
+template <typename F>
+Clock::duration TimeOf(F&& f) {
+  const auto start = Clock::now();
+  f();
+  return Clock::now() - start;
+}
+
+class SdlSoundOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dawnrook-sound-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    Dir = pattern;
+    Loop = Dir / "loop440.wav";
+    Once = Dir / "once660.wav";
+    Broken = Dir / "broken.wav";
+    // The disk driver writes what the device would play. Its default pace is that of a
+    // sound card, so the sleeps of a test and the sound line up; without the delay it
+    // would write many seconds of audio during a short sleep.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (Dir / "capture.raw").c_str(), 1);
+    unsetenv("SDL_DISKAUDIODELAY");
+    // 220 whole cycles: the file repeats seamlessly, so a loop is one unbroken tone.
+    WriteTone(Loop, 440, 0.5, 0);
+    WriteTone(Once, 660, 0.25, 176);
+    const char broken[] = "RIFF\x24\0\0\0WAVEnot really a sound file";
+    std::ofstream(Broken, std::ios::binary).write(broken, sizeof broken - 1);
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  // Closes the device and returns the first channel of everything it played.
+  std::vector<float> Finish(std::unique_ptr<TSoundOutput>& out) {
+    out.reset();
+    std::ifstream in(Dir / "capture.raw", std::ios::binary);
+    std::vector<float> x;
+    int16_t frame[OutputChannels];
+    while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) x.push_back(frame[0] / 32768.0f);
+    return x;
+  }
+
+  fs::path Dir, Loop, Once, Broken;
+};
+
+TEST_F(SdlSoundOutputTest, LoopedWavAndBeepSoundTogether) {
+  auto out = CreateSdlSoundOutput();
+  // Straight after creation: the call waits for the device that is being opened.
+  out->PlaySound(Loop, SND_ASYNC | SND_LOOP);
+  std::this_thread::sleep_for(700ms);
+  const auto took = TimeOf([&] { out->Beep(1500, 300); });
+  std::this_thread::sleep_for(700ms);
+  const std::vector<float> x = Finish(out);  // closed while the loop plays
+
+  EXPECT_GE(took, 300ms);
+  EXPECT_LT(took, 1300ms);
+  const std::vector<double> wav = ToneLevels(x, 440);
+  const std::vector<double> beep = ToneLevels(x, 1500);
+  const std::vector<TRun> wavRuns = Runs(wav, Present);
+  const std::vector<TRun> beepRuns = Runs(beep, Present);
+  // One unbroken sound three times as long as its 0.5 s file, playing to the close.
+  ASSERT_EQ(wavRuns.size(), 1u);
+  EXPECT_GE(wavRuns[0].Length(), 130u);
+  EXPECT_GE(wavRuns[0].End + 3, wav.size());
+  ASSERT_EQ(beepRuns.size(), 1u);
+  EXPECT_NEAR(double(beepRuns[0].Length()), 30, 2);
+  EXPECT_GT(beepRuns[0].Begin, wavRuns[0].Begin);
+  EXPECT_LT(beepRuns[0].End, wavRuns[0].End);
+  // Both at their own level in the mix: the beep neither ducks nor replaces the WAV.
+  for (size_t i = beepRuns[0].Begin + 1; i + 1 < beepRuns[0].End; ++i) {
+    EXPECT_NEAR(wav[i], WavAmplitude, 0.03) << i;
+    EXPECT_NEAR(beep[i], BeepAmplitude, 0.03) << i;
+  }
+}
+
+TEST_F(SdlSoundOutputTest, MissingOrUndecodableFileLeavesTheLoopAlone) {
+  auto out = CreateSdlSoundOutput();
+  out->PlaySound(Loop, SND_ASYNC | SND_LOOP);
+  std::this_thread::sleep_for(400ms);
+  for (const fs::path& bad : {Dir / "missing.wav", Broken, Dir}) {
+    out->PlaySound(bad, SND_ASYNC);
+    out->PlaySound(bad, SND_ASYNC | SND_LOOP);
+  }
+  std::this_thread::sleep_for(600ms);
+  const std::vector<float> x = Finish(out);
+
+  const std::vector<double> wav = ToneLevels(x, 440);
+  const std::vector<TRun> runs = Runs(wav, Present);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_GE(runs[0].Length(), 80u);
+  EXPECT_GE(runs[0].End + 3, wav.size());  // still playing when the device closed
+}
+
+TEST_F(SdlSoundOutputTest, NewPlayReplacesTheLoopAndPlaysOnce) {
+  auto out = CreateSdlSoundOutput();
+  out->PlaySound(Loop, SND_ASYNC | SND_LOOP);
+  std::this_thread::sleep_for(400ms);
+  out->PlaySound(Once, SND_ASYNC);
+  std::this_thread::sleep_for(700ms);
+  const std::vector<float> x = Finish(out);
+
+  const std::vector<TRun> loop = Runs(ToneLevels(x, 440), Present);
+  const std::vector<TRun> once = Runs(ToneLevels(x, 660), Present);
+  ASSERT_EQ(loop.size(), 1u);
+  ASSERT_EQ(once.size(), 1u);
+  EXPECT_LE(std::max(loop[0].End, once[0].Begin) - std::min(loop[0].End, once[0].Begin), 1u);
+  EXPECT_NEAR(double(once[0].Length()), 25, 2);
+  // Then silence to the end: the replaced loop does not come back.
+  const size_t windows = x.size() / Window;
+  EXPECT_GE(windows, once[0].End + 30);
+  EXPECT_LT(PeakOfWindows(x, once[0].End + 1, windows), Silent);
+}
+
+TEST_F(SdlSoundOutputTest, SyncPlayReturnsWhenTheSoundHasEnded) {
+  auto out = CreateSdlSoundOutput();
+  const auto took = TimeOf([&] { out->PlaySound(Once, SND_SYNC); });
+  std::this_thread::sleep_for(200ms);
+  const std::vector<float> x = Finish(out);
+
+  EXPECT_GE(took, 240ms);
+  const std::vector<TRun> once = Runs(ToneLevels(x, 660), Present);
+  ASSERT_EQ(once.size(), 1u);
+  EXPECT_NEAR(double(once[0].Length()), 25, 2);
+}
+
+TEST_F(SdlSoundOutputTest, StopSilencesAndABeepAloneHasItsPitchAndLength) {
+  auto out = CreateSdlSoundOutput();
+  out->PlaySound("", 0);  // nothing plays yet: harmless
+  out->PlaySound(Loop, SND_ASYNC | SND_LOOP);
+  std::this_thread::sleep_for(400ms);
+  out->PlaySound("", 0);
+  out->PlaySound("", 0);
+  std::this_thread::sleep_for(300ms);
+  out->Beep(1500, 300);
+  std::this_thread::sleep_for(100ms);
+  const std::vector<float> x = Finish(out);
+
+  const std::vector<TRun> loop = Runs(ToneLevels(x, 440), Present);
+  const std::vector<TRun> beep = Runs(ToneLevels(x, 1500), Present);
+  ASSERT_EQ(loop.size(), 1u);
+  ASSERT_EQ(beep.size(), 1u);
+  EXPECT_GE(beep[0].Begin, loop[0].End + 20);
+  EXPECT_LT(PeakOfWindows(x, loop[0].End + 1, beep[0].Begin - 1), Silent);
+  EXPECT_LT(PeakOfWindows(x, beep[0].End + 1, x.size() / Window), Silent);
+
+  // Sample by sample: where the tone is above half its amplitude, and its zero crossings.
+  size_t first = x.size(), last = 0;
+  for (size_t i = (beep[0].Begin - 1) * Window; i < std::min((beep[0].End + 1) * Window, x.size());
+       ++i) {
+    if (std::abs(x[i]) > BeepAmplitude / 2) {
+      first = std::min(first, i);
+      last = i;
+    }
+  }
+  ASSERT_LT(first, last);
+  const double seconds = double(last - first) / OutputRate;
+  EXPECT_NEAR(seconds, 0.296, 0.003);  // 300 ms less half of each 4 ms fade
+  int crossings = 0;
+  for (size_t i = first + 1; i <= last; ++i) crossings += (x[i - 1] < 0) != (x[i] < 0);
+  EXPECT_NEAR(crossings / 2.0 / seconds, 1500, 7.5);
+}
+
+TEST_F(SdlSoundOutputTest, TwoThreadsBeepAtOnceWithoutDisturbingEachOther) {
+  auto out = CreateSdlSoundOutput();
+  std::thread low([&] { out->Beep(1000, 400); });
+  std::thread high([&] { out->Beep(1500, 400); });
+  low.join();
+  high.join();
+  std::this_thread::sleep_for(100ms);
+  const std::vector<float> x = Finish(out);
+
+  const std::vector<double> lowLevels = ToneLevels(x, 1000);
+  const std::vector<double> highLevels = ToneLevels(x, 1500);
+  const std::vector<TRun> lowRuns = Runs(lowLevels, Present);
+  const std::vector<TRun> highRuns = Runs(highLevels, Present);
+  ASSERT_EQ(lowRuns.size(), 1u);
+  ASSERT_EQ(highRuns.size(), 1u);
+  EXPECT_NEAR(double(lowRuns[0].Length()), 40, 2);
+  EXPECT_NEAR(double(highRuns[0].Length()), 40, 2);
+  const size_t overlapBegin = std::max(lowRuns[0].Begin, highRuns[0].Begin);
+  const size_t overlapEnd = std::min(lowRuns[0].End, highRuns[0].End);
+  ASSERT_GE(overlapEnd, overlapBegin + 30);
+  for (size_t i = overlapBegin + 1; i + 1 < overlapEnd; ++i) {
+    EXPECT_NEAR(lowLevels[i], BeepAmplitude, 0.03) << i;
+    EXPECT_NEAR(highLevels[i], BeepAmplitude, 0.03) << i;
+  }
+}
+
+TEST_F(SdlSoundOutputTest, UnplayableBeepsAreSilentButKeepTheirTime) {
+  struct TCase {
+    int Frequency, Duration;
+    std::chrono::milliseconds Takes;
+  };
+  const TCase cases[] = {
+      {0, 100, 100ms},      // no tone
+      {-200, 100, 100ms},   // nonsense
+      {30000, 100, 100ms},  // above what the device can carry
+      {1000, 0, 0ms},       // nothing to sound
+      {1000, -50, 0ms},
+  };
+  auto out = CreateSdlSoundOutput();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Frequency) + " Hz for " + std::to_string(c.Duration) + " ms");
+    const auto took = TimeOf([&] { out->Beep(c.Frequency, c.Duration); });
+    EXPECT_GE(took, c.Takes);
+    EXPECT_LT(took, c.Takes + 1000ms);
+  }
+  const std::vector<float> x = Finish(out);
+  ASSERT_GT(x.size(), size_t{OutputRate / 4});
+  EXPECT_LT(PeakOfWindows(x, 0, x.size() / Window), Silent);
+}
+
+TEST_F(SdlSoundOutputTest, WithoutADeviceRunsSilentWithOneWarningAndBeepsKeepTheirTime) {
+  setenv("SDL_AUDIODRIVER", "nonexistent", 1);
+  testing::internal::CaptureStderr();
+  auto out = CreateSdlSoundOutput();
+  out->PlaySound(Loop, SND_ASYNC | SND_LOOP);
+  const auto took = TimeOf([&] { out->Beep(800, 200); });
+  out->PlaySound(Once, SND_SYNC);
+  out->PlaySound("", 0);
+  out->Beep(1200, 50);
+  out.reset();
+  const std::string err = testing::internal::GetCapturedStderr();
+
+  EXPECT_GE(took, 200ms);
+  EXPECT_LT(took, 1200ms);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("no audio output"), std::string::npos) << err;
+}
+
+TEST(SoundFileExistsTest, OnlyRegularFilesCount) {
+  char pattern[] = "/tmp/dawnrook-exists-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path dir = pattern;
+  std::ofstream(dir / "a.wav") << "x";
+  fs::create_symlink(dir / "a.wav", dir / "link.wav");
+  EXPECT_TRUE(SoundFileExists(dir / "a.wav"));
+  EXPECT_TRUE(SoundFileExists(dir / "link.wav"));
+  EXPECT_FALSE(SoundFileExists(dir / "missing.wav"));
+  EXPECT_FALSE(SoundFileExists(dir));
+  EXPECT_FALSE(SoundFileExists(""));
+  fs::remove_all(dir);
+}
+
+}  // namespace
