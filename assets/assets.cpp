@@ -1,0 +1,5 @@
+#include "assets.h"
+
+QString AssetPath(const QString& name) {
+  return QStringLiteral(":/assets/") + name + ".png";
+}
