@@ -54,7 +54,7 @@ THandLayer::THandLayer(QWidget* parent)
 
 void THandLayer::PictureChanged() {
   Shown = QPixmap::fromImage(Image);
-  Shown.setMask(QBitmap::fromImage(Image.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskOutColor)));
+  Shown.setMask(QBitmap::fromImage(Image.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
   update();
 }
 
@@ -102,7 +102,7 @@ void TF_AClock::CreateControls() {
   Background->setPixmap(QPixmap::fromImage(face));
   Background->setGeometry(0, 0, face.width(), face.height());
   // Every white pixel of the window is see-through; only the face shows.
-  setMask(QBitmap::fromImage(face.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskOutColor)));
+  setMask(QBitmap::fromImage(face.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
 
   UpImage = new THandLayer(this);
   UpImage->setObjectName(QStringLiteral("UpImage"));
