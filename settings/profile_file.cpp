@@ -245,6 +245,12 @@ void TProfileFile::Parse(const std::string& bytes) {
     if (end == std::string::npos) {
       line = text.substr(start);
       start = text.size();
+      // CRs at the very end end the line; given a full line end later, they become the
+      // file's own, so that the file keeps one style of line end.
+      while (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+        ending += '\r';
+      }
     } else {
       line = text.substr(start, end - start);
       start = end + 1;
@@ -328,10 +334,14 @@ std::vector<std::string> TProfileFile::KeyNames(const std::string& section) cons
   return names;
 }
 
+void TProfileFile::Terminate(TLine& line) const {
+  if (!line.Ending.ends_with('\n')) line.Ending = Eol;
+}
+
 void TProfileFile::GiveLastLineAnEnding() {
   for (auto it = Sections.rbegin(); it != Sections.rend(); ++it) {
     if (it->Lines.empty()) continue;
-    if (it->Lines.back().Ending.empty()) it->Lines.back().Ending = Eol;
+    Terminate(it->Lines.back());
     return;
   }
 }
@@ -358,13 +368,12 @@ void TProfileFile::WriteString(const std::string& section, const std::string& ke
   if (it != s.Keys.end()) {
     TLine& line = s.Lines[it->second];
     line.Text = std::move(text);
-    if (line.Ending.empty()) line.Ending = Eol;
+    Terminate(line);
     return;
   }
   // After the section's last line that is not blank. Every key line lies at or before it,
   // so the key index stays valid.
-  TLine& last = s.Lines[s.LastFilled];
-  if (last.Ending.empty()) last.Ending = Eol;
+  Terminate(s.Lines[s.LastFilled]);
   const size_t pos = s.LastFilled + 1;
   s.Lines.insert(s.Lines.begin() + static_cast<std::ptrdiff_t>(pos), TLine{std::move(text), Eol});
   s.Keys.emplace(lowerKey, pos);

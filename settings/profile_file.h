@@ -42,7 +42,7 @@ class TProfileFile {
  private:
   struct TLine {
     std::string Text;    // UTF-8, without its line end
-    std::string Ending;  // "\r\n", "\n", or empty on a last line without one
+    std::string Ending;  // "\r\n", "\n"; on the last line also CRs alone or none
   };
   struct TSection {
     bool HasHeader = false;    // false only for the lines before the first header
@@ -57,6 +57,7 @@ class TProfileFile {
   void AddLine(TSection& section, std::string text, std::string ending);
   void IndexSections();
   const TSection* FindSection(const std::string& section) const;
+  void Terminate(TLine& line) const;
   void GiveLastLineAnEnding();
 
   std::string FilePath;

@@ -86,6 +86,8 @@ TEST(ProfileRead, LineEndsNamesAndQuotes) {
       {"empty last line without line end", "[A]\r\nk=", "A", "k", std::nullopt},
       {"blank last line without line end", "[A]\r\nk= \t", "A", "k", std::nullopt},
       {"quoted empty last line", "[A]\r\nk=\"\"", "A", "k", ""},
+      {"CR at the very end", "[A]\nk=6\r", "A", "k", "6"},
+      {"empty last line with a CR", "[A]\nk=\r", "A", "k", ""},
       {"earlier key beats the last line", "[A]\r\nk=1\r\nk=", "A", "k", "1"},
       {"UTF-8 name", "[A]\nk=Caf\xC3\xA9\n", "A", "k", "Caf\xC3\xA9"},
   };
@@ -180,7 +182,8 @@ TEST(ProfileWrite, UnchangedFilesKeepTheirBytes) {
   for (const char* name : {"hand-edited.cfg", "written-by-windows.cfg", "cp1252-name.cfg"}) {
     EXPECT_EQ(Fixture(name).Serialize(), ReadBytes(kFixtures + name)) << name;
   }
-  for (const std::string bytes : {"", "\n", "\r\n\r\n", "x", "[A]", "[A]\rk=v\r", "\xEF\xBB\xBF"}) {
+  for (const std::string bytes :
+       {"", "\n", "\r\n\r\n", "x", "[A]", "[A]\rk=v\r", "\r\r", "\xEF\xBB\xBF"}) {
     EXPECT_EQ(TProfileFile::FromBytes(bytes).Serialize(), bytes);
   }
 }
@@ -212,6 +215,9 @@ TEST(ProfileWrite, ChangesOnlyTheLinesItMust) {
       {"LF file stays LF", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n[B]\ny=2\n"},
       {"line end added before a new section", "[A]\nx=1", "B", "y", "2", "[A]\nx=1\n[B]\ny=2\n"},
       {"line end added before a new key", "[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
+      {"CR at the very end becomes the file's line end", "[A]\nx=1\r", "B", "y", "2",
+       "[A]\nx=1\n[B]\ny=2\n"},
+      {"CRs at the very end become the file's line end", "\n\r\r", "B", "y", "2", "\n\n[B]\ny=2\n"},
       {"empty last line without line end rewritten", "[A]\r\nVisible=", "A", "visible", "0",
        "[A]\r\nvisible=0\r\n"},
       {"lines before any section untouched", "k=1\r\n", "A", "k", "2", "k=1\r\n[A]\r\nk=2\r\n"},
