@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Dawnrook needs to build, run and test. Idempotent.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libsdl2-dev libsdl2-mixer-dev
+  libxcb1-dev libxcb-keysyms1-dev x11proto-dev
+  # fonts close to the ones the forms name
+  fonts-liberation fonts-dejavu-core
+)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(
+    libgtest-dev googletest
+    xvfb xauth xdotool x11-utils x11-apps trayer faketime sox imagemagick
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get -o DPkg::Lock::Timeout=600 update
+  apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "clock_logic.h"
+
+namespace {
+
+TEST(Hands, MinuteEndPoints) {
+  const std::pair<int, THandPoint> cases[] = {
+      {0, {39, 10}},  {5, {53, 13}},  {10, {64, 24}}, {15, {67, 38}},
+      {30, {39, 66}}, {45, {11, 38}}, {59, {36, 10}},
+  };
+  for (const auto& [minute, end] : cases) EXPECT_EQ(MinuteHandEnd(minute), end) << minute;
+}
+
+TEST(Hands, HourEndPoints) {
+  struct TCase {
+    int Hour, Minute;
+    THandPoint End;
+  };
+  const TCase cases[] = {
+      {0, 0, {39, 23}},  {12, 0, {39, 23}},  {3, 0, {54, 38}},  {15, 0, {54, 38}},
+      {6, 0, {39, 53}},  {9, 0, {24, 38}},   {6, 30, {35, 53}}, {10, 10, {26, 29}},
+      {1, 0, {47, 25}},  {13, 0, {47, 25}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(HourHandEnd(c.Hour, c.Minute), c.End) << c.Hour << ":" << c.Minute;
+}
+
+TEST(Seconds, Quarters) {
+  const std::pair<int, int> cases[] = {{0, 0}, {14, 0}, {15, 1}, {29, 1}, {30, 2},
+                                       {44, 2}, {45, 3}, {59, 3}};
+  for (const auto& [second, quarter] : cases) EXPECT_EQ(QuarterOfSecond(second), quarter);
+  EXPECT_STREQ(WeekdayName(0), "SU");
+  EXPECT_STREQ(WeekdayName(6), "SA");
+}
+
+TEST(Signal, ScheduleFollowsTheClock) {
+  // For each interval index, the minutes of an hour at which the signal is due.
+  const std::pair<int, std::vector<int>> cases[] = {
+      {0, {}},
+      {2, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28,
+           30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58}},
+      {3, {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48, 51, 54, 57}},
+      {4, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55}},
+      {5, {0, 10, 20, 30, 40, 50}},
+      {6, {0, 15, 30, 45}},
+      {7, {0, 20, 40}},
+      {8, {0, 30}},
+      {9, {0}},
+      {-1, {}},
+      {10, {}},
+  };
+  for (const auto& [index, minutes] : cases) {
+    std::vector<int> due;
+    for (int m = 0; m < 60; ++m)
+      if (SignalDue(index, m)) due.push_back(m);
+    EXPECT_EQ(due, minutes) << "interval " << index;
+  }
+  int every = 0;
+  for (int m = 0; m < 60; ++m) every += SignalDue(1, m);
+  EXPECT_EQ(every, 60);
+}
+
+TEST(Signal, BeepTable) {
+  const std::pair<int, int> cases[] = {{0, 800},  {1, 1200}, {2, 1500}, {3, 3000},
+                                       {4, 4500}, {5, 6000}, {6, 0},    {-1, 0}};
+  for (const auto& [index, frequency] : cases) EXPECT_EQ(SignalBeepFrequency(index), frequency);
+}
+
+TEST(Alarm, DueOnItsWeekdaysAtItsMinute) {
+  const std::string workdays = "0111110";
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    const bool workday = weekday >= 1 && weekday <= 5;
+    EXPECT_EQ(AlarmDue("07:30", workdays, true, weekday, 7, 30), workday) << weekday;
+    EXPECT_FALSE(AlarmDue("07:30", workdays, false, weekday, 7, 30)) << weekday;
+  }
+  EXPECT_FALSE(AlarmDue("07:30", workdays, true, 1, 7, 31));
+  EXPECT_FALSE(AlarmDue("07:30", workdays, true, 1, 19, 30));
+  EXPECT_TRUE(AlarmDue("00:00", "1000001", true, 6, 0, 0));
+  EXPECT_TRUE(AlarmDue("23:59", "1111111", true, 0, 23, 59));
+}
+
+TEST(Alarm, MasksTooShortOrOdd) {
+  EXPECT_FALSE(AlarmActiveOn("011", 5));  // no sixth character
+  EXPECT_TRUE(AlarmActiveOn("011", 2));
+  EXPECT_FALSE(AlarmActiveOn("0211111", 1));  // only '1' counts
+  EXPECT_FALSE(AlarmActiveOn("", 0));
+}
+
+TEST(Alarm, MalformedTimesAreNeverDue) {
+  const char* const bad[] = {"7:5", "ab:cd", "07:x5", "", "7", "--:--", "0x:30"};
+  for (const char* time : bad) {
+    EXPECT_FALSE(ParseAlarmTime(time).has_value()) << time;
+    for (int h = 0; h < 24; ++h)
+      for (int m = 0; m < 60; ++m) ASSERT_FALSE(AlarmDue(time, "1111111", true, 3, h, m)) << time;
+  }
+  // Only the first and the last two characters are read.
+  const auto loose = ParseAlarmTime("07-30");
+  ASSERT_TRUE(loose.has_value());
+  EXPECT_EQ(loose->Hour, 7);
+  EXPECT_EQ(loose->Minute, 30);
+}
+
+TEST(Melody, EveryItem) {
+  struct TCase {
+    int Index;
+    size_t Notes;
+    int Sum;
+  };
+  const TCase cases[] = {{0, 2, 600},   {1, 2, 600},   {2, 2, 600},  {3, 2, 600},
+                         {4, 6, 1350},  {5, 10, 2150}, {6, 4, 1050}, {7, 4, 1050},
+                         {8, 4, 600},   {9, 4, 600},   {10, 4, 600}, {11, 4, 600},
+                         {-1, 0, 0},    {12, 0, 0}};
+  for (const TCase& c : cases) {
+    const std::vector<TNote> notes = MelodyNotes(c.Index);
+    EXPECT_EQ(notes.size(), c.Notes) << c.Index;
+    int sum = 0;
+    for (const TNote& n : notes) sum += n.Duration;
+    EXPECT_EQ(sum, c.Sum) << c.Index;
+  }
+  // "Tones 2": three short beeps, one long, two short.
+  const std::vector<TNote> tones2 = MelodyNotes(5);
+  EXPECT_EQ(tones2[4], (TNote{1300, 350}));
+  EXPECT_EQ(MelodyNotes(0).front(), (TNote{800, 300}));
+  EXPECT_EQ(MelodyNotes(0).back(), (TNote{0, 300}));
+  EXPECT_EQ(MelodyNotes(11), (std::vector<TNote>{{1500, 150}, {1200, 150}, {1350, 150}, {1100, 150}}));
+}
+
+}  // namespace
