@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+struct xcb_connection_t;
+
 class THotKeyPlatform {
  public:
   virtual ~THotKeyPlatform() = default;
@@ -35,3 +37,7 @@ class THotKeyPlatform {
 // The X11 implementation when the program runs on xcb, otherwise a no-op one whose
 // registrations succeed but never fire.
 std::unique_ptr<THotKeyPlatform> CreateHotKeyPlatform();
+// The two behind it: grabs on the root windows of connection (needs the Qt application that
+// reads its events), and the one that never fires.
+std::unique_ptr<THotKeyPlatform> CreateHotKeyX11(xcb_connection_t* connection);
+std::unique_ptr<THotKeyPlatform> CreateHotKeyNull();
