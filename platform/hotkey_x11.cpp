@@ -172,7 +172,8 @@ THotKeyX11::THotKeyX11(xcb_connection_t* connection) : Connection(connection) {
       Connection, xcb_query_extension(Connection, sizeof xkbName - 1, xkbName), nullptr));
   if (xkb && xkb->present) XkbFirstEvent = xkb->first_event;
   LoadKeymap();
-  QCoreApplication::instance()->installNativeEventFilter(this);
+  // The events of the connection reach us through the application that reads them.
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installNativeEventFilter(this);
 }
 
 THotKeyX11::~THotKeyX11() {
