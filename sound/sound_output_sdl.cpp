@@ -3,6 +3,7 @@
 // threads never share a buffer.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -37,10 +38,29 @@ constexpr int MinBeepHz = 20;
 // Only this much of a longer tone is synthesized; the call still takes its whole duration.
 constexpr int MaxSoundedBeepMs = 30000;
 
+// alsa-lib reports a missing sound card on stderr in many lines of its own, and later
+// under-runs too; the program's one warning line says all that matters. SDL loads the
+// library itself, and the same copy is shared, so its error handler can be set here.
+using TAlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SetAlsaErrorHandler(void* alsa, TAlsaErrorHandler handler) {
+  if (auto set =
+          reinterpret_cast<int (*)(TAlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(handler);
+}
+
 class TSdlSoundOutput final : public TSoundOutput {
  public:
   TSdlSoundOutput() {
-    Opener = std::thread([this] { OpenDevice(); });
+    // An SDL thread: SDL frees what it keeps per thread when such a thread ends.
+    Opener = SDL_CreateThread(
+        [](void* self) {
+          static_cast<TSdlSoundOutput*>(self)->OpenDevice();
+          return 0;
+        },
+        "sndOpen", this);
+    if (!Opener) OpenDevice();
   }
   ~TSdlSoundOutput() override;
 
@@ -65,7 +85,8 @@ class TSdlSoundOutput final : public TSoundOutput {
   int ActiveBeeps = 0;
   bool BeepBusy[BeepChannels] = {};
   Mix_Chunk* Wav = nullptr;  // the chunk on WavChannel; GUI thread only
-  std::thread Opener;
+  void* Alsa = nullptr;      // held while its error handler is ours
+  SDL_Thread* Opener = nullptr;
 };
 
 TSdlSoundOutput::~TSdlSoundOutput() {
@@ -74,14 +95,20 @@ TSdlSoundOutput::~TSdlSoundOutput() {
     Closing = true;
   }
   Changed.notify_all();  // wakes the beeps that wait out their duration
-  Opener.join();
+  SDL_WaitThread(Opener, nullptr);
   std::unique_lock lock(Mutex);
   Changed.wait(lock, [this] { return ActiveBeeps == 0; });
-  if (State != TState::Open) return;
-  Mix_HaltChannel(-1);
-  if (Wav) Mix_FreeChunk(Wav);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (State == TState::Open) {
+    Mix_HaltChannel(-1);
+    if (Wav) Mix_FreeChunk(Wav);
+    Mix_CloseAudio();
+  }
+  // Nothing else in the program uses SDL; this also frees its hints and thread data.
+  SDL_Quit();
+  if (Alsa) {
+    SetAlsaErrorHandler(Alsa, nullptr);  // the library's own handler again
+    dlclose(Alsa);
+  }
 }
 
 void TSdlSoundOutput::OpenDevice() {
@@ -89,6 +116,8 @@ void TSdlSoundOutput::OpenDevice() {
   // on them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, "Dawnrook");
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa) SetAlsaErrorHandler(alsa, IgnoreAlsaError);
   std::string failure;
   int rate = OutputRate;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -109,6 +138,7 @@ void TSdlSoundOutput::OpenDevice() {
     std::lock_guard lock(Mutex);
     State = failure.empty() ? TState::Open : TState::Silent;
     Rate = rate;
+    Alsa = alsa;
   }
   Changed.notify_all();
 }

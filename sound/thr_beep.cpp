@@ -10,7 +10,8 @@ TTBeep::TTBeep(bool createSuspended, TSoundOutput* sound, QObject* parent)
   connect(
       this, &QThread::finished, this,
       [this] {
-        if (OnTerminate) OnTerminate(this);
+        // A copy runs, so the handler may destroy the worker and with it OnTerminate.
+        if (const auto handler = OnTerminate) handler(this);
       },
       Qt::QueuedConnection);
   if (!createSuspended) start();
