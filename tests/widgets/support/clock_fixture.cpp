@@ -1,0 +1,57 @@
+#include "clock_fixture.h"
+
+#include <QFile>
+
+ClockTest::ClockTest() {
+  // Monday 14 December 2026, 07:29:55.
+  Clock.Set(2026, 12, 14, 7, 29, 55);
+}
+
+ClockTest::~ClockTest() { Form.reset(); }
+
+void ClockTest::WriteConfig(const std::string& text) {
+  QFile file(Dir.filePath(QStringLiteral("config.cfg")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+std::string ClockTest::ReadConfig() const {
+  QFile file(Dir.filePath(QStringLiteral("config.cfg")));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+bool ClockTest::ConfigExists() const {
+  return QFile::exists(Dir.filePath(QStringLiteral("config.cfg")));
+}
+
+void ClockTest::MakeSoundFiles() {
+  for (const char* kind : {"ring_", "signal_"}) {
+    for (int i = 0; i < 4; ++i) {
+      QFile file(Dir.filePath(QStringLiteral("%1%2.wav").arg(QLatin1String(kind)).arg(i)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+  }
+}
+
+std::string ClockTest::ExeDir() const { return Dir.path().toStdString() + "/"; }
+
+TF_AClock& ClockTest::Create() {
+  TClockDeps deps;
+  deps.Sound = &Sound;
+  deps.HotKeys = &HotKeys;
+  deps.LocalTime = Clock.Source();
+  deps.ExePath = Dir.filePath(QStringLiteral("dawnrook")).toStdString();
+  deps.TrayAvailable = TrayAvailable;
+  Form = std::make_unique<TF_AClock>(deps);
+  return *Form;
+}
+
+void ClockTest::Tick() { Form->ClkTimerTimer(); }
+
+void ClockTest::TickAt(int hour, int minute, int second) {
+  Clock.Now.wHour = hour;
+  Clock.Now.wMinute = minute;
+  Clock.Now.wSecond = second;
+  Tick();
+}

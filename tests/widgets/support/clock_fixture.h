@@ -1,0 +1,41 @@
+// A clock widget in a temporary folder of its own, with fake time, sound and hot keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "aclock.h"
+#include "fakes.h"
+#include "tf_config.h"
+
+class ClockTest : public testing::Test {
+ protected:
+  ClockTest();
+  ~ClockTest() override;
+
+  // config.cfg as the program finds it at start-up.
+  void WriteConfig(const std::string& text);
+  std::string ReadConfig() const;
+  bool ConfigExists() const;
+  // Empty ring_*.wav and signal_*.wav: the fake sound output never opens them.
+  void MakeSoundFiles();
+  std::string ExeDir() const;
+
+  // Creates the widget; its FormCreate runs now.
+  TF_AClock& Create();
+  // One run of the tick at the fake clock's time.
+  void Tick();
+  void TickAt(int hour, int minute, int second);
+  TF_Config& Config() { return *Form->F_Config; }
+
+  QTemporaryDir Dir;
+  TRecordingSound Sound;
+  TRecordingHotKeys HotKeys;
+  TFakeClock Clock;
+  bool TrayAvailable = true;
+  std::unique_ptr<TF_AClock> Form;
+};

@@ -1,0 +1,87 @@
+#include "fakes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <ctime>
+#include <thread>
+
+void TRecordingSound::PlaySound(const std::string& name, unsigned flags) {
+  std::lock_guard<std::mutex> guard(Lock);
+  PlayLog.push_back({name, flags});
+}
+
+void TRecordingSound::Beep(int frequency, int durationMs) {
+  const auto start = std::chrono::steady_clock::now();
+  if (BeepsTakeTime) std::this_thread::sleep_for(std::chrono::milliseconds(durationMs));
+  std::lock_guard<std::mutex> guard(Lock);
+  BeepLog.push_back({frequency, durationMs, start, std::chrono::steady_clock::now()});
+}
+
+std::vector<TRecordingSound::TPlay> TRecordingSound::Plays() const {
+  std::lock_guard<std::mutex> guard(Lock);
+  return PlayLog;
+}
+
+std::vector<TRecordingSound::TBeep> TRecordingSound::Beeps() const {
+  std::lock_guard<std::mutex> guard(Lock);
+  return BeepLog;
+}
+
+std::string TRecordingSound::Current() const {
+  std::lock_guard<std::mutex> guard(Lock);
+  return PlayLog.empty() ? std::string() : PlayLog.back().Name;
+}
+
+void TRecordingSound::Clear() {
+  std::lock_guard<std::mutex> guard(Lock);
+  PlayLog.clear();
+  BeepLog.clear();
+}
+
+bool TRecordingHotKeys::RegisterHotKey(int id, uint32_t modifiers, uint32_t vk) {
+  ++RegisterCalls;
+  if (Refuse || Registered.count(id)) return false;
+  Registered[id] = {modifiers, vk};
+  return true;
+}
+
+bool TRecordingHotKeys::UnregisterHotKey(int id) {
+  ++UnregisterCalls;
+  return Registered.erase(id) > 0;
+}
+
+void TFakeClock::Set(int year, int month, int day, int hour, int minute, int second) {
+  tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = 12;
+  timegm(&t);  // fills in the weekday
+  Now = TSystemTime{year, month, t.tm_wday, day, hour, minute, second, 0};
+}
+
+void AnswerNextMessageBox(int standardButton, TAnsweredBox* record) {
+  // Polls until the box is up, then answers it as a user would, by its button.
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, standardButton, record] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    timer->stop();
+    timer->deleteLater();
+    if (record) {
+      record->Caption = box->windowTitle();
+      record->Text = box->text();
+      record->Icon = box->icon();
+      record->Seen = true;
+    }
+    if (QAbstractButton* button = box->button(static_cast<QMessageBox::StandardButton>(standardButton)))
+      button->click();
+    else
+      box->reject();
+  });
+  timer->start();
+}

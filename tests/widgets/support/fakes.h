@@ -1,0 +1,80 @@
+// Test doubles for what the forms reach outside the program: the sound card, global hot
+// keys and the local time.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "hotkey.h"
+#include "local_time.h"
+#include "sound_output.h"
+
+class TRecordingSound : public TSoundOutput {
+ public:
+  struct TPlay {
+    std::string Name;
+    unsigned Flags;
+  };
+  struct TBeep {
+    int Frequency;
+    int Duration;
+    std::chrono::steady_clock::time_point Start;
+    std::chrono::steady_clock::time_point End;
+  };
+  void PlaySound(const std::string& name, unsigned flags) override;
+  // Takes the tone's duration, as the real one does, unless told not to.
+  void Beep(int frequency, int durationMs) override;
+
+  std::vector<TPlay> Plays() const;
+  std::vector<TBeep> Beeps() const;
+  // What the one WAV channel would be playing now: the last play, or "" after a stop.
+  std::string Current() const;
+  void Clear();
+  bool BeepsTakeTime = true;
+
+ private:
+  mutable std::mutex Lock;
+  std::vector<TPlay> PlayLog;
+  std::vector<TBeep> BeepLog;
+};
+
+class TRecordingHotKeys : public THotKeyPlatform {
+ public:
+  struct TRegistration {
+    uint32_t Modifiers;
+    uint32_t Vk;
+  };
+  bool RegisterHotKey(int id, uint32_t modifiers, uint32_t vk) override;
+  bool UnregisterHotKey(int id) override;
+  std::map<int, TRegistration> Registered;
+  int RegisterCalls = 0;
+  int UnregisterCalls = 0;
+  // A combination another client owns.
+  bool Refuse = false;
+};
+
+// A settable local time.
+class TFakeClock {
+ public:
+  TSystemTime Now;
+  // Sets a date and time; the weekday comes from the date.
+  void Set(int year, int month, int day, int hour, int minute, int second);
+  TLocalTimeSource Source() {
+    return [this] { return Now; };
+  }
+};
+
+// Answers the next modal message box with the given standard button and records it.
+struct TAnsweredBox {
+  QString Caption;
+  QString Text;
+  int Icon = -1;
+  bool Seen = false;
+};
+void AnswerNextMessageBox(int standardButton, TAnsweredBox* record = nullptr);
