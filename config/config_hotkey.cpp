@@ -36,6 +36,7 @@ bool TF_Config::HandleHotKeyEvent(QEvent* event) {
       // A held key repeats its press; only the first press is a key stroke.
       if (key->isAutoRepeat()) return true;
       const uint16_t vk = VkFromKeyEvent(*key);
+      if (vk == 0) return true;  // a key without a code (media keys) leaves the field alone
       const std::string text = event->type() == QEvent::KeyPress
                                    ? HotKeyKeyDown(vk, F_AClock->AlertHotKey)
                                    : HotKeyKeyUp(vk, F_AClock->AlertHotKey);

@@ -1,0 +1,99 @@
+# Shared steps of the end-to-end tests: a private Xvfb with a tray host, the real program
+# installed in a temporary folder, its audio captured by SDL's disk driver.
+# Usage: source lib.sh <folder of the built program>
+set -euo pipefail
+
+E2E_OUT=${1:?folder of the built program}
+E2E_TMP=$(mktemp -d /tmp/dawnrook-e2e.XXXXXX)
+E2E_PIDS=()
+E2E_APP_PID=
+export TZ=UTC
+
+e2e_cleanup() {
+  local rc=$?
+  [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[$i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ $rc -ne 0 ]; then
+    echo "--- program output ---"
+    cat "$E2E_TMP/app.log" 2>/dev/null || true
+    echo "--- kept: $E2E_TMP"
+  else
+    rm -rf "$E2E_TMP"
+  fi
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits until "$@" succeeds, for at most $E2E_WAIT seconds (default 10).
+wait_for() {
+  local deadline=$((SECONDS + ${E2E_WAIT:-10}))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+}
+
+# A display of our own; the number is chosen by Xvfb.
+e2e_start_x() {
+  local fd_file="$E2E_TMP/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for test -s "$fd_file" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$fd_file")"
+  wait_for xdpyinfo || fail "display $DISPLAY not answering"
+  if [ "${E2E_NO_TRAY:-0}" != 1 ]; then
+    trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
+      >"$E2E_TMP/trayer.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for xdotool search --name '^panel$' || fail "trayer did not start"
+  fi
+}
+
+# The program and its sound files in a folder of their own, with config.cfg if given.
+e2e_install() {
+  E2E_APP="$E2E_TMP/app"
+  mkdir -p "$E2E_APP"
+  cp "$E2E_OUT/dawnrook" "$E2E_OUT"/ring_*.wav "$E2E_OUT"/signal_*.wav "$E2E_APP/"
+  if [ $# -gt 0 ]; then printf '%s' "$1" >"$E2E_APP/config.cfg"; fi
+}
+
+# Starts the program, at a fake local time when given ("2026-12-14 07:29:55").
+e2e_start_app() {
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
+  : >"$SDL_DISKAUDIOFILE"
+  if [ -n "${1:-}" ]; then
+    # Only the wall clock is faked: waits on the monotonic clock stay real.
+    FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$1" "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
+  else
+    "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
+  fi
+  E2E_APP_PID=$!
+}
+
+e2e_window() { xdotool search --onlyvisible --name '^AClock$' | head -n1; }
+
+e2e_wait_window() {
+  wait_for e2e_window || fail "the clock window did not appear"
+  E2E_WIN=$(e2e_window)
+}
+
+# The program's tray icon sits inside trayer's panel.
+e2e_tray_embedded() {
+  xwininfo -root -tree | awk '
+    /"panel": \("panel" "trayer"\)/ { inpanel = 1; depth = match($0, /[^ ]/); next }
+    inpanel && match($0, /[^ ]/) <= depth { inpanel = 0 }
+    inpanel && /\("dawnrook" "Dawnrook"\)/ { found = 1 }
+    END { exit !found }'
+}
+
+e2e_screenshot() { import -window root "$1"; }
+
+# "r,g,b" of one pixel of a picture.
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
