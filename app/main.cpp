@@ -11,28 +11,13 @@
 #include <memory>
 
 #include "aclock.h"
+#include "application.h"
 #include "gen_func.h"
 #include "hotkey.h"
 #include "message_box.h"
 #include "sound_output.h"
 
 namespace {
-
-// An exception that escapes a handler is shown in the standard box and the loop goes on.
-class TApplication : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-      ShowException(QString::fromUtf8(e.what()));
-    } catch (...) {
-      ShowException(QString());
-    }
-    return false;
-  }
-};
 
 // Qt aborts when it cannot reach the display; say so in one line instead.
 bool DisplayReachable() {

@@ -44,6 +44,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char*
   return label;
 }
 
+QPixmap Picture(const QString& name) {
+  return QPixmap(QStringLiteral(":/assets/") + name + QStringLiteral(".png"), "PNG");
+}
+
 }  // namespace
 
 THandLayer::THandLayer(QWidget* parent)
@@ -91,7 +95,7 @@ void TF_AClock::CreateControls() {
   setPalette(palette);
   setAutoFillBackground(true);
 
-  QImage face(QStringLiteral(":/assets/face.png"));
+  QImage face(QStringLiteral(":/assets/face.png"), "PNG");
   if (face.isNull()) {
     face = QImage(85, 77, QImage::Format_RGB32);
     face.fill(QColor(40, 70, 140));
@@ -128,7 +132,7 @@ void TF_AClock::CreateControls() {
     w->installEventFilter(this);
 
   for (int k = 0; k < 4; ++k)
-    ImageList1.append(QPixmap(QStringLiteral(":/assets/quarter%1.png").arg(k)));
+    ImageList1.append(Picture(QStringLiteral("quarter%1").arg(k)));
 
   ClkTimer = new QTimer(this);
   ClkTimer->setTimerType(Qt::PreciseTimer);
@@ -147,16 +151,16 @@ void TF_AClock::CreateControls() {
 
   MainPopup = new QMenu(this);
   MainPopup->setObjectName(QStringLiteral("MainPopup"));
-  mConfigure = MainPopup->addAction(QIcon(QStringLiteral(":/assets/menu_configure.png")),
+  mConfigure = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_configure"))),
                                     QStringLiteral("Configure"));
-  mEnableOSD = MainPopup->addAction(QIcon(QStringLiteral(":/assets/menu_osd.png")),
+  mEnableOSD = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_osd"))),
                                     QStringLiteral("Enable OSD"));
   mEnableOSD->setCheckable(true);
   N2 = MainPopup->addSeparator();
-  mHideShow = MainPopup->addAction(QIcon(QStringLiteral(":/assets/menu_hideshow.png")),
+  mHideShow = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_hideshow"))),
                                    QStringLiteral("Hide clock"));
   N1 = MainPopup->addSeparator();
-  mExit = MainPopup->addAction(QIcon(QStringLiteral(":/assets/menu_exit.png")),
+  mExit = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_exit"))),
                                QStringLiteral("Exit"));
   // The handlers keep the check mark themselves.
   connect(mConfigure, &QAction::triggered, this, &TF_AClock::mConfigureClick);
@@ -174,7 +178,7 @@ void TF_AClock::CreateControls() {
 
 void TF_AClock::CreateTray() {
   for (int k = 0; k < 5; ++k)
-    TrayImages.append(QIcon(QStringLiteral(":/assets/tray%1.png").arg(k)));
+    TrayImages.append(QIcon(Picture(QStringLiteral("tray%1").arg(k))));
   TrayIcon = new QSystemTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
   TrayIcon->setToolTip(QStringLiteral("Quorvane  Dawnrook"));
