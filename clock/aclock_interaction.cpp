@@ -18,6 +18,9 @@ bool TF_AClock::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
       type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
     return QWidget::eventFilter(watched, event);
+  // While the configuration dialog shows, the widget takes no mouse input, as under a modal
+  // dialog; the tray icon's menu stays reachable.
+  if (F_Config && F_Config->isVisible()) return true;
   auto* sender = static_cast<QWidget*>(watched);
   auto* mouse = static_cast<QMouseEvent*>(event);
   if (sender == MenuArea) {
@@ -55,9 +58,13 @@ void TF_AClock::UpImageMouseMove(Qt::MouseButtons buttons) {
   move(cursor.x() - DragX, cursor.y() - DragY);
 }
 
-void TF_AClock::UpImageMouseUp() { WritePositionNow(); }
+void TF_AClock::UpImageMouseUp() {
+  WritePositionNow();
+}
 
-void TF_AClock::PopupMenuAtCursor() { MainPopup->popup(QCursor::pos()); }
+void TF_AClock::PopupMenuAtCursor() {
+  MainPopup->popup(QCursor::pos());
+}
 
 void TF_AClock::MenuAreaMouseUp() {
   if (Alerting) {
@@ -76,10 +83,12 @@ void TF_AClock::TrayIconMouseUp() {
   PopupMenuAtCursor();
 }
 
-void TF_AClock::mConfigureClick() { F_Config->ShowModalOrRaise(); }
+void TF_AClock::mConfigureClick() {
+  F_Config->ShowModalOrRaise();
+}
 
 void TF_AClock::mEnableOSDClick() {
-  // The check mark has already been flipped by the menu.
+  mEnableOSD->setChecked(!mEnableOSD->isChecked());
   F_Config->CheckBox1->setChecked(mEnableOSD->isChecked());
   CopyDisplayFlags();
   F_Config->SaveSettings();
@@ -132,6 +141,7 @@ void TF_AClock::WriteVisibleNow(bool visible) {
 
 bool TF_AClock::ShowWriteError(bool ok, const std::string&) {
   if (!ok)
-    ShowException(QStringLiteral("Unable to write to %1").arg(QString::fromStdString(ConfigPath())));
+    ShowException(
+        QStringLiteral("Unable to write to %1").arg(QString::fromStdString(ConfigPath())));
   return ok;
 }

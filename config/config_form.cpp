@@ -109,12 +109,14 @@ void TF_Config::SetupConnections() {
   connect(Button5, &QPushButton::clicked, this, &TF_Config::Button5Click);
 
   for (QWidget* w : FocusToCloseControls()) w->installEventFilter(this);
-  for (QWidget* w : {static_cast<QWidget*>(Edit1), ListView1->viewport(),
-                     static_cast<QWidget*>(ListView1)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Edit1), ListView1->viewport(), static_cast<QWidget*>(ListView1)})
     w->installEventFilter(this);
 }
 
-int TF_Config::ItemIndex(const QComboBox* box) { return box->currentIndex(); }
+int TF_Config::ItemIndex(const QComboBox* box) {
+  return box->currentIndex();
+}
 
 void TF_Config::SetItemIndex(QComboBox* box, int index) {
   box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
@@ -134,12 +136,22 @@ void TF_Config::ApplyExternalFileRule(QCheckBox* useCard, QComboBox* level, QLin
   folder->setEnabled(edit->isEnabled());
 }
 
-void TF_Config::CheckBox7Click() { ApplyExternalFileRule(CheckBox7, ComboBox1, Edit3, Button25); }
-void TF_Config::CheckBox8Click() { ComboBox2->setEnabled(CheckBox8->isChecked()); }
-void TF_Config::CheckBox9Click() { ApplyExternalFileRule(CheckBox9, ComboBox4, Edit4, Button26); }
-void TF_Config::CheckBox10Click() { ComboBox3->setEnabled(CheckBox10->isChecked()); }
+void TF_Config::CheckBox7Click() {
+  ApplyExternalFileRule(CheckBox7, ComboBox1, Edit3, Button25);
+}
+void TF_Config::CheckBox8Click() {
+  ComboBox2->setEnabled(CheckBox8->isChecked());
+}
+void TF_Config::CheckBox9Click() {
+  ApplyExternalFileRule(CheckBox9, ComboBox4, Edit4, Button26);
+}
+void TF_Config::CheckBox10Click() {
+  ComboBox3->setEnabled(CheckBox10->isChecked());
+}
 
-void TF_Config::GroupBox1MouseDown() { Button1->setFocus(Qt::MouseFocusReason); }
+void TF_Config::GroupBox1MouseDown() {
+  Button1->setFocus(Qt::MouseFocusReason);
+}
 
 void TF_Config::mousePressEvent(QMouseEvent* event) {
   // A press on the free client area.
@@ -147,7 +159,9 @@ void TF_Config::mousePressEvent(QMouseEvent* event) {
   QDialog::mousePressEvent(event);
 }
 
-void TF_Config::Button1Click() { close(); }
+void TF_Config::Button1Click() {
+  close();
+}
 
 void TF_Config::ShowModalOrRaise() {
   if (isVisible()) {
@@ -155,9 +169,8 @@ void TF_Config::ShowModalOrRaise() {
     activateWindow();
     return;
   }
-  // Modal to the widget, which takes no mouse input meanwhile, but the tray icon's menu
-  // stays reachable: an application-modal run would block it.
-  F_AClock->setEnabled(false);
+  // Not application-modal: that would block the tray icon's menu. The widget ignores the
+  // mouse while the dialog shows.
   show();
   raise();
   activateWindow();
@@ -167,7 +180,6 @@ void TF_Config::done(int result) {
   // Every way of closing comes here: Close, the title bar's close box and Esc.
   if (isVisible()) FormClose();
   QDialog::done(result);
-  F_AClock->setEnabled(true);
 }
 
 void TF_Config::FormClose() {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <ctime>
@@ -15,7 +16,8 @@ void TRecordingSound::PlaySound(const std::string& name, unsigned flags) {
 
 void TRecordingSound::Beep(int frequency, int durationMs) {
   const auto start = std::chrono::steady_clock::now();
-  if (BeepsTakeTime) std::this_thread::sleep_for(std::chrono::milliseconds(durationMs));
+  if (BeepsTakeTime)
+    std::this_thread::sleep_for(std::chrono::milliseconds(durationMs + BeepExtraMs));
   std::lock_guard<std::mutex> guard(Lock);
   BeepLog.push_back({frequency, durationMs, start, std::chrono::steady_clock::now()});
 }
@@ -76,9 +78,13 @@ void AnswerNextMessageBox(int standardButton, TAnsweredBox* record) {
       record->Caption = box->windowTitle();
       record->Text = box->text();
       record->Icon = box->icon();
+      record->Buttons = static_cast<int>(box->standardButtons());
+      record->DefaultButton =
+          box->defaultButton() ? static_cast<int>(box->standardButton(box->defaultButton())) : 0;
       record->Seen = true;
     }
-    if (QAbstractButton* button = box->button(static_cast<QMessageBox::StandardButton>(standardButton)))
+    if (QAbstractButton* button =
+            box->button(static_cast<QMessageBox::StandardButton>(standardButton)))
       button->click();
     else
       box->reject();

@@ -37,6 +37,8 @@ class TRecordingSound : public TSoundOutput {
   std::string Current() const;
   void Clear();
   bool BeepsTakeTime = true;
+  // A device that is slow to finish: each tone takes this much longer than asked.
+  int BeepExtraMs = 0;
 
  private:
   mutable std::mutex Lock;
@@ -75,6 +77,8 @@ struct TAnsweredBox {
   QString Caption;
   QString Text;
   int Icon = -1;
+  int Buttons = 0;        // QMessageBox::StandardButtons of the box
+  int DefaultButton = 0;  // the QMessageBox::StandardButton that Enter presses
   bool Seen = false;
 };
 void AnswerNextMessageBox(int standardButton, TAnsweredBox* record = nullptr);
