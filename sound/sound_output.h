@@ -2,6 +2,7 @@
 // and synthesized beep tones that sound together with it.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,10 +22,21 @@ class TSoundOutput {
   virtual void Beep(int frequency, int durationMs) = 0;
 };
 
-// The real output over SDL2_mixer. The audio device is opened on a background thread so
-// that start-up does not wait for it; without a device the program runs silent and Beep
-// still takes its duration.
+// The real output over SDL2_mixer, loaded at run time. The audio device is opened on a
+// background thread at the first sound (a file that exists, or an audible beep) and closed
+// again once nothing has sounded for a while, so an idle program keeps no audio thread.
+// Without the libraries or a device the program runs silent after one warning on stderr,
+// and Beep still takes its duration.
 std::unique_ptr<TSoundOutput> CreateSdlSoundOutput();
+
+struct TSdlSoundOptions {
+  // How long the device stays open after the last WAV and beep have ended.
+  std::chrono::milliseconds IdleClose{10000};
+  // What to load; empty names mean the system's SDL2 and SDL2_mixer.
+  std::string SdlLibrary;
+  std::string MixerLibrary;
+};
+std::unique_ptr<TSoundOutput> CreateSdlSoundOutput(const TSdlSoundOptions& options);
 
 // A file-existence test on a full path: false for an empty path or a directory.
 bool SoundFileExists(const std::string& path);

@@ -4,127 +4,26 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <numbers>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "sound_capture.h"
 #include "sound_format.h"
 #include "sound_output.h"
-#include "wav_synth.h"
-
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int Window = OutputRate / 100;  // analysis windows of 10 ms
-constexpr double WavAmplitude = 0.25;
-constexpr double BeepAmplitude = 0.3;  // what the output sounds a beep at
-constexpr double Present = 0.1;
-constexpr float Silent = 0.002f;
+using namespace sound_capture;
 
-// Amplitude of frequency f in each 10 ms window (Goertzel over a Hann window).
-std::vector<double> ToneLevels(const std::vector<float>& x, double f) {
-  const double coeff = 2 * std::cos(2 * std::numbers::pi * f / OutputRate);
-  std::vector<double> levels;
-  for (size_t start = 0; start + Window <= x.size(); start += Window) {
-    double s1 = 0, s2 = 0;
-    for (int i = 0; i < Window; ++i) {
-      const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (Window - 1));
-      const double s0 = x[start + i] * hann + coeff * s1 - s2;
-      s2 = s1;
-      s1 = s0;
-    }
-    const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
-    levels.push_back(2 * std::sqrt(std::max(power, 0.0)) / (Window * 0.5));
-  }
-  return levels;
-}
-
-// Stretches of windows [Begin, End) in which a level is above threshold.
-struct TRun {
-  size_t Begin, End;
-  size_t Length() const { return End - Begin; }
-};
-
-std::vector<TRun> Runs(const std::vector<double>& levels, double threshold) {
-  std::vector<TRun> runs;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (levels[i] <= threshold) continue;
-    if (runs.empty() || runs.back().End != i) runs.push_back({i, i});
-    runs.back().End = i + 1;
-  }
-  return runs;
-}
-
-float PeakOfWindows(const std::vector<float>& x, size_t beginWindow, size_t endWindow) {
-  float peak = 0;
-  for (size_t i = beginWindow * Window; i < std::min(endWindow * Window, x.size()); ++i)
-    peak = std::max(peak, std::abs(x[i]));
-  return peak;
-}
-
-void WriteTone(const fs::path& path, double frequency, double seconds, int fadeFrames) {
-  const int frames = static_cast<int>(seconds * WavRate);
-  std::string error;
-  ASSERT_TRUE(
-      WriteWav16(path, ToPcm16(SineTone(WavRate, frequency, frames, WavAmplitude, fadeFrames), 1.0),
-                 WavRate, &error))
-      << error;
-}
-
-template <typename F>
-Clock::duration TimeOf(F&& f) {
-  const auto start = Clock::now();
-  f();
-  return Clock::now() - start;
-}
-
-class SdlSoundOutputTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/dawnrook-sound-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
-    Loop = Dir / "loop440.wav";
-    Once = Dir / "once660.wav";
-    Broken = Dir / "broken.wav";
-    // The disk driver writes what the device would play. Its default pace is that of a
-    // sound card, so the sleeps of a test and the sound line up; without the delay it
-    // would write many seconds of audio during a short sleep.
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (Dir / "capture.raw").c_str(), 1);
-    unsetenv("SDL_DISKAUDIODELAY");
-    // 220 whole cycles: the file repeats seamlessly, so a loop is one unbroken tone.
-    WriteTone(Loop, 440, 0.5, 0);
-    WriteTone(Once, 660, 0.25, 176);
-    const char broken[] = "RIFF\x24\0\0\0WAVEnot really a sound file";
-    std::ofstream(Broken, std::ios::binary).write(broken, sizeof broken - 1);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-
-  // Closes the device and returns the first channel of everything it played.
-  std::vector<float> Finish(std::unique_ptr<TSoundOutput>& out) {
-    out.reset();
-    std::ifstream in(Dir / "capture.raw", std::ios::binary);
-    std::vector<float> x;
-    int16_t frame[OutputChannels];
-    while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) x.push_back(frame[0] / 32768.0f);
-    return x;
-  }
-
-  fs::path Dir, Loop, Once, Broken;
-};
+class SdlSoundOutputTest : public SdlCaptureTest {};
 
 TEST_F(SdlSoundOutputTest, LoopedWavAndBeepSoundTogether) {
   auto out = CreateSdlSoundOutput();
-  // Straight after creation: the call waits for the device that is being opened.
+  // Straight after creation: the play opens the device and sounds once it is open.
   out->PlaySound(Loop, SND_ASYNC | SND_LOOP);
   std::this_thread::sleep_for(700ms);
   const auto took = TimeOf([&] { out->Beep(1500, 300); });
@@ -283,28 +182,11 @@ TEST_F(SdlSoundOutputTest, UnplayableBeepsAreSilentButKeepTheirTime) {
     const auto took = TimeOf([&] { out->Beep(c.Frequency, c.Duration); });
     EXPECT_GE(took, c.Takes);
     EXPECT_LT(took, c.Takes + 1000ms);
+    // Nothing to hear, so the device is not even opened for it.
+    EXPECT_FALSE(DeviceThreadsRun());
   }
-  const std::vector<float> x = Finish(out);
-  ASSERT_GT(x.size(), size_t{OutputRate / 4});
-  EXPECT_LT(PeakOfWindows(x, 0, x.size() / Window), Silent);
-}
-
-TEST_F(SdlSoundOutputTest, WithoutADeviceRunsSilentWithOneWarningAndBeepsKeepTheirTime) {
-  setenv("SDL_AUDIODRIVER", "nonexistent", 1);
-  testing::internal::CaptureStderr();
-  auto out = CreateSdlSoundOutput();
-  out->PlaySound(Loop, SND_ASYNC | SND_LOOP);
-  const auto took = TimeOf([&] { out->Beep(800, 200); });
-  out->PlaySound(Once, SND_SYNC);
-  out->PlaySound("", 0);
-  out->Beep(1200, 50);
   out.reset();
-  const std::string err = testing::internal::GetCapturedStderr();
-
-  EXPECT_GE(took, 200ms);
-  EXPECT_LT(took, 1200ms);
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_NE(err.find("no audio output"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(Capture));
 }
 
 TEST(SoundFileExistsTest, OnlyRegularFilesCount) {
