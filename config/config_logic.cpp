@@ -3,7 +3,9 @@
 #include "gen_func.h"
 #include "profile_file.h"
 
-std::optional<int> StrToInt(const std::string& text) { return ParseProfileInt(text); }
+std::optional<int> StrToInt(const std::string& text) {
+  return ParseProfileInt(text);
+}
 
 std::string AlarmTimeText(int hour, int minute) {
   return PadNumber(hour, 2, '0') + ":" + PadNumber(minute, 2, '0');
@@ -48,10 +50,20 @@ std::string StepTimerField(const std::string& display, int code) {
   int minutes = Digits(display, 4, 2);
   int seconds = Digits(display, 7, 2);
   switch (field) {
-    case 1: case 4: hours = Wrap(hours + step, 999); break;
-    case 2: case 5: minutes = Wrap(minutes + step, 59); break;
-    case 3: case 6: seconds = Wrap(seconds + step, 59); break;
-    default: return display;
+    case 1:
+    case 4:
+      hours = Wrap(hours + step, 999);
+      break;
+    case 2:
+    case 5:
+      minutes = Wrap(minutes + step, 59);
+      break;
+    case 3:
+    case 6:
+      seconds = Wrap(seconds + step, 59);
+      break;
+    default:
+      return display;
   }
   return CountdownText(hours, minutes, seconds);
 }

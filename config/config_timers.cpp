@@ -55,6 +55,11 @@ bool TF_Config::HandleArrowEvent(QObject* watched, QEvent* event) {
   for (const TArrow& arrow : kArrows) {
     if (watched != this->*arrow.Button) continue;
     const auto type = event->type();
+    // A page switch or the dialog closing hides the button; no release may follow.
+    if (type == QEvent::Hide) {
+      ChTimer->stop();
+      return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::MouseButtonRelease)
       return false;
@@ -76,7 +81,12 @@ void TF_Config::ButtonArrowMouseDown(int code) {
   ChTimer->start();
 }
 
-void TF_Config::Button7MouseUp() { ChTimer->stop(); }
+void TF_Config::Button7MouseUp() {
+  // A click quicker than the first tick (or one whose press and release arrive together)
+  // still steps once.
+  if (ChTimer->isActive() && ChTimer->interval() == 1) ChTimerTimer();
+  ChTimer->stop();
+}
 
 void TF_Config::ChTimerTimer() {
   if (ChTimer->interval() == 250) ChTimer->setInterval(50);
@@ -92,8 +102,12 @@ void TF_Config::SetCountdownRunning(int timer, bool running) {
   (timer == 1 ? Button12 : Button20)->setEnabled(!running);
 }
 
-void TF_Config::Button12Click() { SetCountdownRunning(1, true); }
-void TF_Config::Button20Click() { SetCountdownRunning(2, true); }
+void TF_Config::Button12Click() {
+  SetCountdownRunning(1, true);
+}
+void TF_Config::Button20Click() {
+  SetCountdownRunning(2, true);
+}
 
 void TF_Config::ActiveTimerTimer() {
   for (int timer = 1; timer <= 2; ++timer) {
@@ -117,8 +131,12 @@ void TF_Config::StopOrResetCountdown(int timer) {
   (timer == 1 ? Time1 : Time2)->setText(QStringLiteral("000:00:00"));
 }
 
-void TF_Config::Button13Click() { StopOrResetCountdown(1); }
-void TF_Config::Button21Click() { StopOrResetCountdown(2); }
+void TF_Config::Button13Click() {
+  StopOrResetCountdown(1);
+}
+void TF_Config::Button21Click() {
+  StopOrResetCountdown(2);
+}
 
 void TF_Config::Button23Click() {
   Button23->setEnabled(false);
@@ -130,7 +148,9 @@ void TF_Config::SWTimerTimer() {
   Time0->setText(QString::fromStdString(StopwatchTick(Time0->text().toStdString())));
 }
 
-void TF_Config::Button24Click() { TimeA->setText(Time0->text()); }
+void TF_Config::Button24Click() {
+  TimeA->setText(Time0->text());
+}
 
 void TF_Config::Button22Click() {
   if (SWTimer->isActive()) {
