@@ -109,6 +109,11 @@ void TF_Config::SetupConnections() {
   connect(Button5, &QPushButton::clicked, this, &TF_Config::Button5Click);
 
   for (QWidget* w : FocusToCloseControls()) w->installEventFilter(this);
+  // A press that a control ignores would climb on to its parent and from there to a
+  // focus-to-Close place; these keep theirs.
+  for (QWidget* w : {static_cast<QWidget*>(PageControl1), static_cast<QWidget*>(GroupBox2),
+                     TabSheet2, TabSheet3})
+    w->setAttribute(Qt::WA_NoMousePropagation);
   for (QWidget* w :
        {static_cast<QWidget*>(Edit1), ListView1->viewport(), static_cast<QWidget*>(ListView1)})
     w->installEventFilter(this);
