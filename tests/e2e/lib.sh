@@ -97,3 +97,65 @@ e2e_screenshot() { import -window root "$1"; }
 pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
+
+# --- Timing sounds in the capture ---
+# SDL's disk driver writes each mixed buffer to the file as the device would play it, one
+# buffer (1024 frames) per buffer period, so the wall-clock time at which the file first
+# held a byte is when that sound would have been heard. e2e_audio_clock logs
+# "<seconds since the epoch> <bytes in the file>" every few milliseconds into
+# $E2E_TMP/audio.times until the test ends. The mapping holds while the device is opened
+# once (every open starts the file anew).
+e2e_audio_clock() {
+  (
+    while :; do
+      size=$(stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null) || size=0
+      printf '%s %s\n' "${EPOCHREALTIME/,/.}" "$size"
+      sleep 0.004
+    done
+  ) >"$E2E_TMP/audio.times" &
+  E2E_PIDS+=($!)
+}
+
+# faketime keeps the real clock's fraction of a second: started at "… 07:29:56" at real time
+# t, the fake minute begins at floor(t) + 4 s. Starting just after a whole second keeps the
+# launch and the fake clock's start in the same second: this waits until 0.1 s past one,
+# and sets E2E_LAUNCH_SECOND to that whole second.
+e2e_align_second() {
+  local now=${EPOCHREALTIME/,/.}
+  local frac=$((10#${now#*.}))
+  sleep "$(awk -v f="$frac" 'BEGIN { printf "%.6f", ((1100000 - f) % 1000000) / 1e6 }')"
+  now=${EPOCHREALTIME/,/.}
+  E2E_LAUNCH_SECOND=${now%.*}
+}
+
+# Now, in seconds since the epoch with microseconds.
+e2e_now() { printf '%s\n' "${EPOCHREALTIME/,/.}"; }
+
+# Byte offset of the first sample louder than $1 (of 32767; default 300) in the capture,
+# or nothing when it holds none.
+# (awk stops reading at the first one; od's broken pipe is not a failure.)
+e2e_first_sound() {
+  (
+    set +o pipefail
+    od -An -v -td2 -w4 "$SDL_DISKAUDIOFILE" |
+      awk -v t="${1:-300}" '$1 > t || $1 < -t || $2 > t || $2 < -t { print (NR - 1) * 4; exit }'
+  )
+}
+
+# When the file first held byte $1: the first clock entry past it (late by at most one
+# poll, a few milliseconds). Nothing when the file never got there.
+e2e_time_of_byte() { awk -v b="$1" '$2 > b { print $1; exit }' "$E2E_TMP/audio.times"; }
+
+# The size of the file at time $1 (seconds since the epoch).
+e2e_byte_at_time() { awk -v t="$1" '$1 >= t { print $2; exit }' "$E2E_TMP/audio.times"; }
+
+# Peak amplitude (0 to 1) of the capture between byte offsets $1 and $2.
+e2e_audio_peak() {
+  local from=$(($1 / 4 * 4)) to=$(($2 / 4 * 4))
+  (
+    set +o pipefail
+    tail -c +$((from + 1)) "$SDL_DISKAUDIOFILE" | head -c $((to - from)) |
+      sox -t raw -r 44100 -e signed -b 16 -c 2 -L - -n stat 2>&1 |
+      awk '/^Maximum amplitude/ { print $3 }'
+  )
+}
