@@ -75,6 +75,21 @@ e2e_start_app() {
   E2E_APP_PID=$!
 }
 
+# Ends the program started by e2e_start_app; under faketime it is faketime's child, which
+# does not pass signals on.
+e2e_stop_app() {
+  [ -n "$E2E_APP_PID" ] || return 0
+  local child
+  child=$(pgrep -P "$E2E_APP_PID" || true)
+  kill $child "$E2E_APP_PID" 2>/dev/null || true
+  wait "$E2E_APP_PID" 2>/dev/null || true
+  for ((k = 0; k < 50; k++)); do
+    [ -z "$child" ] || ! kill -0 $child 2>/dev/null && break
+    sleep 0.05
+  done
+  E2E_APP_PID=
+}
+
 e2e_window() { xdotool search --onlyvisible --name '^AClock$' | head -n1; }
 
 e2e_wait_window() {
