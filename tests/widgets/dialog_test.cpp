@@ -53,18 +53,6 @@ class TBoxCounter {
   QTimer Timer;
 };
 
-// Picks an item as a user does, with one key stroke on the list.
-void Pick(QComboBox* box, int index) {
-  if (index > 0) {
-    box->setCurrentIndex(index - 1);
-    QTest::keyClick(box, Qt::Key_Down);
-  } else {
-    box->setCurrentIndex(1);
-    QTest::keyClick(box, Qt::Key_Up);
-  }
-  ASSERT_EQ(box->currentIndex(), index);
-}
-
 struct TPlace {
   const char* Name;
   const char* Parent;
@@ -348,7 +336,7 @@ TEST_F(Dialog, EnablingRulesFollowTheBoxesAndTheLevel) {
     for (const TStep& step : steps) {
       SCOPED_TRACE(step.Action);
       if (step.Pick >= 0)
-        Pick(r.Level, step.Pick);
+        PickItem(r.Level, step.Pick);
       else
         QTest::mouseClick(r.Card, Qt::LeftButton, {}, {5, 8});
       ASSERT_EQ(r.Card->isChecked(), step.Card);

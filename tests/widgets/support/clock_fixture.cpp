@@ -1,13 +1,17 @@
 #include "clock_fixture.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QTest>
 
 ClockTest::ClockTest() {
   // Monday 14 December 2026, 07:29:55.
   Clock.Set(2026, 12, 14, 7, 29, 55);
 }
 
-ClockTest::~ClockTest() { Form.reset(); }
+ClockTest::~ClockTest() {
+  Form.reset();
+}
 
 void ClockTest::WriteConfig(const std::string& text) {
   QFile file(Dir.filePath(QStringLiteral("config.cfg")));
@@ -34,7 +38,9 @@ void ClockTest::MakeSoundFiles() {
   }
 }
 
-std::string ClockTest::ExeDir() const { return Dir.path().toStdString() + "/"; }
+std::string ClockTest::ExeDir() const {
+  return Dir.path().toStdString() + "/";
+}
 
 TF_AClock& ClockTest::Create() {
   TClockDeps deps;
@@ -47,11 +53,24 @@ TF_AClock& ClockTest::Create() {
   return *Form;
 }
 
-void ClockTest::Tick() { Form->ClkTimerTimer(); }
+void ClockTest::Tick() {
+  Form->ClkTimerTimer();
+}
 
 void ClockTest::TickAt(int hour, int minute, int second) {
   Clock.Now.wHour = hour;
   Clock.Now.wMinute = minute;
   Clock.Now.wSecond = second;
   Tick();
+}
+
+void ClockTest::PickItem(QComboBox* box, int index) {
+  if (index > 0) {
+    box->setCurrentIndex(index - 1);
+    QTest::keyClick(box, Qt::Key_Down);
+  } else {
+    box->setCurrentIndex(1);
+    QTest::keyClick(box, Qt::Key_Up);
+  }
+  ASSERT_EQ(box->currentIndex(), index);
 }
