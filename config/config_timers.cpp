@@ -63,8 +63,9 @@ bool TF_Config::HandleArrowEvent(QObject* watched, QEvent* event) {
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::MouseButtonRelease)
       return false;
-    // The button takes a right or middle press itself, so that the release of that button
-    // comes back here and ends the repeat wherever it happens.
+    // The button keeps a right or middle press to itself, which would otherwise go on to the
+    // dialog as a press on its free area. The release of any button comes back to the
+    // pressed button wherever it happens, and ends the repeat.
     const bool otherButton = static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
     if (type == QEvent::MouseButtonRelease)
       Button7MouseUp();
