@@ -66,8 +66,12 @@ bool TF_Config::HandleListViewEvent(QObject* watched, QEvent* event) {
       ListView1Click();
     return false;
   }
-  if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty())
-    ListView1KeyPress();
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Tab moves the focus on and types nothing.
+    if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+      ListView1KeyPress();
+  }
   return false;
 }
 
@@ -94,7 +98,9 @@ void TF_Config::ListView1Click() {
   }
 }
 
-void TF_Config::ListView1KeyPress() { ListView1Click(); }
+void TF_Config::ListView1KeyPress() {
+  ListView1Click();
+}
 
 void TF_Config::Button2Click() {
   if (QTreeWidgetItem* item = SelectedAlarm()) {

@@ -33,26 +33,6 @@ class Dialog : public ClockTest {
   }
 };
 
-// Answers every message box with OK while it lives, and counts them.
-class TBoxCounter {
- public:
-  TBoxCounter() {
-    QObject::connect(&Timer, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      Texts << box->text();
-      if (OnBox) OnBox();
-      box->button(QMessageBox::Ok)->click();
-    });
-    Timer.start(5);
-  }
-  QStringList Texts;
-  std::function<void()> OnBox;
-
- private:
-  QTimer Timer;
-};
-
 struct TPlace {
   const char* Name;
   const char* Parent;
@@ -445,14 +425,15 @@ TEST_F(Dialog, ClosingRunsTheCloseStepsInOrder) {
     double Opacity;
     int Interval;
   } seen{};
-  TBoxCounter boxes;
+  TBoxAnswerer boxes(QMessageBox::Ok);
   boxes.OnBox = [&] {
     seen = {w.ShowTime || w.ShowDate || w.ShowDay || w.ShowSeconds || w.FlashSeconds,
             w.mEnableOSD->isChecked(), w.windowOpacity(), w.ClkTimer->interval()};
   };
   c.Button1->click();
-  ASSERT_EQ(boxes.Texts.size(), 1);
-  EXPECT_TRUE(boxes.Texts[0].startsWith("Unable to write to ")) << boxes.Texts[0].toStdString();
+  ASSERT_EQ(boxes.Boxes.size(), 1);
+  EXPECT_TRUE(boxes.Boxes[0].Text.startsWith("Unable to write to "))
+      << boxes.Boxes[0].Text.toStdString();
   EXPECT_FALSE(seen.Flags);
   EXPECT_FALSE(seen.Mark);
   EXPECT_NEAR(seen.Opacity, 200 / 255.0, 0.002);
@@ -482,19 +463,19 @@ TEST_F(Dialog, EveryWayOfClosingRunsTheStepsOnce) {
     SCOPED_TRACE(k.Name);
     TF_Config& c = Open();
     Form->ClkTimer->setInterval(1000);
-    TBoxCounter boxes;
+    TBoxAnswerer boxes(QMessageBox::Ok);
     k.Close(c);
     EXPECT_EQ(Form->ClkTimer->interval(), 1);
     QTest::qWait(20);
     EXPECT_FALSE(c.isVisible());
-    EXPECT_EQ(boxes.Texts.size(), 1);
+    EXPECT_EQ(boxes.Boxes.size(), 1);
   }
   // Hiding it otherwise is no closing.
   TF_Config& c = Open();
-  TBoxCounter boxes;
+  TBoxAnswerer boxes(QMessageBox::Ok);
   c.hide();
   QTest::qWait(20);
-  EXPECT_TRUE(boxes.Texts.isEmpty());
+  EXPECT_TRUE(boxes.Boxes.empty());
 }
 
 TEST_F(Dialog, ClosingAlwaysSavesEverySetting) {

@@ -65,29 +65,55 @@ void TFakeClock::Set(int year, int month, int day, int hour, int minute, int sec
   Now = TSystemTime{year, month, t.tm_wday, day, hour, minute, second, 0};
 }
 
+namespace {
+
+// Answers the box that is up, if any, as a user would, by its button; true when one was.
+bool AnswerBox(int standardButton, TAnsweredBox* record, const std::function<void()>& onBox) {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box) return false;
+  if (record) {
+    record->Caption = box->windowTitle();
+    record->Text = box->text();
+    record->Icon = box->icon();
+    record->Buttons = static_cast<int>(box->standardButtons());
+    record->DefaultButton =
+        box->defaultButton() ? static_cast<int>(box->standardButton(box->defaultButton())) : 0;
+    record->Seen = true;
+  }
+  if (onBox) onBox();
+  if (QAbstractButton* button =
+          box->button(static_cast<QMessageBox::StandardButton>(standardButton)))
+    button->click();
+  else
+    box->reject();
+  return true;
+}
+
+}  // namespace
+
 void AnswerNextMessageBox(int standardButton, TAnsweredBox* record) {
-  // Polls until the box is up, then answers it as a user would, by its button.
+  // Polls until the box is up.
   auto* timer = new QTimer;
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, standardButton, record] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
+    if (!AnswerBox(standardButton, record, nullptr)) return;
     timer->stop();
     timer->deleteLater();
-    if (record) {
-      record->Caption = box->windowTitle();
-      record->Text = box->text();
-      record->Icon = box->icon();
-      record->Buttons = static_cast<int>(box->standardButtons());
-      record->DefaultButton =
-          box->defaultButton() ? static_cast<int>(box->standardButton(box->defaultButton())) : 0;
-      record->Seen = true;
-    }
-    if (QAbstractButton* button =
-            box->button(static_cast<QMessageBox::StandardButton>(standardButton)))
-      button->click();
-    else
-      box->reject();
   });
   timer->start();
 }
+
+TBoxAnswerer::TBoxAnswerer(int standardButton) : Timer(new QTimer) {
+  Timer->setInterval(5);
+  QObject::connect(Timer.get(), &QTimer::timeout, [this, standardButton] {
+    TAnsweredBox record;
+    // Recorded before the answer, so OnBox sees it too.
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    Boxes.push_back(record);
+    AnswerBox(standardButton, &Boxes.back(), OnBox);
+  });
+  Timer->start();
+}
+
+TBoxAnswerer::~TBoxAnswerer() = default;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -82,3 +84,16 @@ struct TAnsweredBox {
   bool Seen = false;
 };
 void AnswerNextMessageBox(int standardButton, TAnsweredBox* record = nullptr);
+
+// Answers every modal message box with the given standard button while it lives, and
+// records each; a test that expects no box sees none recorded.
+class TBoxAnswerer {
+ public:
+  explicit TBoxAnswerer(int standardButton);
+  ~TBoxAnswerer();
+  std::vector<TAnsweredBox> Boxes;
+  std::function<void()> OnBox;  // runs while a box shows, before it is answered
+
+ private:
+  std::unique_ptr<QTimer> Timer;
+};
