@@ -30,6 +30,7 @@ heard() { [ -n "$(e2e_first_sound)" ]; }
 E2E_WAIT=8 wait_for heard || fail "the alarm did not ring"
 onset_byte=$(e2e_first_sound)
 onset=$(e2e_time_of_byte "$onset_byte")
+[ -n "$onset" ] || fail "no time for byte $onset_byte of the capture"
 after=$(awk -v a="$minute" -v b="$onset" 'BEGIN { printf "%.3f", b - a }')
 echo "ring heard ${after}s after 07:30:00 (byte $onset_byte of the capture)"
 awk -v t="$after" 'BEGIN { exit !(t >= 0 && t <= 1.0) }' || fail "ring ${after}s after the minute"

@@ -158,8 +158,17 @@ e2e_first_sound() {
 }
 
 # When the file first held byte $1: the first clock entry past it (late by at most one
-# poll, a few milliseconds). Nothing when the file never got there.
-e2e_time_of_byte() { awk -v b="$1" '$2 > b { print $1; exit }' "$E2E_TMP/audio.times"; }
+# poll, a few milliseconds); waits a second at most for the clock to log it. Nothing when
+# the file never got there.
+e2e_time_of_byte() {
+  local t k
+  for ((k = 0; k < 50; k++)); do
+    t=$(awk -v b="$1" '$2 > b { print $1; exit }' "$E2E_TMP/audio.times")
+    [ -n "$t" ] && break
+    sleep 0.02
+  done
+  printf '%s\n' "$t"
+}
 
 # The size of the file at time $1 (seconds since the epoch).
 e2e_byte_at_time() { awk -v t="$1" '$1 >= t { print $2; exit }' "$E2E_TMP/audio.times"; }
