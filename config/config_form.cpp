@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "aclock.h"
+#include "dialog_style.h"
 #include "message_box.h"
 #include "profile_file.h"
 #include "settings.h"
@@ -35,6 +36,7 @@ TF_Config::TF_Config(TF_AClock* clock)
                            Qt::MSWindowsFixedSizeDialogHint),
       F_AClock(clock) {
   setupUi(this);
+  ApplyDialogStyle(this);
   setObjectName(QStringLiteral("F_Config"));
   setFixedSize(377, 293);
   move(384, 186);
@@ -72,11 +74,19 @@ void TF_Config::SetupSymbols() {
   };
   for (QPushButton* b : {Button27, Button28}) setIcon(b, QStyle::SP_MediaPlay, 14);
   for (QPushButton* b : {Button29, Button30}) setIcon(b, QStyle::SP_MediaStop, 14);
-  for (QPushButton* b : {Button25, Button26}) setIcon(b, QStyle::SP_DirOpenIcon, 13);
-  for (QPushButton* b : {Button6, Button8, Button10, Button14, Button16, Button18})
-    setIcon(b, QStyle::SP_ArrowUp, 10);
-  for (QPushButton* b : {Button7, Button9, Button11, Button15, Button17, Button19})
-    setIcon(b, QStyle::SP_ArrowDown, 10);
+  for (QPushButton* b : {Button25, Button26}) setIcon(b, QStyle::SP_DirOpenIcon, 16);
+  // The arrows of the time setting: small triangles, as the symbol font had them.
+  const QSize arrow(7, 4);
+  for (QPushButton* b : {Button6, Button8, Button10, Button14, Button16, Button18}) {
+    b->setText(QString());
+    b->setIcon(SymbolIcon(TSymbol::ArrowUp, arrow, b));
+    b->setIconSize(arrow);
+  }
+  for (QPushButton* b : {Button7, Button9, Button11, Button15, Button17, Button19}) {
+    b->setText(QString());
+    b->setIcon(SymbolIcon(TSymbol::ArrowDown, arrow, b));
+    b->setIconSize(arrow);
+  }
   for (QPushButton* b : {Button12, Button20}) setIcon(b, QStyle::SP_MediaPlay, 21);
   for (QPushButton* b : {Button13, Button21, Button22}) setIcon(b, QStyle::SP_MediaStop, 19);
   setIcon(Button23, QStyle::SP_MediaPlay, 19);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -548,6 +549,53 @@ TEST_F(Dialog, OsdSwitchedOffInTheDialogClearsTheFlagsAndTheMenuMarkFollows) {
   EXPECT_TRUE(w.mEnableOSD->isChecked());
   EXPECT_TRUE(c.CheckBox1->isChecked());
   EXPECT_TRUE(w.ShowTime && w.ShowDate && w.ShowDay && w.ShowSeconds && w.FlashSeconds);
+}
+
+TEST_F(Dialog, CaptionsFitTheirPlacesInTheProgramsDialogFont) {
+  TF_Config& c = Open();
+  // The program puts Liberation Sans in for "MS Sans Serif".
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  if (QFontInfo(font).family() != "Liberation Sans") GTEST_SKIP() << "Liberation Sans missing";
+  const QFontMetrics metrics(font);
+  for (QCheckBox* box : c.findChildren<QCheckBox*>()) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    EXPECT_LE(text.left(), 17);  // a 13-pixel box close to its caption
+    EXPECT_LE(text.left() + metrics.horizontalAdvance(box->text()), box->width());
+  }
+  for (QGroupBox* group : c.findChildren<QGroupBox*>()) {
+    SCOPED_TRACE(group->objectName().toStdString());
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    QStyle* style = group->style();
+    const QRect frame =
+        style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+    const QRect label =
+        style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    // The title lies on the frame's top line, above the first control (at 12 or more).
+    EXPECT_EQ(label.left(), 8);
+    EXPECT_LT(label.top(), frame.top());
+    EXPECT_GT(label.bottom(), frame.top());
+    EXPECT_LE(frame.top(), 8);
+  }
+}
+
+TEST_F(Dialog, DropDownListsOpenAsShortListsOfSmallItems) {
+  TF_Config& c = Open();
+  c.PageControl1->setCurrentWidget(c.TabSheet2);
+  QComboBox* minutes = c.ComboBox7;
+  EXPECT_EQ(minutes->maxVisibleItems(), 8);
+  minutes->showPopup();
+  QAbstractItemView* view = minutes->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  EXPECT_EQ(view->visualRect(view->model()->index(0, 0)).height(), 13);
+  EXPECT_LE(view->window()->height(), 8 * 13 + 8);
+  minutes->hidePopup();
 }
 
 }  // namespace
