@@ -183,3 +183,52 @@ e2e_audio_peak() {
       awk '/^Maximum amplitude/ { print $3 }'
   )
 }
+
+# The program's mapped top-level windows named exactly $1 (xdotool's search misses some of
+# them, so the root's children are read directly).
+e2e_find_windows() {
+  local id
+  for id in $(xwininfo -root -children |
+    awk -v n="\"$1\": (\"dawnrook\" \"Dawnrook\")" 'index($0, n) {print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+  done
+  return 0
+}
+
+# The first of them, or failure when there is none.
+e2e_find_window() {
+  local ids
+  ids=$(e2e_find_windows "$1")
+  [ -n "$ids" ] || return 1
+  echo "${ids%%$'\n'*}"
+}
+
+# Waits for a window named exactly $1 and prints its id.
+e2e_wait_for_window() {
+  wait_for e2e_find_window "$1" || return 1
+  e2e_find_window "$1"
+}
+
+# "x y w h" of a window on the screen.
+e2e_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# The screen point at the middle of the program's tray icon inside trayer's panel.
+e2e_tray_icon_point() {
+  xwininfo -root -tree | awk '
+    /"panel": \("panel" "trayer"\)/ { inpanel = 1; depth = match($0, /[^ ]/); next }
+    inpanel && match($0, /[^ ]/) <= depth { inpanel = 0 }
+    inpanel && /\("dawnrook" "Dawnrook"\)/ {
+      split($(NF - 1), size, /[x+]/); split($NF, at, /\+/)
+      print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2); exit
+    }'
+}
+
+# The value of Section.Key in the installed config.cfg (first match, names as written).
+e2e_config_value() {
+  tr -d '\r' <"$E2E_APP/config.cfg" | awk -v s="[$1]" -v k="$2" '
+    /^\[/ { insec = ($0 == s); next }
+    insec && index($0, k "=") == 1 { print substr($0, length(k) + 2); exit }'
+}
