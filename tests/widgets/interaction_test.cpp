@@ -35,6 +35,7 @@ class Interaction : public ClockTest {
     Create();
   }
   void TearDown() override {
+    if (!Form) return;
     Form->MainPopup->hide();
     // QTest keeps the held buttons between calls; leave none held for the next test.
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
@@ -373,6 +374,11 @@ TEST_F(Interaction, WhileTheDialogShowsTheWidgetTakesNoMouseInputButTheTrayMenuW
   EXPECT_EQ(w.pos(), QPoint(300, 200));
   EXPECT_EQ(QPoint(w.DragX, w.DragY), QPoint(0, 0));
   EXPECT_EQ(ReadConfig(), kStartConfig);
+  // Nor does the tab.
+  Press(w.MenuArea, {10, 10});
+  Release(w.MenuArea);
+  EXPECT_TRUE(w.Alerting);
+  EXPECT_FALSE(w.MainPopup->isVisible());
   // The tray icon stops the alert, then opens a working menu.
   emit w.TrayIcon->activated(QSystemTrayIcon::Trigger);
   EXPECT_FALSE(w.Alerting);
@@ -391,6 +397,19 @@ TEST_F(Interaction, WhileTheDialogShowsTheWidgetTakesNoMouseInputButTheTrayMenuW
   Press(w.UpImage, {30, 20});
   EXPECT_EQ(QPoint(w.DragX, w.DragY), QPoint(30, 20));
   Release(w.UpImage);
+}
+
+TEST_F(Interaction, ExitWhileTheDialogShowsSavesNothing) {
+  TF_AClock& w = *Form;
+  w.mConfigure->trigger();
+  Config().CheckBox1->setChecked(false);
+  QSignalSpy exits(&w, &TF_AClock::ExitRequested);
+  AnswerNextMessageBox(QMessageBox::Yes);
+  w.mExit->trigger();
+  ASSERT_EQ(exits.count(), 1);
+  // The program then ends, which takes the dialog with it unsaved.
+  Form.reset();
+  EXPECT_EQ(ReadConfig(), kStartConfig);
 }
 
 }  // namespace
