@@ -62,7 +62,8 @@ void TF_Config::SetupFonts() {
   for (QLabel* display : {Time1, Time2, Time0, TimeA})
     display->setFont(PixelFont("Verdana", 16, true));
   SetTextColour(TimeA, QPalette::Shadow);
-  for (QLabel* label : {Label1, Label2, Label5, Label9, Label7, Label8}) label->adjustSize();
+  for (QLabel* label : {Label1, Label2, Label5, Label6, Label9, Label7, Label8})
+    label->adjustSize();
 }
 
 void TF_Config::SetupSymbols() {

@@ -16,6 +16,7 @@ namespace {
 constexpr int kIndicator = 13;    // the check box square
 constexpr int kLabelSpacing = 3;  // between the square and its caption
 constexpr int kTitleLeft = 8;     // a group's title from the group's left edge
+constexpr int kSliderThumb = 10;  // length of the track bar's thumb
 constexpr int kListItem = 13;     // height of a drop-down list's item
 constexpr int kListItems = 8;     // items a drop-down list shows at once
 
@@ -46,6 +47,8 @@ int TDialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
       return kIndicator;
     case PM_CheckBoxLabelSpacing:
       return kLabelSpacing;
+    case PM_SliderLength:
+      return kSliderThumb;
     default:
       return QProxyStyle::pixelMetric(metric, option, widget);
   }
