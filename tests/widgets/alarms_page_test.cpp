@@ -42,11 +42,8 @@ class AlarmsPage : public ClockTest {
     WriteConfig(kThree);
     Create();
     Form->ClkTimer->stop();
-    Form->mConfigure->trigger();
-    TF_Config& c = Config();
+    TF_Config& c = OpenConfig();
     c.PageControl1->setCurrentWidget(c.TabSheet2);
-    c.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
   }
   void TearDown() override { Config().hide(); }
 

@@ -1,5 +1,6 @@
 #include "clock_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
@@ -73,4 +74,12 @@ void ClockTest::PickItem(QComboBox* box, int index) {
     QTest::keyClick(box, Qt::Key_Up);
   }
   ASSERT_EQ(box->currentIndex(), index);
+}
+
+TF_Config& ClockTest::OpenConfig() {
+  Form->mConfigure->trigger();
+  TF_Config& c = Config();
+  c.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&c));
+  return c;
 }

@@ -31,6 +31,8 @@ class ClockTest : public testing::Test {
   void Tick();
   void TickAt(int hour, int minute, int second);
   TF_Config& Config() { return *Form->F_Config; }
+  // Shows the dialog as the menu's Configure does and waits until it is the active window.
+  TF_Config& OpenConfig();
   // Picks an item of a drop-down list as a user does, with one key stroke on the list, so
   // that the list reports a choice (which setting the index from the program does not).
   static void PickItem(QComboBox* box, int index);
