@@ -16,8 +16,12 @@ void TF_Config::PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* fol
   if (SoundFileExists(file)) F_AClock->Sound()->PlaySound(file, SND_ASYNC);
 }
 
-void TF_Config::ComboBox1Click() { PreviewLevel(ComboBox1, Edit3, Button25, "ring_"); }
-void TF_Config::ComboBox4Click() { PreviewLevel(ComboBox4, Edit4, Button26, "signal_"); }
+void TF_Config::ComboBox1Click() {
+  PreviewLevel(ComboBox1, Edit3, Button25, "ring_");
+}
+void TF_Config::ComboBox4Click() {
+  PreviewLevel(ComboBox4, Edit4, Button26, "signal_");
+}
 
 void TF_Config::ChooseExternalFile(QLineEdit* edit) {
   QFileDialog dialog(this, QStringLiteral("Open WAV file"), QString(),
@@ -37,17 +41,27 @@ void TF_Config::ChooseExternalFile(QLineEdit* edit) {
   if (!files.isEmpty()) edit->setText(files.first());
 }
 
-void TF_Config::Button25Click() { ChooseExternalFile(Edit3); }
-void TF_Config::Button26Click() { ChooseExternalFile(Edit4); }
+void TF_Config::Button25Click() {
+  ChooseExternalFile(Edit3);
+}
+void TF_Config::Button26Click() {
+  ChooseExternalFile(Edit4);
+}
 
 void TF_Config::PlayLooped(QLineEdit* edit) {
   const std::string file = edit->text().toStdString();
   if (SoundFileExists(file)) F_AClock->Sound()->PlaySound(file, SND_ASYNC | SND_LOOP);
 }
 
-void TF_Config::Button27Click() { PlayLooped(Edit3); }
-void TF_Config::Button28Click() { PlayLooped(Edit4); }
-void TF_Config::Button29Click() { F_AClock->Sound()->PlaySound(std::string(), 0); }
+void TF_Config::Button27Click() {
+  PlayLooped(Edit3);
+}
+void TF_Config::Button28Click() {
+  PlayLooped(Edit4);
+}
+void TF_Config::Button29Click() {
+  F_AClock->Sound()->PlaySound(std::string(), 0);
+}
 
 void TF_Config::ComboBox2Click() {
   F_AClock->StopAlert();
