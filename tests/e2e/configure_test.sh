@@ -22,7 +22,17 @@ sleep 0.3
 # Controls by their place on a page; the pages' client area starts at 2,24 in the dialog.
 page() { xdotool mousemove $((dx + 2 + $1)) $((dy + 24 + $2)) "${@:3}"; }
 tab() { xdotool mousemove $((dx + $1)) $((dy + 12)) click 1; sleep 0.2; }
-shot() { import -window "$dialog" "$E2E_TMP/$1.png"; }
+# A picture of the dialog once its painting has settled (two alike in a row).
+shot() {
+  local k
+  import -window "$dialog" "$E2E_TMP/$1.png"
+  for ((k = 0; k < 20; k++)); do
+    sleep 0.1
+    import -window "$dialog" "$E2E_TMP/$1.next.png"
+    cmp -s "$E2E_TMP/$1.png" "$E2E_TMP/$1.next.png" && return 0
+    mv "$E2E_TMP/$1.next.png" "$E2E_TMP/$1.png"
+  done
+}
 
 # The first page is Timers: a click on its tab changes nothing.
 shot first
