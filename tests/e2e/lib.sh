@@ -67,26 +67,25 @@ e2e_start_app() {
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
   : >"$SDL_DISKAUDIOFILE"
   if [ -n "${1:-}" ]; then
-    # Only the wall clock is faked: waits on the monotonic clock stay real.
-    FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$1" "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
+    # libfaketime preloaded straight into the program (not through the faketime wrapper,
+    # which would stand between the test and the program's signals and exit code). Only the
+    # wall clock is faked: waits on the monotonic clock stay real.
+    local lib
+    lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+    [ -n "$lib" ] || fail "libfaketime is not installed"
+    LD_PRELOAD="$lib" FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+      "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
   else
     "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
   fi
   E2E_APP_PID=$!
 }
 
-# Ends the program started by e2e_start_app; under faketime it is faketime's child, which
-# does not pass signals on.
+# Ends the program started by e2e_start_app.
 e2e_stop_app() {
   [ -n "$E2E_APP_PID" ] || return 0
-  local child
-  child=$(pgrep -P "$E2E_APP_PID" || true)
-  kill $child "$E2E_APP_PID" 2>/dev/null || true
+  kill "$E2E_APP_PID" 2>/dev/null || true
   wait "$E2E_APP_PID" 2>/dev/null || true
-  for ((k = 0; k < 50; k++)); do
-    [ -z "$child" ] || ! kill -0 $child 2>/dev/null && break
-    sleep 0.05
-  done
   E2E_APP_PID=
 }
 
