@@ -2,6 +2,7 @@
 // saving.
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
@@ -192,8 +193,17 @@ void TF_Config::ShowModalOrRaise() {
   activateWindow();
 }
 
+void TF_Config::keyPressEvent(QKeyEvent* event) {
+  // Close is not the dialog's cancel button: Esc closes nothing.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void TF_Config::done(int result) {
-  // Every way of closing comes here: Close, the title bar's close box and Esc.
+  // Every way of closing comes here: Close and the title bar's close box (or its key).
   if (isVisible()) FormClose();
   QDialog::done(result);
 }

@@ -85,6 +85,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void done(int result) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:

@@ -211,7 +211,6 @@ TEST_F(Dialog, EveryWayOfClosingRunsTheStepsOnce) {
        }},
       {"close()", [](TF_Config& c) { c.close(); }},
       {"the window's close request", [](TF_Config& c) { c.windowHandle()->close(); }},
-      {"Escape", [](TF_Config& c) { QTest::keyClick(&c, Qt::Key_Escape); }},
   };
   for (const TCase& k : cases) {
     SCOPED_TRACE(k.Name);
@@ -230,6 +229,16 @@ TEST_F(Dialog, EveryWayOfClosingRunsTheStepsOnce) {
   c.hide();
   QTest::qWait(20);
   EXPECT_TRUE(boxes.Boxes.empty());
+}
+
+TEST_F(Dialog, EscapeIsNoCancelButton) {
+  TF_Config& c = Open();
+  c.Button1->setFocus();
+  QTest::keyClick(c.Button1, Qt::Key_Escape);
+  QTest::keyClick(&c, Qt::Key_Escape);
+  QTest::qWait(20);
+  EXPECT_TRUE(c.isVisible());
+  EXPECT_FALSE(ConfigExists());
 }
 
 TEST_F(Dialog, ClosingAlwaysSavesEverySetting) {
