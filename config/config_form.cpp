@@ -58,13 +58,22 @@ void TF_Config::SetupFonts() {
   Label4->setFont(PixelFont("Arial", 13, true, true));
   Label10->setFont(PixelFont("Tahoma", 9, false, true));
   SetTextColour(Label10, QPalette::Shadow);
-  for (QLabel* label : {Label3, Label4, Label10}) label->adjustSize();
   Label6->setFont(PixelFont("MS Sans Serif", 11, true));
   for (QLabel* display : {Time1, Time2, Time0, TimeA})
     display->setFont(PixelFont("Verdana", 16, true));
   SetTextColour(TimeA, QPalette::Shadow);
-  for (QLabel* label : {Label1, Label2, Label5, Label6, Label9, Label7, Label8})
-    label->adjustSize();
+}
+
+void TF_Config::showEvent(QShowEvent* event) {
+  // Labels size themselves to their text. Measuring it loads the fonts, which a dialog that
+  // may never be opened need not pay for at start-up.
+  if (!LabelsSized) {
+    for (QLabel* label : {Label3, Label4, Label10, Label1, Label2, Label5, Label6, Label9, Label7,
+                          Label8})
+      label->adjustSize();
+    LabelsSized = true;
+  }
+  QDialog::showEvent(event);
 }
 
 void TF_Config::SetupSymbols() {

@@ -86,6 +86,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
@@ -110,4 +111,6 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   QTreeWidgetItem* SelectedAlarm() const;
   std::array<QCheckBox*, 7> DayBoxes() const;
   std::array<QWidget*, 10> FocusToCloseControls() const;
+
+  bool LabelsSized = false;
 };

@@ -152,7 +152,7 @@ TEST_F(DialogLayout, ThePagesComeInOrder) {
 }
 
 TEST_F(DialogLayout, EveryControlSitsInItsPlaceWithItsCaption) {
-  TF_Config& c = Config();
+  TF_Config& c = OpenConfig();  // labels fit themselves to their text when it first shows
   for (const TPlace& p : kPlaces) {
     SCOPED_TRACE(p.Name);
     auto* w = c.findChild<QWidget*>(QLatin1String(p.Name));
