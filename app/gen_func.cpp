@@ -21,7 +21,9 @@ bool GatePasses(const TOSVersion& v) {
   return v.PlatformId == 2 && (v.Major > 5 || (v.Major == 5 && v.Minor >= 2));
 }
 
-std::optional<TOSVersion> GetOSVersion() { return std::nullopt; }
+std::optional<TOSVersion> GetOSVersion() {
+  return std::nullopt;
+}
 
 bool SystemPassesGate(const std::optional<TOSVersion>& version) {
   return !version || GatePasses(*version);
@@ -64,8 +66,7 @@ uint32_t HotKeyModifiers(const THotKeyRec& r) {
 }
 
 bool IsModifierKey(uint16_t key) {
-  return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_LWIN ||
-         key == VK_RWIN;
+  return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_LWIN || key == VK_RWIN;
 }
 
 namespace {
@@ -183,49 +184,24 @@ bool IsValidUtf8(const std::string& bytes) {
 }
 
 std::string KeyName(uint16_t code) {
-  switch (code) {
-    case 3: return "Break";
-    case 8: return "None";
-    case 9: return "Tab";
-    case 12: return "Center";
-    case 13: return "Enter";
-    case 19: return "Pause";
-    case 20: return "C-Lock";
-    case 27: return "Esc";
-    case 32: return "Space";
-    case 33: return "PgUp";
-    case 34: return "PgDown";
-    case 35: return "End";
-    case 36: return "Home";
-    case 37: return "Left Arrow";
-    case 38: return "Up Arrow";
-    case 39: return "Right Arrow";
-    case 40: return "Down Arrow";
-    case 45: return "Ins";
-    case 46: return "Del";
-    case 93: return "Menu";
-    case 95: return "Sleep";
-    case 106: return "Num *";
-    case 107: return "Num +";
-    case 109: return "Num -";
-    case 110: return "Num .";
-    case 111: return "Num /";
-    case 144: return "N-Lock";
-    case 145: return "S-Lock";
-    case 186: return ";";
-    case 187: return "=";
-    case 188: return "<";
-    case 189: return "-";
-    case 190: return ">";
-    case 191: return "/";
-    case 192: return "`";
-    case 219: return "[";
-    case 220: return "\\";
-    case 221: return "]";
-    case 222: return "'";
-    case 255: return "Power";
-    default: break;
-  }
+  struct TKeyName {
+    uint16_t Code;
+    const char* Name;
+  };
+  static constexpr TKeyName kNames[] = {
+      {3, "Break"},       {8, "None"},        {9, "Tab"},       {12, "Center"},
+      {13, "Enter"},      {19, "Pause"},      {20, "C-Lock"},   {27, "Esc"},
+      {32, "Space"},      {33, "PgUp"},       {34, "PgDown"},   {35, "End"},
+      {36, "Home"},       {37, "Left Arrow"}, {38, "Up Arrow"}, {39, "Right Arrow"},
+      {40, "Down Arrow"}, {45, "Ins"},        {46, "Del"},      {93, "Menu"},
+      {95, "Sleep"},      {106, "Num *"},     {107, "Num +"},   {109, "Num -"},
+      {110, "Num ."},     {111, "Num /"},     {144, "N-Lock"},  {145, "S-Lock"},
+      {186, ";"},         {187, "="},         {188, "<"},       {189, "-"},
+      {190, ">"},         {191, "/"},         {192, "`"},       {219, "["},
+      {220, "\\"},        {221, "]"},         {222, "'"},       {255, "Power"},
+  };
+  for (const TKeyName& k : kNames)
+    if (k.Code == code) return k.Name;
   if (code >= 96 && code <= 105) return "Num " + std::to_string(code - 96);
   if (code >= 112 && code <= 123) return "F" + std::to_string(code - 111);
   // Any other code names the character with that code (the letters and digits among
@@ -292,4 +268,6 @@ std::string HotKeyKeyUp(uint16_t key, THotKeyRec& rec) {
   return text;
 }
 
-void ClearHotKey(THotKeyRec& rec) { rec = THotKeyRec{}; }
+void ClearHotKey(THotKeyRec& rec) {
+  rec = THotKeyRec{};
+}

@@ -1,9 +1,9 @@
 // The program entry: names the application, applies the start-up gate, creates the clock
 // widget and runs the message loop until Exit.
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QFont>
 #include <QSystemTrayIcon>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
   SubstituteFonts();
 
   if (!SystemPassesGate(GetOSVersion())) {
-    MessageBox(nullptr, QStringLiteral("This program requires Windows 2000/XP or higher system to run."),
+    MessageBox(nullptr,
+               QStringLiteral("This program requires Windows 2000/XP or higher system to run."),
                QStringLiteral("Windows incompatibility"), MB_OK | MB_ICONERROR);
     return 0;
   }
@@ -81,8 +82,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   hotKeys->OnHotKey = [&clock](int id) { clock->WMHotKey(id); };
-  QObject::connect(clock.get(), &TF_AClock::ExitRequested, &app,
-                   [] { QCoreApplication::exit(0); });
+  QObject::connect(clock.get(), &TF_AClock::ExitRequested, &app, [] { QCoreApplication::exit(0); });
   app.exec();
   hotKeys->OnHotKey = nullptr;
   clock.reset();

@@ -56,4 +56,6 @@ void TF_AClock::Timer1Timer() {
   SetTrayIconIndex(Timer1Tag);
 }
 
-void TF_AClock::WMHotKey(int) { StopAlert(); }
+void TF_AClock::WMHotKey(int) {
+  StopAlert();
+}

@@ -50,8 +50,7 @@ QPixmap Picture(const QString& name) {
 
 }  // namespace
 
-THandLayer::THandLayer(QWidget* parent)
-    : QWidget(parent), Image(85, 77, QImage::Format_RGB32) {
+THandLayer::THandLayer(QWidget* parent) : QWidget(parent), Image(85, 77, QImage::Format_RGB32) {
   Image.fill(kSeeThrough);
   PictureChanged();
 }
@@ -131,8 +130,7 @@ void TF_AClock::CreateControls() {
                      static_cast<QWidget*>(DayLabel), static_cast<QWidget*>(Label1)})
     w->installEventFilter(this);
 
-  for (int k = 0; k < 4; ++k)
-    ImageList1.append(Picture(QStringLiteral("quarter%1").arg(k)));
+  for (int k = 0; k < 4; ++k) ImageList1.append(Picture(QStringLiteral("quarter%1").arg(k)));
 
   ClkTimer = new QTimer(this);
   ClkTimer->setTimerType(Qt::PreciseTimer);
@@ -160,8 +158,7 @@ void TF_AClock::CreateControls() {
   mHideShow = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_hideshow"))),
                                    QStringLiteral("Hide clock"));
   N1 = MainPopup->addSeparator();
-  mExit = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_exit"))),
-                               QStringLiteral("Exit"));
+  mExit = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_exit"))), QStringLiteral("Exit"));
   // The handlers keep the check mark themselves.
   connect(mConfigure, &QAction::triggered, this, &TF_AClock::mConfigureClick);
   connect(mEnableOSD, &QAction::triggered, this, [this] {
@@ -177,8 +174,7 @@ void TF_AClock::CreateControls() {
 }
 
 void TF_AClock::CreateTray() {
-  for (int k = 0; k < 5; ++k)
-    TrayImages.append(QIcon(Picture(QStringLiteral("tray%1").arg(k))));
+  for (int k = 0; k < 5; ++k) TrayImages.append(QIcon(Picture(QStringLiteral("tray%1").arg(k))));
   TrayIcon = new QSystemTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
   TrayIcon->setToolTip(QStringLiteral("Quorvane  Dawnrook"));
@@ -198,7 +194,9 @@ void TF_AClock::SetTrayIconIndex(int index) {
   TrayIcon->setIcon(TrayImages.value(index));
 }
 
-std::string TF_AClock::ConfigPath() const { return ::ConfigPath(ExeDir); }
+std::string TF_AClock::ConfigPath() const {
+  return ::ConfigPath(ExeDir);
+}
 
 TSystemTime TF_AClock::ReadLocalTime() const {
   return Deps.LocalTime ? Deps.LocalTime() : GetLocalTime();

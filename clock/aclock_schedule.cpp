@@ -31,8 +31,8 @@ void TF_AClock::ScheduleTick(const TSystemTime& now, bool newMinute) {
     if (!AlarmActiveOn(mask, now.wDayOfWeek)) continue;
     // A time that is not HH:MM (a hand-edited file) can never be due: the alarm is skipped.
     const bool enabled = item->checkState(0) == Qt::Checked;
-    if (newMinute && AlarmDue(item->text(1).toStdString(), mask, enabled, now.wDayOfWeek,
-                              now.wHour, now.wMinute))
+    if (newMinute && AlarmDue(item->text(1).toStdString(), mask, enabled, now.wDayOfWeek, now.wHour,
+                              now.wMinute))
       StartAlert();
   }
 }

@@ -41,16 +41,26 @@ const char* WeekdayName(int weekday) {
 
 bool SignalDue(int intervalIndex, int minute) {
   switch (intervalIndex) {
-    case 1: return true;
-    case 2: return minute % 2 == 0;
-    case 3: return minute % 3 == 0;
-    case 4: return minute % 5 == 0;
-    case 5: return minute % 10 == 0;
-    case 6: return minute % 15 == 0;
-    case 7: return minute % 20 == 0;
-    case 8: return minute % 30 == 0;
-    case 9: return minute == 0;
-    default: return false;
+    case 1:
+      return true;
+    case 2:
+      return minute % 2 == 0;
+    case 3:
+      return minute % 3 == 0;
+    case 4:
+      return minute % 5 == 0;
+    case 5:
+      return minute % 10 == 0;
+    case 6:
+      return minute % 15 == 0;
+    case 7:
+      return minute % 20 == 0;
+    case 8:
+      return minute % 30 == 0;
+    case 9:
+      return minute == 0;
+    default:
+      return false;
   }
 }
 
@@ -83,12 +93,11 @@ std::optional<TAlarmClockTime> ParseAlarmTime(std::string_view time) {
 }
 
 bool AlarmActiveOn(std::string_view dayMask, int weekday) {
-  return weekday >= 0 && static_cast<size_t>(weekday) < dayMask.size() &&
-         dayMask[weekday] == '1';
+  return weekday >= 0 && static_cast<size_t>(weekday) < dayMask.size() && dayMask[weekday] == '1';
 }
 
-bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int weekday,
-              int hour, int minute) {
+bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int weekday, int hour,
+              int minute) {
   if (!AlarmActiveOn(dayMask, weekday)) return false;
   const auto t = ParseAlarmTime(time);
   return t && t->Hour == hour && t->Minute == minute && enabled;
@@ -96,20 +105,32 @@ bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int
 
 std::vector<TNote> MelodyNotes(int index) {
   switch (index) {
-    case 0: return {{800, 300}, {0, 300}};
-    case 1: return {{1200, 300}, {0, 300}};
-    case 2: return {{1500, 300}, {0, 300}};
-    case 3: return {{3000, 300}, {0, 300}};
-    case 4: return {{1300, 150}, {0, 150}, {1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
+    case 0:
+      return {{800, 300}, {0, 300}};
+    case 1:
+      return {{1200, 300}, {0, 300}};
+    case 2:
+      return {{1500, 300}, {0, 300}};
+    case 3:
+      return {{3000, 300}, {0, 300}};
+    case 4:
+      return {{1300, 150}, {0, 150}, {1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
     case 5:
-      return {{1300, 150}, {0, 150}, {1300, 150}, {0, 150}, {1300, 350},
-              {0, 150},    {1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
-    case 6: return {{1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
-    case 7: return {{2000, 150}, {0, 150}, {2000, 150}, {0, 600}};
-    case 8: return {{2000, 150}, {1200, 150}, {2000, 150}, {1200, 150}};
-    case 9: return {{1500, 150}, {1200, 150}, {1000, 150}, {850, 150}};
-    case 10: return {{850, 150}, {1000, 150}, {1200, 150}, {1500, 150}};
-    case 11: return {{1500, 150}, {1200, 150}, {1350, 150}, {1100, 150}};
-    default: return {};
+      return {{1300, 150}, {0, 150},    {1300, 150}, {0, 150},    {1300, 350},
+              {0, 150},    {1300, 150}, {0, 150},    {1300, 150}, {0, 600}};
+    case 6:
+      return {{1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
+    case 7:
+      return {{2000, 150}, {0, 150}, {2000, 150}, {0, 600}};
+    case 8:
+      return {{2000, 150}, {1200, 150}, {2000, 150}, {1200, 150}};
+    case 9:
+      return {{1500, 150}, {1200, 150}, {1000, 150}, {850, 150}};
+    case 10:
+      return {{850, 150}, {1000, 150}, {1200, 150}, {1500, 150}};
+    case 11:
+      return {{1500, 150}, {1200, 150}, {1350, 150}, {1100, 150}};
+    default:
+      return {};
   }
 }

@@ -44,8 +44,8 @@ std::optional<TAlarmClockTime> ParseAlarmTime(std::string_view time);
 // The weekday's character of the mask is '1' (Sunday first).
 bool AlarmActiveOn(std::string_view dayMask, int weekday);
 // Active today, enabled, and its time is hour:minute. A malformed time is never due.
-bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int weekday,
-              int hour, int minute);
+bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int weekday, int hour,
+              int minute);
 
 struct TNote {
   int32_t Frequency = 0;  // Hz, 0 = rest

@@ -68,8 +68,8 @@ void TF_Config::showEvent(QShowEvent* event) {
   // Labels size themselves to their text. Measuring it loads the fonts, which a dialog that
   // may never be opened need not pay for at start-up.
   if (!LabelsSized) {
-    for (QLabel* label : {Label3, Label4, Label10, Label1, Label2, Label5, Label6, Label9, Label7,
-                          Label8})
+    for (QLabel* label :
+         {Label3, Label4, Label10, Label1, Label2, Label5, Label6, Label9, Label7, Label8})
       label->adjustSize();
     LabelsSized = true;
   }

@@ -98,8 +98,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   void SetupHotKeyField();
   void ApplyExternalFileRule(QCheckBox* useCard, QComboBox* level, QLineEdit* edit,
                              QPushButton* folder);
-  void PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* folder,
-                    const char* prefix);
+  void PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* folder, const char* prefix);
   void ChooseExternalFile(QLineEdit* edit);
   void PlayLooped(QLineEdit* edit);
   bool HandleHotKeyEvent(QEvent* event);

@@ -1,7 +1,7 @@
 #include "local_time.h"
 
-#include <ctime>
 #include <sys/time.h>
+#include <ctime>
 
 TSystemTime GetLocalTime() {
   timeval tv{};

@@ -1,8 +1,8 @@
 #include "window_helpers.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWidget>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,8 +75,7 @@ void AddStateProperty(xcb_connection_t* c, xcb_window_t window,
 }
 
 bool IsMapped(xcb_connection_t* c, xcb_window_t window) {
-  auto reply =
-      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+  auto reply = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
   if (!reply) return false;
   const bool mapped = reply->map_state != XCB_MAP_STATE_UNMAPPED;
   free(reply);

@@ -20,17 +20,16 @@ TEST(Hands, HourEndPoints) {
     THandPoint End;
   };
   const TCase cases[] = {
-      {0, 0, {39, 23}},  {12, 0, {39, 23}},  {3, 0, {54, 38}},  {15, 0, {54, 38}},
-      {6, 0, {39, 53}},  {9, 0, {24, 38}},   {6, 30, {35, 53}}, {10, 10, {26, 29}},
-      {1, 0, {47, 25}},  {13, 0, {47, 25}},
+      {0, 0, {39, 23}}, {12, 0, {39, 23}}, {3, 0, {54, 38}},   {15, 0, {54, 38}}, {6, 0, {39, 53}},
+      {9, 0, {24, 38}}, {6, 30, {35, 53}}, {10, 10, {26, 29}}, {1, 0, {47, 25}},  {13, 0, {47, 25}},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(HourHandEnd(c.Hour, c.Minute), c.End) << c.Hour << ":" << c.Minute;
 }
 
 TEST(Seconds, Quarters) {
-  const std::pair<int, int> cases[] = {{0, 0}, {14, 0}, {15, 1}, {29, 1}, {30, 2},
-                                       {44, 2}, {45, 3}, {59, 3}};
+  const std::pair<int, int> cases[] = {{0, 0},  {14, 0}, {15, 1}, {29, 1},
+                                       {30, 2}, {44, 2}, {45, 3}, {59, 3}};
   for (const auto& [second, quarter] : cases) EXPECT_EQ(QuarterOfSecond(second), quarter);
   EXPECT_STREQ(WeekdayName(0), "SU");
   EXPECT_STREQ(WeekdayName(6), "SA");
@@ -40,7 +39,7 @@ TEST(Signal, ScheduleFollowsTheClock) {
   // For each interval index, the minutes of an hour at which the signal is due.
   const std::pair<int, std::vector<int>> cases[] = {
       {0, {}},
-      {2, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28,
+      {2, {0,  2,  4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26, 28,
            30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58}},
       {3, {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48, 51, 54, 57}},
       {4, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55}},
@@ -109,10 +108,9 @@ TEST(Melody, EveryItem) {
     size_t Notes;
     int Sum;
   };
-  const TCase cases[] = {{0, 2, 600},   {1, 2, 600},   {2, 2, 600},  {3, 2, 600},
-                         {4, 6, 1350},  {5, 10, 2150}, {6, 4, 1050}, {7, 4, 1050},
-                         {8, 4, 600},   {9, 4, 600},   {10, 4, 600}, {11, 4, 600},
-                         {-1, 0, 0},    {12, 0, 0}};
+  const TCase cases[] = {{0, 2, 600},   {1, 2, 600},  {2, 2, 600},  {3, 2, 600}, {4, 6, 1350},
+                         {5, 10, 2150}, {6, 4, 1050}, {7, 4, 1050}, {8, 4, 600}, {9, 4, 600},
+                         {10, 4, 600},  {11, 4, 600}, {-1, 0, 0},   {12, 0, 0}};
   for (const TCase& c : cases) {
     const std::vector<TNote> notes = MelodyNotes(c.Index);
     EXPECT_EQ(notes.size(), c.Notes) << c.Index;
@@ -125,7 +123,8 @@ TEST(Melody, EveryItem) {
   EXPECT_EQ(tones2[4], (TNote{1300, 350}));
   EXPECT_EQ(MelodyNotes(0).front(), (TNote{800, 300}));
   EXPECT_EQ(MelodyNotes(0).back(), (TNote{0, 300}));
-  EXPECT_EQ(MelodyNotes(11), (std::vector<TNote>{{1500, 150}, {1200, 150}, {1350, 150}, {1100, 150}}));
+  EXPECT_EQ(MelodyNotes(11),
+            (std::vector<TNote>{{1500, 150}, {1200, 150}, {1350, 150}, {1100, 150}}));
 }
 
 }  // namespace

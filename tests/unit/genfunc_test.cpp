@@ -12,20 +12,20 @@ struct TOSCase {
 
 TEST(GetOSClass, TableAndGate) {
   const TOSCase cases[] = {
-      {{4, 0, 1381, 2}, 3, false},    // NT 4.0
-      {{5, 0, 2195, 2}, 10, true},    // 2000
-      {{5, 1, 2600, 2}, 11, true},    // XP
-      {{5, 2, 3790, 2}, 0, true},     // Server 2003: 0 from the table, passes by version
-      {{6, 1, 7601, 2}, 0, true},     // 7
-      {{10, 0, 19045, 2}, 0, true},   // 10
-      {{3, 51, 1057, 2}, 0, false},   // NT 3.51
-      {{4, 0, 950, 1}, 1, false},     // 95
-      {{4, 0, 1111, 1}, 2, false},    // 95 OSR2
-      {{4, 10, 1998, 1}, 4, false},   // 98
-      {{4, 10, 2222, 1}, 5, false},   // 98 SE
-      {{4, 90, 3000, 1}, 7, false},   // Me
-      {{9, 90, 1, 1}, 7, false},      // the major version is not looked at off NT
-      {{4, 0, 951, 1}, 0, false},     // any other non-NT case
+      {{4, 0, 1381, 2}, 3, false},   // NT 4.0
+      {{5, 0, 2195, 2}, 10, true},   // 2000
+      {{5, 1, 2600, 2}, 11, true},   // XP
+      {{5, 2, 3790, 2}, 0, true},    // Server 2003: 0 from the table, passes by version
+      {{6, 1, 7601, 2}, 0, true},    // 7
+      {{10, 0, 19045, 2}, 0, true},  // 10
+      {{3, 51, 1057, 2}, 0, false},  // NT 3.51
+      {{4, 0, 950, 1}, 1, false},    // 95
+      {{4, 0, 1111, 1}, 2, false},   // 95 OSR2
+      {{4, 10, 1998, 1}, 4, false},  // 98
+      {{4, 10, 2222, 1}, 5, false},  // 98 SE
+      {{4, 90, 3000, 1}, 7, false},  // Me
+      {{9, 90, 1, 1}, 7, false},     // the major version is not looked at off NT
+      {{4, 0, 951, 1}, 0, false},    // any other non-NT case
   };
   for (const TOSCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Version.PlatformId << " " << c.Version.Major << "."
@@ -78,8 +78,8 @@ TEST(HotKeyCode, RoundTripEveryKeyAndFlagSet) {
 TEST(HotKeyCode, DecodeOddCodes) {
   EXPECT_EQ(DecodeHotKey(8), THotKeyRec{});
   EXPECT_EQ(DecodeHotKey(0), THotKeyRec{});
-  EXPECT_EQ(DecodeHotKey(3008), (THotKeyRec{0, 1, 1, 0, 0}));  // Backspace never stays
-  EXPECT_EQ(DecodeHotKey(16000), (THotKeyRec{0, 1, 1, 1, 1}));  // q = 16 sets all four
+  EXPECT_EQ(DecodeHotKey(3008), (THotKeyRec{0, 1, 1, 0, 0}));           // Backspace never stays
+  EXPECT_EQ(DecodeHotKey(16000), (THotKeyRec{0, 1, 1, 1, 1}));          // q = 16 sets all four
   EXPECT_EQ(DecodeHotKey(65536 + 116), (THotKeyRec{116, 0, 0, 0, 0}));  // low 16 bits
   EXPECT_EQ(DecodeHotKey(-1), DecodeHotKey(65535));
 }
@@ -91,21 +91,22 @@ TEST(HotKeyModifiers, Flags) {
 }
 
 TEST(KeyName, Table) {
-  const std::pair<uint16_t, const char*> cases[] = {
-      {3, "Break"},        {8, "None"},         {9, "Tab"},         {12, "Center"},
-      {13, "Enter"},       {19, "Pause"},       {20, "C-Lock"},     {27, "Esc"},
-      {32, "Space"},       {33, "PgUp"},        {34, "PgDown"},     {35, "End"},
-      {36, "Home"},        {37, "Left Arrow"},  {38, "Up Arrow"},   {39, "Right Arrow"},
-      {40, "Down Arrow"},  {45, "Ins"},         {46, "Del"},        {93, "Menu"},
-      {95, "Sleep"},       {96, "Num 0"},       {105, "Num 9"},     {106, "Num *"},
-      {107, "Num +"},      {109, "Num -"},      {110, "Num ."},     {111, "Num /"},
-      {112, "F1"},         {123, "F12"},        {144, "N-Lock"},    {145, "S-Lock"},
-      {255, "Power"},      {186, ";"},          {187, "="},         {188, "<"},
-      {189, "-"},          {190, ">"},          {191, "/"},         {192, "`"},
-      {219, "["},          {220, "\\"},         {221, "]"},         {222, "'"},
-      {65, "A"},           {90, "Z"},           {48, "0"},          {57, "9"},
-      {124, "|"},  // F13 and above have no name: the character of the code
-  };
+  const std::pair<uint16_t, const char*> cases[] =
+      {
+          {3, "Break"},       {8, "None"},        {9, "Tab"},       {12, "Center"},
+          {13, "Enter"},      {19, "Pause"},      {20, "C-Lock"},   {27, "Esc"},
+          {32, "Space"},      {33, "PgUp"},       {34, "PgDown"},   {35, "End"},
+          {36, "Home"},       {37, "Left Arrow"}, {38, "Up Arrow"}, {39, "Right Arrow"},
+          {40, "Down Arrow"}, {45, "Ins"},        {46, "Del"},      {93, "Menu"},
+          {95, "Sleep"},      {96, "Num 0"},      {105, "Num 9"},   {106, "Num *"},
+          {107, "Num +"},     {109, "Num -"},     {110, "Num ."},   {111, "Num /"},
+          {112, "F1"},        {123, "F12"},       {144, "N-Lock"},  {145, "S-Lock"},
+          {255, "Power"},     {186, ";"},         {187, "="},       {188, "<"},
+          {189, "-"},         {190, ">"},         {191, "/"},       {192, "`"},
+          {219, "["},         {220, "\\"},        {221, "]"},       {222, "'"},
+          {65, "A"},          {90, "Z"},          {48, "0"},        {57, "9"},
+          {124, "|"},  // F13 and above have no name: the character of the code
+      };
   for (const auto& [code, name] : cases) EXPECT_EQ(KeyName(code), name) << code;
 }
 
@@ -166,7 +167,9 @@ TEST(HotKeyField, SequencesFromTheTable) {
 
 TEST(HotKeyField, WindowsKeysAndReplacements) {
   THotKeyRec rec;
-  RunSequence(rec, {{true, 92, "Win +  "}, {true, 65, "Win +  "}, {false, 65, "Win + A"},
+  RunSequence(rec, {{true, 92, "Win +  "},
+                    {true, 65, "Win +  "},
+                    {false, 65, "Win + A"},
                     {false, 92, "Win + A"}});
   EXPECT_EQ(rec, (THotKeyRec{65, 0, 0, 0, 1}));
   // A plain key after a combination with modifiers replaces it.

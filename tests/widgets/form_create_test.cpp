@@ -1,10 +1,10 @@
 // Start-up of the widget: what the loaded settings do to the widget and the dialog.
 #include <QAction>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QSystemTrayIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -142,8 +142,7 @@ TEST_F(FormCreate, ListIndexesOutsideTheirListsLeaveNoSelection) {
 }
 
 TEST_F(FormCreate, AlarmsFillTheListWithDefaultsForMissingKeys) {
-  WriteConfig(
-      "[Alarms]\nCount=3\n0Caption=Morning\n1Time=07:15\n2DOF=1000001\n2Enabled=0\n");
+  WriteConfig("[Alarms]\nCount=3\n0Caption=Morning\n1Time=07:15\n2DOF=1000001\n2Enabled=0\n");
   Create();
   QTreeWidget* list = Config().ListView1;
   ASSERT_EQ(list->topLevelItemCount(), 3);

@@ -29,8 +29,8 @@ TEST_F(ClockTick, HandsEndWhereTheTableSays) {
     int Hour, Minute;
     QPoint MinuteEnd;
   };
-  const TCase cases[] = {{0, 0, {39, 10}},   {3, 15, {67, 38}},  {6, 30, {39, 66}},
-                         {9, 45, {11, 38}},  {10, 10, {64, 24}}, {13, 59, {36, 10}},
+  const TCase cases[] = {{0, 0, {39, 10}},  {3, 15, {67, 38}},  {6, 30, {39, 66}},
+                         {9, 45, {11, 38}}, {10, 10, {64, 24}}, {13, 59, {36, 10}},
                          {4, 5, {53, 13}}};
   for (const TCase& c : cases) {
     TickAt(c.Hour, c.Minute, 0);
