@@ -164,7 +164,6 @@ class TF_AClock : public QWidget {
   void DrawHands(int hour, int minute);
   void WritePositionNow();
   void WriteVisibleNow(bool visible);
-  bool ShowWriteError(bool ok, const std::string& error);
   void PopupMenuAtCursor();
 
   TClockDeps Deps;

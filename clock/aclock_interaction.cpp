@@ -130,18 +130,9 @@ void TF_AClock::AppEventsDeactivate() {
 }
 
 void TF_AClock::WritePositionNow() {
-  std::string error;
-  ShowWriteError(WritePosition(ConfigPath(), x(), y(), &error), error);
+  if (!WritePosition(ConfigPath(), x(), y(), nullptr)) ShowUnableToWrite(ConfigPath());
 }
 
 void TF_AClock::WriteVisibleNow(bool visible) {
-  std::string error;
-  ShowWriteError(WriteVisible(ConfigPath(), visible, &error), error);
-}
-
-bool TF_AClock::ShowWriteError(bool ok, const std::string&) {
-  if (!ok)
-    ShowException(
-        QStringLiteral("Unable to write to %1").arg(QString::fromStdString(ConfigPath())));
-  return ok;
+  if (!WriteVisible(ConfigPath(), visible, nullptr)) ShowUnableToWrite(ConfigPath());
 }

@@ -13,8 +13,8 @@ void TF_AClock::ScheduleTick(const TSystemTime& now, bool newMinute) {
   if (interval != 0 && newMinute && SignalDue(interval, now.wMinute)) {
     if (c->CheckBox9->isChecked()) {
       const int level = TF_Config::ItemIndex(c->ComboBox4);
-      const std::string file = level > 3 ? c->Edit4->text().toStdString()
-                                         : ExeDir + "signal_" + std::to_string(level) + ".wav";
+      const std::string file =
+          LevelSoundFile(ExeDir, "signal_", level, c->Edit4->text().toStdString());
       if (SoundFileExists(file)) Sound()->PlaySound(file, SND_ASYNC);
     }
     if (c->CheckBox10->isChecked()) {

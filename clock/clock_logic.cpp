@@ -1,6 +1,7 @@
 #include "clock_logic.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -40,33 +41,20 @@ const char* WeekdayName(int weekday) {
 }
 
 bool SignalDue(int intervalIndex, int minute) {
-  switch (intervalIndex) {
-    case 1:
-      return true;
-    case 2:
-      return minute % 2 == 0;
-    case 3:
-      return minute % 3 == 0;
-    case 4:
-      return minute % 5 == 0;
-    case 5:
-      return minute % 10 == 0;
-    case 6:
-      return minute % 15 == 0;
-    case 7:
-      return minute % 20 == 0;
-    case 8:
-      return minute % 30 == 0;
-    case 9:
-      return minute == 0;
-    default:
-      return false;
-  }
+  // Minutes between signals by list index; "None" and no selection never sound.
+  static constexpr int kEvery[] = {0, 1, 2, 3, 5, 10, 15, 20, 30, 60};
+  if (intervalIndex < 1 || intervalIndex > 9) return false;
+  return minute % kEvery[intervalIndex] == 0;
 }
 
 int SignalBeepFrequency(int toneIndex) {
   static const int kFrequencies[] = {800, 1200, 1500, 3000, 4500, 6000};
   return toneIndex >= 0 && toneIndex < 6 ? kFrequencies[toneIndex] : 0;
+}
+
+std::string LevelSoundFile(const std::string& exeDir, const char* prefix, int level,
+                           const std::string& externalFile) {
+  return level > 3 ? externalFile : exeDir + prefix + std::to_string(level) + ".wav";
 }
 
 namespace {
@@ -104,33 +92,29 @@ bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int
 }
 
 std::vector<TNote> MelodyNotes(int index) {
-  switch (index) {
-    case 0:
-      return {{800, 300}, {0, 300}};
-    case 1:
-      return {{1200, 300}, {0, 300}};
-    case 2:
-      return {{1500, 300}, {0, 300}};
-    case 3:
-      return {{3000, 300}, {0, 300}};
-    case 4:
-      return {{1300, 150}, {0, 150}, {1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
-    case 5:
-      return {{1300, 150}, {0, 150},    {1300, 150}, {0, 150},    {1300, 350},
-              {0, 150},    {1300, 150}, {0, 150},    {1300, 150}, {0, 600}};
-    case 6:
-      return {{1300, 150}, {0, 150}, {1300, 150}, {0, 600}};
-    case 7:
-      return {{2000, 150}, {0, 150}, {2000, 150}, {0, 600}};
-    case 8:
-      return {{2000, 150}, {1200, 150}, {2000, 150}, {1200, 150}};
-    case 9:
-      return {{1500, 150}, {1200, 150}, {1000, 150}, {850, 150}};
-    case 10:
-      return {{850, 150}, {1000, 150}, {1200, 150}, {1500, 150}};
-    case 11:
-      return {{1500, 150}, {1200, 150}, {1350, 150}, {1100, 150}};
-    default:
-      return {};
-  }
+  static const std::vector<TNote> kMelodies[] = {
+      {{800, 300}, {0, 300}},
+      {{1200, 300}, {0, 300}},
+      {{1500, 300}, {0, 300}},
+      {{3000, 300}, {0, 300}},
+      {{1300, 150}, {0, 150}, {1300, 150}, {0, 150}, {1300, 150}, {0, 600}},
+      {{1300, 150},
+       {0, 150},
+       {1300, 150},
+       {0, 150},
+       {1300, 350},
+       {0, 150},
+       {1300, 150},
+       {0, 150},
+       {1300, 150},
+       {0, 600}},
+      {{1300, 150}, {0, 150}, {1300, 150}, {0, 600}},
+      {{2000, 150}, {0, 150}, {2000, 150}, {0, 600}},
+      {{2000, 150}, {1200, 150}, {2000, 150}, {1200, 150}},
+      {{1500, 150}, {1200, 150}, {1000, 150}, {850, 150}},
+      {{850, 150}, {1000, 150}, {1200, 150}, {1500, 150}},
+      {{1500, 150}, {1200, 150}, {1350, 150}, {1100, 150}},
+  };
+  if (index < 0 || index >= static_cast<int>(std::size(kMelodies))) return {};
+  return kMelodies[index];
 }

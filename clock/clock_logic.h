@@ -35,6 +35,12 @@ bool SignalDue(int intervalIndex, int minute);
 int SignalBeepFrequency(int toneIndex);
 constexpr int kSignalBeepMs = 300;
 
+// The sound file of a level list: the external file for "External file" (index 4 and up),
+// otherwise prefix + index + ".wav" in the program's folder (an index of -1 names no file
+// that exists).
+std::string LevelSoundFile(const std::string& exeDir, const char* prefix, int level,
+                           const std::string& externalFile);
+
 // An alarm's Time split into hour and minute; nullopt when either end is not a number.
 struct TAlarmClockTime {
   int Hour = 0;

@@ -258,10 +258,7 @@ void TF_Config::SaveSettings() {
   }
   TProfileFile file(F_AClock->ConfigPath());
   WriteSettings(file, s);
-  std::string error;
-  if (!file.UpdateFile(&error))
-    ShowException(QStringLiteral("Unable to write to %1")
-                      .arg(QString::fromStdString(F_AClock->ConfigPath())));
+  if (!file.UpdateFile()) ShowUnableToWrite(file.Path());
 }
 
 std::array<QWidget*, 10> TF_Config::FocusToCloseControls() const {

@@ -11,8 +11,8 @@ void TF_Config::PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* fol
   const int index = ItemIndex(level);
   edit->setEnabled(index == 4);
   folder->setEnabled(edit->isEnabled());
-  const std::string file = index > 3 ? edit->text().toStdString()
-                                     : F_AClock->ExeDir + prefix + std::to_string(index) + ".wav";
+  const std::string file =
+      LevelSoundFile(F_AClock->ExeDir, prefix, index, edit->text().toStdString());
   if (SoundFileExists(file)) F_AClock->Sound()->PlaySound(file, SND_ASYNC);
 }
 

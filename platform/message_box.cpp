@@ -42,3 +42,7 @@ void ShowException(const QString& message) {
   // title.
   MessageBox(nullptr, message, QApplication::applicationName(), MB_OK | MB_ICONERROR);
 }
+
+void ShowUnableToWrite(const std::string& path) {
+  ShowException(QStringLiteral("Unable to write to %1").arg(QString::fromStdString(path)));
+}

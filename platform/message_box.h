@@ -1,6 +1,8 @@
 // Message boxes with the Windows flags the program's texts come with.
 #pragma once
 
+#include <string>
+
 class QString;
 class QWidget;
 
@@ -17,3 +19,5 @@ constexpr int IDNO = 7;
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type);
 // The application's standard error box: the message under the application title.
 void ShowException(const QString& message);
+// The error of a refused settings write: "Unable to write to <path>".
+void ShowUnableToWrite(const std::string& path);

@@ -16,7 +16,7 @@ e2e_start_app "2026-12-14 07:29:56"
 e2e_audio_clock
 minute=$((E2E_LAUNCH_SECOND + 4))  # when the fake clock reaches 07:30:00
 e2e_wait_window
-E2E_WAIT=15 wait_for e2e_tray_embedded || fail "tray icon not embedded"
+e2e_wait_tray
 
 # The trayer panel (120x24 at the top right) holds only the program's icon.
 tray_shot() { import -window root -crop 120x24+904+0 +repage "$1"; }

@@ -8,7 +8,7 @@ e2e_start_x
 e2e_install $'[Position]\r\nLeft=200\r\nTop=150\r\nVisible=1\r\n'
 e2e_start_app
 e2e_wait_window
-E2E_WAIT=15 wait_for e2e_tray_embedded || fail "tray icon not embedded"
+e2e_wait_tray
 
 # Menu from the tab, then its first item.
 xdotool mousemove $((200 + 74)) $((150 + 10)) click 1

@@ -8,7 +8,7 @@ e2e_start_x
 e2e_install "$config"
 e2e_start_app
 e2e_wait_window
-E2E_WAIT=15 wait_for e2e_tray_embedded || fail "tray icon not embedded"
+e2e_wait_tray
 read -r tx ty < <(e2e_tray_icon_point)
 
 choose_exit() {

@@ -105,6 +105,9 @@ e2e_tray_embedded() {
     END { exit !found }'
 }
 
+# A tray host may take its time to embed the icon.
+e2e_wait_tray() { E2E_WAIT=15 wait_for e2e_tray_embedded || fail "tray icon not embedded"; }
+
 e2e_screenshot() { import -window root "$1"; }
 
 # "r,g,b" of one pixel of a picture.

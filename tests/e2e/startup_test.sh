@@ -10,7 +10,7 @@ e2e_wait_window
 
 geometry=$(xwininfo -id "$E2E_WIN" | awk '/-geometry/ {print $2}')
 [ "$geometry" = "148x82+200+150" ] || fail "window geometry $geometry"
-E2E_WAIT=15 wait_for e2e_tray_embedded || fail "tray icon not embedded"
+e2e_wait_tray
 # Nothing in the task bar: the window asks to be skipped.
 xprop -id "$E2E_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "no skip-taskbar hint"
 

@@ -68,6 +68,15 @@ TEST(Signal, BeepTable) {
   for (const auto& [index, frequency] : cases) EXPECT_EQ(SignalBeepFrequency(index), frequency);
 }
 
+TEST(Sound, LevelFiles) {
+  const std::string dir = "/opt/dawnrook/";
+  EXPECT_EQ(LevelSoundFile(dir, "ring_", 0, "/x.wav"), "/opt/dawnrook/ring_0.wav");
+  EXPECT_EQ(LevelSoundFile(dir, "signal_", 3, "/x.wav"), "/opt/dawnrook/signal_3.wav");
+  EXPECT_EQ(LevelSoundFile(dir, "ring_", 4, "/x.wav"), "/x.wav");
+  EXPECT_EQ(LevelSoundFile(dir, "ring_", 4, ""), "");
+  EXPECT_EQ(LevelSoundFile(dir, "ring_", -1, "/x.wav"), "/opt/dawnrook/ring_-1.wav");
+}
+
 TEST(Alarm, DueOnItsWeekdaysAtItsMinute) {
   const std::string workdays = "0111110";
   for (int weekday = 0; weekday < 7; ++weekday) {

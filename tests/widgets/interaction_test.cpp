@@ -2,6 +2,8 @@
 // commands, the close request and staying on top.
 #include <QAction>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -116,6 +118,29 @@ TEST_F(Interaction, ThePositionIsWrittenOnlyAtTheRelease) {
   Release(w.UpImage);
   // Only Position.Left and Top change; every other line stays as it was.
   EXPECT_EQ(ReadConfig(), WithPosition(335, 205));
+}
+
+TEST_F(Interaction, ARefusedPositionWriteIsReportedAndTheProgramGoesOn) {
+  TF_AClock& w = *Form;
+  // A folder where config.cfg should be: every write of it is refused.
+  ASSERT_TRUE(QFile::remove(Dir.filePath(QStringLiteral("config.cfg"))));
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("config.cfg")));
+  const QString expected =
+      QStringLiteral("Unable to write to ") + Dir.filePath(QStringLiteral("config.cfg"));
+  TBoxAnswerer boxes(QMessageBox::Ok);
+  Press(w.UpImage, {10, 10});
+  Release(w.UpImage);
+  w.mHideShowClick();
+  ASSERT_EQ(boxes.Boxes.size(), 2u);
+  for (const TAnsweredBox& box : boxes.Boxes) {
+    EXPECT_EQ(box.Caption, "Dawnrook");
+    EXPECT_EQ(box.Text, expected);
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+  }
+  EXPECT_FALSE(w.isVisible());  // the command itself was done
+  EXPECT_EQ(w.mHideShow->text(), "Restore clock");
+  // Writable again for the releases of the tear-down.
+  ASSERT_TRUE(QDir(Dir.filePath(QStringLiteral("config.cfg"))).removeRecursively());
 }
 
 TEST_F(Interaction, EveryReleaseOnTheFaceWritesThePositionAsItIs) {
