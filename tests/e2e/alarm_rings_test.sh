@@ -49,7 +49,7 @@ echo "tray frames seen: ${#frames[@]}"
 click=$(e2e_now)
 xdotool mousemove $((200 + 20)) $((150 + 60)) click 1
 sleep 1
-before=$(e2e_audio_peak "$(e2e_byte_at_time "$(awk -v t="$click" 'BEGIN { print t - 1 }')")" \
+before=$(e2e_audio_peak "$(e2e_byte_at_time "$(awk -v t="$click" 'BEGIN { printf "%.6f", t - 1 }')")" \
   "$(e2e_byte_at_time "$click")")
 quiet_from=$(awk -v t="$click" 'BEGIN { printf "%.6f", t + 0.3 }')
 quiet=$(e2e_audio_peak "$(e2e_byte_at_time "$quiet_from")" "$(stat -c %s "$SDL_DISKAUDIOFILE")")
