@@ -15,6 +15,8 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(
     libgtest-dev googletest
     xvfb xauth xdotool x11-utils x11-apps trayer faketime sox imagemagick
+    # the gates: formatting, and the sanitizer and fuzz builds
+    clang clang-format libclang-rt-14-dev
   )
 fi
 
