@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clock_logic.h"
+#include "clock_seam.h"
 #include "gen_func.h"
 #include "local_time.h"
 
@@ -53,7 +54,7 @@ class THandLayer : public QWidget {
   QPixmap Shown;
 };
 
-class TF_AClock : public QWidget {
+class TF_AClock : public QWidget, public TClockSeam {
   Q_OBJECT
 
  public:
@@ -108,15 +109,19 @@ class TF_AClock : public QWidget {
 
   TF_Config* F_Config = nullptr;
 
-  TSoundOutput* Sound() const { return Deps.Sound; }
+  TSoundOutput* Sound() const override { return Deps.Sound; }
   THotKeyPlatform* HotKeys() const { return Deps.HotKeys; }
-  std::string ConfigPath() const;
+  std::string ExeFolder() const override { return ExeDir; }
+  std::string ConfigPath() const override;
+  THotKeyRec& AlertHotKeyRec() override { return AlertHotKey; }
   TSystemTime ReadLocalTime() const;
 
   // Form and start-up.
   void FormCreate();
   void LoadSettings();
   void CopyDisplayFlags();
+  void ApplyDisplaySettings() override;
+  void TickNow() override;
   void SetTrayIconIndex(int index);
 
   // The tick and the scheduling of signals and alarms.
@@ -137,15 +142,15 @@ class TF_AClock : public QWidget {
   void AppEventsDeactivate();
 
   // The alert.
-  void StartAlert();
-  void StopAlert();
-  void ReleaseAlertHotKey();
+  void StartAlert() override;
+  void StopAlert() override;
+  void ReleaseAlertHotKey() override;
   void Timer1Timer();
   void WMHotKey(int id);
 
   // The melody scheduler.
   void BuildMelody(int index);
-  void StartMelody(int index, bool once);
+  void StartMelody(int index, bool once) override;
   void Timer2Timer();
   void ithBeepTerminate(TTBeep* sender);
 

@@ -213,9 +213,7 @@ void TF_AClock::FormCreate() {
   SetSkipTaskbar(this);
   show();
   F_Config->hide();
-  setWindowOpacity((255 - F_Config->TrackBar1->value()) / 255.0);
-  CopyDisplayFlags();
-  mEnableOSD->setChecked(F_Config->CheckBox1->isChecked());
+  ApplyDisplaySettings();
   // Without a tray host a hidden widget could never be brought back.
   if (!visible && Deps.TrayAvailable) {
     hide();
@@ -232,7 +230,6 @@ void TF_AClock::FormCreate() {
 void TF_AClock::LoadSettings() {
   const TProfileFile file(ConfigPath());
   const TSettings s = ReadSettings(file);
-  TF_Config* c = F_Config;
 
   int left = s.PositionLeft;
   int top = s.PositionTop;
@@ -246,47 +243,7 @@ void TF_AClock::LoadSettings() {
   }
   move(left, top);
 
-  c->CheckBox1->setChecked(s.OsdEnable);
-  c->CheckBox2->setChecked(s.OsdShowDigitalTime);
-  c->CheckBox3->setChecked(s.OsdSeconds);
-  c->CheckBox4->setChecked(s.OsdDayOfDate);
-  c->CheckBox5->setChecked(s.OsdDayOfWeek);
-  c->CheckBox6->setChecked(s.OsdFlashSI);
-
-  AlertHotKey = DecodeHotKey(s.HotKey);
-  c->Edit1->setText(QString::fromStdString(HotKeyText(AlertHotKey)));
-
-  c->TrackBar1->setValue(std::clamp(s.Translucency, 0, 255));
-
-  c->CheckBox7->setChecked(s.AlarmUseSoundCard);
-  c->CheckBox8->setChecked(s.AlarmUsePCSpeaker);
-  TF_Config::SetItemIndex(c->ComboBox1, s.AlarmSCmode);
-  TF_Config::SetItemIndex(c->ComboBox2, s.AlarmPCmode);
-  c->Edit3->setText(QString::fromStdString(s.AlarmExternalFile));
-
-  TF_Config::SetItemIndex(c->ComboBox5, s.SignalInterval);
-  c->CheckBox9->setChecked(s.SignalUseSoundCard);
-  c->CheckBox10->setChecked(s.SignalUsePCSpeaker);
-  TF_Config::SetItemIndex(c->ComboBox4, s.SignalSCmode);
-  TF_Config::SetItemIndex(c->ComboBox3, s.SignalPCmode);
-  c->Edit4->setText(QString::fromStdString(s.SignalExternalFile));
-
-  c->CheckBox1Click();
-  c->CheckBox7Click();
-  c->CheckBox8Click();
-  c->CheckBox9Click();
-  c->CheckBox10Click();
-
-  c->ListView1->clear();
-  for (const TAlarmEntry& alarm : s.Alarms) {
-    auto* item = new QTreeWidgetItem(c->ListView1);
-    item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
-    item->setText(0, QString::fromStdString(alarm.Name));
-    item->setText(1, QString::fromStdString(alarm.Time));
-    item->setText(3, QString::fromStdString(alarm.DayMask));
-    item->setCheckState(0, alarm.Enabled ? Qt::Checked : Qt::Unchecked);
-    item->setText(2, QString::fromStdString(BuildDaysText(alarm.DayMask)));
-  }
+  F_Config->SettingsToControls(s);
   PendingVisible = s.PositionVisible;
 }
 
@@ -301,6 +258,16 @@ void TF_AClock::CopyDisplayFlags() {
   } else {
     ShowTime = ShowDate = ShowDay = ShowSeconds = FlashSeconds = false;
   }
+}
+
+void TF_AClock::ApplyDisplaySettings() {
+  CopyDisplayFlags();
+  mEnableOSD->setChecked(F_Config->CheckBox1->isChecked());
+  setWindowOpacity((255 - F_Config->TrackBar1->value()) / 255.0);
+}
+
+void TF_AClock::TickNow() {
+  ClkTimer->setInterval(1);
 }
 
 void TF_AClock::showEvent(QShowEvent* event) {

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "aclock.h"
 #include "config_logic.h"
 #include "message_box.h"
 #include "settings.h"

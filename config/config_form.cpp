@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "aclock.h"
+#include "clock_seam.h"
 #include "dialog_style.h"
 #include "message_box.h"
 #include "profile_file.h"
@@ -32,7 +32,7 @@ void SetTextColour(QWidget* w, QPalette::ColorRole role) {
 
 }  // namespace
 
-TF_Config::TF_Config(TF_AClock* clock)
+TF_Config::TF_Config(TClockSeam* clock)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       F_AClock(clock) {
@@ -218,44 +218,13 @@ void TF_Config::done(int result) {
 }
 
 void TF_Config::FormClose() {
-  F_AClock->CopyDisplayFlags();
-  F_AClock->mEnableOSD->setChecked(CheckBox1->isChecked());
-  F_AClock->setWindowOpacity((255 - TrackBar1->value()) / 255.0);
+  F_AClock->ApplyDisplaySettings();
   SaveSettings();
-  F_AClock->ClkTimer->setInterval(1);
+  F_AClock->TickNow();
 }
 
 void TF_Config::SaveSettings() {
-  TSettings s;
-  s.OsdEnable = CheckBox1->isChecked();
-  s.OsdShowDigitalTime = CheckBox2->isChecked();
-  s.OsdSeconds = CheckBox3->isChecked();
-  s.OsdDayOfDate = CheckBox4->isChecked();
-  s.OsdDayOfWeek = CheckBox5->isChecked();
-  s.OsdFlashSI = CheckBox6->isChecked();
-  s.HotKey = EncodeHotKey(F_AClock->AlertHotKey);
-  s.Translucency = TrackBar1->value();
-  s.SignalUseSoundCard = CheckBox9->isChecked();
-  s.SignalUsePCSpeaker = CheckBox10->isChecked();
-  s.SignalSCmode = ItemIndex(ComboBox4);
-  s.SignalPCmode = ItemIndex(ComboBox3);
-  s.SignalExternalFile = Edit4->text().toStdString();
-  s.SignalInterval = ItemIndex(ComboBox5);
-  s.AlarmUseSoundCard = CheckBox7->isChecked();
-  s.AlarmUsePCSpeaker = CheckBox8->isChecked();
-  s.AlarmSCmode = ItemIndex(ComboBox1);
-  s.AlarmPCmode = ItemIndex(ComboBox2);
-  s.AlarmExternalFile = Edit3->text().toStdString();
-  for (int n = 0; n < ListView1->topLevelItemCount(); ++n) {
-    const QTreeWidgetItem* item = ListView1->topLevelItem(n);
-    TAlarmEntry alarm;
-    alarm.Name = item->text(0).toStdString();
-    alarm.Time = item->text(1).toStdString();
-    alarm.DaysText = item->text(2).toStdString();
-    alarm.DayMask = item->text(3).toStdString();
-    alarm.Enabled = item->checkState(0) == Qt::Checked;
-    s.Alarms.push_back(alarm);
-  }
+  const TSettings s = ControlsToSettings();
   TProfileFile file(F_AClock->ConfigPath());
   WriteSettings(file, s);
   if (!file.UpdateFile()) ShowUnableToWrite(file.Path());

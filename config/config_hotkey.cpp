@@ -3,7 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "aclock.h"
+#include "clock_seam.h"
+#include "gen_func.h"
 #include "tf_config.h"
 #include "vk_keys.h"
 
@@ -45,7 +46,7 @@ bool TF_Config::HandleHotKeyEvent(QEvent* event) {
       if (!FocusStaysInDialog(static_cast<QFocusEvent*>(event))) Edit1Enter();
       return false;
     case QEvent::FocusOut:
-      EndUnfinishedCombination(Edit1, F_AClock->AlertHotKey);
+      EndUnfinishedCombination(Edit1, F_AClock->AlertHotKeyRec());
       if (!FocusStaysInDialog(static_cast<QFocusEvent*>(event))) Edit1Exit();
       return false;
     case QEvent::ShortcutOverride:
@@ -63,8 +64,8 @@ bool TF_Config::HandleHotKeyEvent(QEvent* event) {
       const uint16_t vk = VkFromKeyEvent(*key);
       if (vk == 0) return true;  // a key without a code (media keys) leaves the field alone
       const std::string text = event->type() == QEvent::KeyPress
-                                   ? HotKeyKeyDown(vk, F_AClock->AlertHotKey)
-                                   : HotKeyKeyUp(vk, F_AClock->AlertHotKey);
+                                   ? HotKeyKeyDown(vk, F_AClock->AlertHotKeyRec())
+                                   : HotKeyKeyUp(vk, F_AClock->AlertHotKeyRec());
       Edit1->setText(QString::fromStdString(text));
       return true;
     }

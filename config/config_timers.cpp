@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "aclock.h"
+#include "clock_seam.h"
 #include "config_logic.h"
 #include "tf_config.h"
 

@@ -1,6 +1,7 @@
 // The configuration dialog. Its controls hold the live settings: the widget's tick, the
 // scheduling and the alert read them whenever they need a value. The class is split by
-// page: frame and General page, sound choices, Alarms page, Timers page.
+// page: frame and General page, sound choices, Alarms page, Timers page; the table binding
+// settings to controls is in config_settings.cpp. It sees the widget only through TClockSeam.
 #pragma once
 
 #include <QDialog>
@@ -11,21 +12,26 @@
 #include "ui_config.h"
 
 class QTimer;
-class TF_AClock;
+class TClockSeam;
+struct TSettings;
 
 class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   Q_OBJECT
 
  public:
-  explicit TF_Config(TF_AClock* clock);
+  explicit TF_Config(TClockSeam* clock);
   ~TF_Config() override;
 
-  TF_AClock* F_AClock;
+  TClockSeam* F_AClock;
 
   QTimer* ChTimer = nullptr;
   int ChTimerTag = 0;  // step code of the held arrow button
   QTimer* ActiveTimer = nullptr;
   QTimer* SWTimer = nullptr;
+
+  // The settings into the controls and back (the alert hot key lives in the widget).
+  void SettingsToControls(const TSettings& s);
+  TSettings ControlsToSettings() const;
 
   // Frame and General page.
   void SaveSettings();

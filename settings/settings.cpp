@@ -2,109 +2,110 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <variant>
 
 #include "profile_file.h"
 
 namespace {
 
-enum class TSettingType { Int, Bool, Text };
-
-// The alternatives of both variants follow TSettingType.
+// The alternatives follow the value types a profile file knows: Int, Bool, Text.
 using TSettingMember =
     std::variant<int32_t TSettings::*, bool TSettings::*, std::string TSettings::*>;
-using TSettingDefault = std::variant<int32_t, bool, std::string_view>;
 
+constexpr bool kOwnWriter = false;  // the Position keys have writers of their own
+
+// A setting's default is its member's initializer in TSettings.
 struct TSettingDef {
   std::string_view Section;
   std::string_view Key;
-  TSettingType Type;
-  TSettingDefault Default;
   TSettingMember Member;
-  bool Saved;  // the Position keys have writers of their own
+  bool Saved = true;
+  // Int only: a loaded value outside these bounds is clamped.
+  int32_t Min = std::numeric_limits<int32_t>::min();
+  int32_t Max = std::numeric_limits<int32_t>::max();
 };
-
-using enum TSettingType;
 
 // Every plain setting, in the order of a full save.
 constexpr std::array kSettings = {
-    TSettingDef{"OSD", "Enable", Bool, true, &TSettings::OsdEnable, true},
-    TSettingDef{"OSD", "ShowDigitalTime", Bool, true, &TSettings::OsdShowDigitalTime, true},
-    TSettingDef{"OSD", "Seconds", Bool, false, &TSettings::OsdSeconds, true},
-    TSettingDef{"OSD", "DayOfDate", Bool, true, &TSettings::OsdDayOfDate, true},
-    TSettingDef{"OSD", "DayOfWeek", Bool, true, &TSettings::OsdDayOfWeek, true},
-    TSettingDef{"OSD", "FlashSI", Bool, false, &TSettings::OsdFlashSI, true},
-    TSettingDef{"Additional", "HotKey", Int, 0, &TSettings::HotKey, true},
-    TSettingDef{"Additional", "Translucency", Int, 0, &TSettings::Translucency, true},
-    TSettingDef{"Signal", "UseSoundCard", Bool, true, &TSettings::SignalUseSoundCard, true},
-    TSettingDef{"Signal", "UsePCSpeaker", Bool, true, &TSettings::SignalUsePCSpeaker, true},
-    TSettingDef{"Signal", "SCmode", Int, 2, &TSettings::SignalSCmode, true},
-    TSettingDef{"Signal", "PCmode", Int, 5, &TSettings::SignalPCmode, true},
-    TSettingDef{"Signal", "ExternalFile", Text, "", &TSettings::SignalExternalFile, true},
-    TSettingDef{"Signal", "Interval", Int, 9, &TSettings::SignalInterval, true},
-    TSettingDef{"Alarm", "UseSoundCard", Bool, true, &TSettings::AlarmUseSoundCard, true},
-    TSettingDef{"Alarm", "UsePCSpeaker", Bool, true, &TSettings::AlarmUsePCSpeaker, true},
-    TSettingDef{"Alarm", "SCmode", Int, 2, &TSettings::AlarmSCmode, true},
-    TSettingDef{"Alarm", "PCmode", Int, 4, &TSettings::AlarmPCmode, true},
-    TSettingDef{"Alarm", "ExternalFile", Text, "", &TSettings::AlarmExternalFile, true},
-    TSettingDef{"Position", "Left", Int, 100, &TSettings::PositionLeft, false},
-    TSettingDef{"Position", "Top", Int, 20, &TSettings::PositionTop, false},
-    TSettingDef{"Position", "Visible", Bool, true, &TSettings::PositionVisible, false},
+    TSettingDef{"OSD", "Enable", &TSettings::OsdEnable},
+    TSettingDef{"OSD", "ShowDigitalTime", &TSettings::OsdShowDigitalTime},
+    TSettingDef{"OSD", "Seconds", &TSettings::OsdSeconds},
+    TSettingDef{"OSD", "DayOfDate", &TSettings::OsdDayOfDate},
+    TSettingDef{"OSD", "DayOfWeek", &TSettings::OsdDayOfWeek},
+    TSettingDef{"OSD", "FlashSI", &TSettings::OsdFlashSI},
+    TSettingDef{"Additional", "HotKey", &TSettings::HotKey},
+    TSettingDef{"Additional", "Translucency", &TSettings::Translucency, true, 0, 255},
+    TSettingDef{"Signal", "UseSoundCard", &TSettings::SignalUseSoundCard},
+    TSettingDef{"Signal", "UsePCSpeaker", &TSettings::SignalUsePCSpeaker},
+    TSettingDef{"Signal", "SCmode", &TSettings::SignalSCmode},
+    TSettingDef{"Signal", "PCmode", &TSettings::SignalPCmode},
+    TSettingDef{"Signal", "ExternalFile", &TSettings::SignalExternalFile},
+    TSettingDef{"Signal", "Interval", &TSettings::SignalInterval},
+    TSettingDef{"Alarm", "UseSoundCard", &TSettings::AlarmUseSoundCard},
+    TSettingDef{"Alarm", "UsePCSpeaker", &TSettings::AlarmUsePCSpeaker},
+    TSettingDef{"Alarm", "SCmode", &TSettings::AlarmSCmode},
+    TSettingDef{"Alarm", "PCmode", &TSettings::AlarmPCmode},
+    TSettingDef{"Alarm", "ExternalFile", &TSettings::AlarmExternalFile},
+    TSettingDef{"Position", "Left", &TSettings::PositionLeft, kOwnWriter},
+    TSettingDef{"Position", "Top", &TSettings::PositionTop, kOwnWriter},
+    TSettingDef{"Position", "Visible", &TSettings::PositionVisible, kOwnWriter},
 };
 
 constexpr bool TableIsValid() {
   for (const TSettingDef& def : kSettings) {
-    const auto type = static_cast<size_t>(def.Type);
-    if (def.Default.index() != type || def.Member.index() != type) return false;
-    if (def.Section.empty() || def.Key.empty()) return false;
+    if (def.Section.empty() || def.Key.empty() || def.Min > def.Max) return false;
+    // Bounds mean something for Int settings only.
+    const bool bounded = def.Min != std::numeric_limits<int32_t>::min() ||
+                         def.Max != std::numeric_limits<int32_t>::max();
+    if (bounded && def.Member.index() != 0) return false;
   }
   for (size_t i = 0; i < kSettings.size(); ++i) {
     for (size_t j = i + 1; j < kSettings.size(); ++j) {
       if (kSettings[i].Section == kSettings[j].Section && kSettings[i].Key == kSettings[j].Key) {
         return false;
       }
+      if (kSettings[i].Member == kSettings[j].Member) return false;
     }
   }
   return true;
 }
-static_assert(TableIsValid(), "a setting's type, default and member must agree, names unique");
+static_assert(TableIsValid(), "setting names and members unique, bounds on Int settings only");
 
 constexpr std::string_view kAlarms = "Alarms";
 constexpr std::array<std::string_view, 4> kAlarmKeys = {"Caption", "Time", "DOF", "Enabled"};
 // More alarms than anyone keeps; bounds what a damaged count can ask for.
 constexpr int32_t kMaxAlarms = 10000;
 
+int32_t ReadValue(const TProfileFile& file, const TSettingDef& def, int32_t fallback) {
+  const int32_t value = file.ReadInteger(std::string(def.Section), std::string(def.Key), fallback);
+  return std::clamp(value, def.Min, def.Max);
+}
+bool ReadValue(const TProfileFile& file, const TSettingDef& def, bool fallback) {
+  return file.ReadBool(std::string(def.Section), std::string(def.Key), fallback);
+}
+std::string ReadValue(const TProfileFile& file, const TSettingDef& def,
+                      const std::string& fallback) {
+  return file.ReadString(std::string(def.Section), std::string(def.Key), fallback);
+}
+
+void WriteValue(TProfileFile& file, const TSettingDef& def, int32_t value) {
+  file.WriteInteger(std::string(def.Section), std::string(def.Key), value);
+}
+void WriteValue(TProfileFile& file, const TSettingDef& def, bool value) {
+  file.WriteBool(std::string(def.Section), std::string(def.Key), value);
+}
+void WriteValue(TProfileFile& file, const TSettingDef& def, const std::string& value) {
+  file.WriteString(std::string(def.Section), std::string(def.Key), value);
+}
+
 void ReadSetting(const TProfileFile& file, const TSettingDef& def, TSettings& s) {
-  const std::string section(def.Section);
-  const std::string key(def.Key);
-  switch (def.Type) {
-    case Int:
-      s.*std::get<0>(def.Member) = file.ReadInteger(section, key, std::get<0>(def.Default));
-      break;
-    case Bool:
-      s.*std::get<1>(def.Member) = file.ReadBool(section, key, std::get<1>(def.Default));
-      break;
-    case Text:
-      s.*std::get<2>(def.Member) =
-          file.ReadString(section, key, std::string(std::get<2>(def.Default)));
-      break;
-  }
+  static const TSettings kDefaults;
+  std::visit([&](auto member) { s.*member = ReadValue(file, def, kDefaults.*member); }, def.Member);
 }
 
 void WriteSetting(TProfileFile& file, const TSettingDef& def, const TSettings& s) {
-  const std::string section(def.Section);
-  const std::string key(def.Key);
-  switch (def.Type) {
-    case Int:
-      file.WriteInteger(section, key, s.*std::get<0>(def.Member));
-      break;
-    case Bool:
-      file.WriteBool(section, key, s.*std::get<1>(def.Member));
-      break;
-    case Text:
-      file.WriteString(section, key, s.*std::get<2>(def.Member));
-      break;
-  }
+  std::visit([&](auto member) { WriteValue(file, def, s.*member); }, def.Member);
 }
 
 // The number n of an alarm key "n" + Caption/Time/DOF/Enabled, written as the program writes
@@ -166,10 +167,10 @@ TSettings ReadSettings(const TProfileFile& file) {
   for (int32_t n = 0; n < count; ++n) {
     const auto i = static_cast<size_t>(n);
     TAlarmEntry a;
-    a.Name = file.ReadString(section, AlarmKey(i, kAlarmKeys[0]), "Unnamed");
-    a.Time = file.ReadString(section, AlarmKey(i, kAlarmKeys[1]), "00:00");
-    a.DayMask = file.ReadString(section, AlarmKey(i, kAlarmKeys[2]), "0000000");
-    a.Enabled = file.ReadBool(section, AlarmKey(i, kAlarmKeys[3]), true);
+    a.Name = file.ReadString(section, AlarmKey(i, kAlarmKeys[0]), a.Name);
+    a.Time = file.ReadString(section, AlarmKey(i, kAlarmKeys[1]), a.Time);
+    a.DayMask = file.ReadString(section, AlarmKey(i, kAlarmKeys[2]), a.DayMask);
+    a.Enabled = file.ReadBool(section, AlarmKey(i, kAlarmKeys[3]), a.Enabled);
     a.DaysText = BuildDaysText(a.DayMask);
     s.Alarms.push_back(std::move(a));
   }

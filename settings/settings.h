@@ -18,6 +18,7 @@ struct TAlarmEntry {
   friend bool operator==(const TAlarmEntry&, const TAlarmEntry&) = default;
 };
 
+// A member's initializer is the setting's default, for a key the file lacks.
 struct TSettings {
   int32_t PositionLeft = 100;
   int32_t PositionTop = 20;

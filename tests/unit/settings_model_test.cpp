@@ -146,6 +146,18 @@ TEST(Settings, HandEditedFileLoadsWithTheValueRules) {
   EXPECT_EQ(s.Alarms[1].DaysText, "MO ");
 }
 
+// A bounded setting is clamped as it loads (the slider could not show more either).
+TEST(Settings, BoundedSettingsAreClampedOnLoad) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"0", 0},  {"255", 255},       {"256", 255},        {"400", 255},
+      {"-1", 0}, {"-2147483648", 0}, {"0x7FFFFFFF", 255}, {"$20", 32},
+  };
+  for (const auto& [text, expected] : cases) {
+    const std::string bytes = std::string("[Additional]\r\nTranslucency=") + text + "\r\n";
+    EXPECT_EQ(ReadSettings(TProfileFile::FromBytes(bytes)).Translucency, expected) << text;
+  }
+}
+
 TEST(Settings, CountOfTwoWithOnlyTwoKeys) {
   const TSettings s = ReadSettings(
       TProfileFile::FromBytes("[Alarms]\r\nCount=2\r\n0Caption=Tea\r\n1Time=16:30\r\n"));

@@ -1,0 +1,28 @@
+// What the dialog needs of the clock widget, and nothing more: the dialog builds and is
+// tested without the widget's class.
+#pragma once
+
+#include <string>
+
+struct THotKeyRec;
+class TSoundOutput;
+
+class TClockSeam {
+ public:
+  virtual void StartAlert() = 0;
+  virtual void StopAlert() = 0;
+  virtual void StartMelody(int index, bool once) = 0;
+  virtual void ReleaseAlertHotKey() = 0;
+  // The alarm-off combination; the hot-key field edits it in place.
+  virtual THotKeyRec& AlertHotKeyRec() = 0;
+  // Takes over the dialog's display flags, OSD switch and translucency.
+  virtual void ApplyDisplaySettings() = 0;
+  // The next tick comes at once instead of at the next whole second.
+  virtual void TickNow() = 0;
+  virtual TSoundOutput* Sound() const = 0;
+  virtual std::string ExeFolder() const = 0;
+  virtual std::string ConfigPath() const = 0;
+
+ protected:
+  ~TClockSeam() = default;
+};
