@@ -8,6 +8,7 @@
 // period, and ends. The GUI thread never waits for an open: an asynchronous play that
 // arrives before the device is ready is handed to the keeper.
 #include <dlfcn.h>
+#include <malloc.h>
 #include <pthread.h>
 
 #include <algorithm>
@@ -71,6 +72,7 @@ class TSdlSoundOutput final : public TSoundOutput {
 
   void PlaySound(const std::string& name, unsigned flags) override;
   void Beep(int frequency, int durationMs) override;
+  void Prepare() override;
 
  private:
   enum class TDevice { Closed, Opening, Open, Closing, Failed, NoLibrary };
@@ -290,6 +292,9 @@ void TSdlSoundOutput::Keep() {
     }
     WaitIdle();
     CloseDevice();
+    // The mixer's buffers and the sound server's client state were freed on this thread and
+    // the device's; give the pages back rather than keep them for hours.
+    malloc_trim(0);
     std::lock_guard lock(Mutex);
     if (!Reopen || Stopping) {
       Device = TDevice::Closed;
@@ -405,6 +410,14 @@ void TSdlSoundOutput::PlaySound(const std::string& name, unsigned flags) {
   }
   lock.lock();
   Release();
+}
+
+void TSdlSoundOutput::Prepare() {
+  std::lock_guard lock(Mutex);
+  if (Stopping) return;
+  // The idle period runs from now, so the device is still open when the sound comes.
+  LastBusy = std::max(LastBusy, Clock::now());
+  if (RequestOpen()) Changed.notify_all();
 }
 
 int TSdlSoundOutput::TakeBeepChannel() {
