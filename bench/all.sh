@@ -45,12 +45,12 @@ wait_for pactl info || fail "pulseaudio did not start: $(cat "$E2E_TMP/pulse.log
 
 e2e_start_x
 e2e_install
-hz=$(getconf CLK_TCK)
 now_ms() { date +%s%3N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
 maximum() { sort -n | tail -n1; }
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
-cpu_ms() { awk -v hz="$hz" '{ print int(($14 + $15) * 1000 / hz) }' "/proc/$1/stat"; }
+# CPU time of all the process's threads, from the scheduler's nanosecond account.
+cpu_ms() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d\n", ns / 1e6 }'; }
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
 
 # Run in the background as `launch NAME &`: exec keeps $! the program's own process.
@@ -71,7 +71,7 @@ window_name() {
 
 # --- start → visible window ---
 echo "start → window, $starts runs each" >&2
-declare -A start_ms
+declare -A start_ms start_runs
 for prog in dawnrook floor xclock; do
   times=()
   for ((k = 0; k < starts; k++)); do
@@ -87,7 +87,8 @@ for prog in dawnrook floor xclock; do
     wait $pid 2>/dev/null || true
     sleep 0.3
   done
-  start_ms[$prog]="$(printf '%s\n' "${times[@]}" | median) ms (${times[*]})"
+  start_ms[$prog]="$(printf '%s\n' "${times[@]}" | median) ms"
+  start_runs[$prog]="${times[*]}"
 done
 
 # --- idle, side by side ---
@@ -287,10 +288,11 @@ echo "melody passes, $passes each" >&2
 melodies=""
 nominals=(610 610 610 610 1380 2200 1070 1070 620 620 620 620)
 for m in $(seq 0 11); do
-  line=$("$here/melody_timing.sh" "$E2E_OUT" "$passes" "$m" "${nominals[$m]}" 2>/dev/null |
-    grep '^one pass:' || true)
-  err=$(printf '%s\n' "$line" | sed -n 's/.*: \([-+][0-9.]* %\)$/\1/p')
+  "$here/melody_timing.sh" "$E2E_OUT" "$passes" "$m" "${nominals[$m]}" >"$E2E_TMP/melody.$m" 2>&1 ||
+    true
+  err=$(sed -n 's/^one pass: .*: \([-+][0-9.]* %\)$/\1/p' "$E2E_TMP/melody.$m")
   melodies+="${err:-n/a} "
+  [ -n "$err" ] || echo "melody $((m + 1)): $(grep -v '^---' "$E2E_TMP/melody.$m" | tail -n1)" >&2
 done
 
 # --- the table ---
@@ -299,21 +301,21 @@ exit_open_max=$(maximum <"$E2E_TMP/exit.times")
 exit_idle=$(cat "$E2E_TMP/exit.idle" 2>/dev/null || echo -)
 echo
 echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)$([ $quick = 1 ] && echo ', --quick')"
-printf '| %-42s | %-26s | %-26s | %-18s |\n' figure Dawnrook "Qt 6 floor" xclock
-printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..44})" "$(printf -- '-%.0s' {1..28})" \
-  "$(printf -- '-%.0s' {1..28})" "$(printf -- '-%.0s' {1..20})"
-row() { printf '| %-42s | %-26s | %-26s | %-18s |\n' "$@"; }
-row "start → visible window (median of $starts)" "${start_ms[dawnrook]%% (*}" \
-  "${start_ms[floor]%% (*}" "${start_ms[xclock]%% (*}"
+printf '| %-42s | %-34s | %-12s | %-12s |\n' figure Dawnrook "Qt 6 floor" xclock
+printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..44})" "$(printf -- '-%.0s' {1..36})" \
+  "$(printf -- '-%.0s' {1..14})" "$(printf -- '-%.0s' {1..14})"
+row() { printf '| %-42s | %-34s | %-12s | %-12s |\n' "$@"; }
+row "start -> visible window (median of $starts)" "${start_ms[dawnrook]}" "${start_ms[floor]}" \
+  "${start_ms[xclock]}"
 row "RSS 5 s after start" "$(mb "${rss5[dawnrook]}")" "$(mb "${rss5[floor]}")" "$(mb "${rss5[xclock]}")"
-row "RSS after use (+20 s)" "$(mb "$use_rss")" "—" "—"
+row "RSS after use (+20 s)" "$(mb "$use_rss")" "-" "-"
 row "CPU over $cpu_secs s idle" "${cpu[dawnrook]} ms" "${cpu[floor]} ms" "${cpu[xclock]} ms"
-row "alarm onset" "$(summary "$E2E_TMP/alarm.onsets")" "—" "—"
-row "signal onset" "$(summary "$E2E_TMP/signal.onsets")" "—" "—"
-row "exit (Yes → gone), device open" "median $exit_open ms, max $exit_open_max ms" "—" "—"
-row "exit (Yes → gone), device closed" "$exit_idle ms" "—" "—"
+row "alarm onset" "$(summary "$E2E_TMP/alarm.onsets")" "-" "-"
+row "signal onset" "$(summary "$E2E_TMP/signal.onsets")" "-" "-"
+row "exit (Yes -> gone), device open" "median $exit_open ms, max $exit_open_max ms" "-" "-"
+row "exit (Yes -> gone), device closed" "$exit_idle ms" "-" "-"
 echo
-echo "start runs (ms): Dawnrook ${start_ms[dawnrook]#* (}, floor ${start_ms[floor]#* (}, xclock ${start_ms[xclock]#* (}"
+echo "start runs (ms): Dawnrook ${start_runs[dawnrook]}; floor ${start_runs[floor]}; xclock ${start_runs[xclock]}"
 echo "after use, same process: RSS at 5 s $(mb "$use_rss0"), after the dialog $(mb "$use_rss_dialog"), ringing $(mb "$use_rss_ring"), 20 s after silence $(mb "$use_rss") ($use_threads threads)"
 echo "alarm onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/alarm.onsets")"
 echo "signal onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/signal.onsets")"
