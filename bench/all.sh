@@ -51,6 +51,12 @@ maximum() { sort -n | tail -n1; }
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 # CPU time of all the process's threads, from the scheduler's nanosecond account.
 cpu_ms() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d\n", ns / 1e6 }'; }
+# "kB name" per mapped file ([heap], [anon] and the like by name), summed by name.
+rss_split() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anon]"; sub(/.*\//, "", name); next }
+    /^Rss:/ { rss[name] += $2 }
+    END { for (n in rss) print rss[n], n }' "/proc/$1/smaps" | sort -k2
+}
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
 
 # Run in the background as `launch NAME &`: exec keeps $! the program's own process.
@@ -264,6 +270,7 @@ start_faked 20
 alarm_at=$minute_at
 sleep 5
 use_rss0=$(rss_kb "$E2E_APP_PID")
+rss_split "$E2E_APP_PID" >"$E2E_TMP/split.idle"
 xdotool mousemove $((200 + 74)) $((150 + 10)) click 1
 wait_for e2e_find_window Dawnrook || fail "no menu"
 xdotool key Down Return
@@ -280,6 +287,9 @@ xdotool mousemove $((200 + 20)) $((150 + 60)) click 1
 sleep 20
 use_rss=$(rss_kb "$E2E_APP_PID")
 use_threads=$(ls "/proc/$E2E_APP_PID/task" | wc -l)
+rss_split "$E2E_APP_PID" >"$E2E_TMP/split.used"
+growth=$(join -1 2 -2 2 -a 1 -a 2 -e 0 -o 0,1.1,2.1 "$E2E_TMP/split.used" "$E2E_TMP/split.idle" |
+  awk '{ print $2 - $3, $1 }' | sort -nr | head -n 8 | awk '{ printf "%s%s %d kB", NR > 1 ? ", " : "", $2, $1 }')
 if ms=$(exit_time) && [ -n "$ms" ]; then echo "$ms" >>"$E2E_TMP/exit.idle"; fi
 e2e_stop_app
 
@@ -317,6 +327,7 @@ row "exit (Yes -> gone), device closed" "$exit_idle ms" "-" "-"
 echo
 echo "start runs (ms): Dawnrook ${start_runs[dawnrook]}; floor ${start_runs[floor]}; xclock ${start_runs[xclock]}"
 echo "after use, same process: RSS at 5 s $(mb "$use_rss0"), after the dialog $(mb "$use_rss_dialog"), ringing $(mb "$use_rss_ring"), 20 s after silence $(mb "$use_rss") ($use_threads threads)"
+echo "grown most after use: $growth"
 echo "alarm onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/alarm.onsets")"
 echo "signal onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/signal.onsets")"
 echo "melody pass error, melodies 1 to 12: $melodies"

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include "aclock.h"
 #include "dialog_style.h"
@@ -215,6 +218,12 @@ void TF_Config::done(int result) {
   // Every way of closing comes here: Close and the title bar's close box (or its key).
   if (isVisible()) FormClose();
   QDialog::done(result);
+  // What only the shown dialog needed (its pictures, the heap its painting grew) goes back
+  // once the hide is through; the clock runs for hours before the dialog shows again.
+  QTimer::singleShot(0, this, [] {
+    QPixmapCache::clear();
+    malloc_trim(0);
+  });
 }
 
 void TF_Config::FormClose() {
