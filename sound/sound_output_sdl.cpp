@@ -87,6 +87,9 @@ class TSdlSoundOutput final : public TSoundOutput {
   void Warn(const std::string& failure);
 
   void LoadLibraries();
+  // On the loader's thread: waits until the device is closed and unloads the libraries
+  // (some forty with their dependencies, megabytes that the next sound loads again).
+  void UnloadWhenClosed();
   void Keep();
   std::string OpenDevice(int* rate);
   void WaitIdle();
@@ -100,7 +103,8 @@ class TSdlSoundOutput final : public TSoundOutput {
   void SoundTone(int channel, int frequency, int durationMs, int rate);
 
   const TSdlSoundOptions Options;
-  // Written by the loader thread before Libraries turns true, read-only afterwards.
+  // Written by the loader thread before Libraries turns true, read-only afterwards until
+  // the loader unloads it again with the device closed.
   TSdlApi Api;
 
   std::mutex Mutex;  // guards what follows up to PlayMutex
@@ -179,6 +183,8 @@ bool TSdlSoundOutput::RequestOpen() {
   } else if (!Loading) {
     // Loading the libraries maps dozens of others: not on the caller's thread.
     Loading = true;
+    // The previous loader has done all it does under Mutex; at most its unloading is left.
+    if (Loader.joinable()) Loader.join();
     try {
       Loader = std::thread([this] { LoadLibraries(); });
     } catch (const std::system_error& e) {
@@ -244,21 +250,47 @@ void TSdlSoundOutput::LoadLibraries() {
   void* alsa = loaded ? dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL) : nullptr;
   if (alsa) SetAlsaErrorHandler(alsa, IgnoreAlsaError);
 
-  std::lock_guard lock(Mutex);
-  Loading = false;
-  Alsa = alsa;
-  if (!loaded) {
-    Device = TDevice::NoLibrary;
-    Pending.reset();
-    Warn(error);
-  } else {
-    Libraries = true;
-    if (Stopping)
-      Device = TDevice::Closed;
-    else
-      StartKeeper();
+  {
+    std::lock_guard lock(Mutex);
+    Loading = false;
+    Alsa = alsa;
+    if (!loaded) {
+      Device = TDevice::NoLibrary;
+      Pending.reset();
+      Warn(error);
+    } else {
+      Libraries = true;
+      if (Stopping)
+        Device = TDevice::Closed;
+      else
+        StartKeeper();
+    }
+    Changed.notify_all();
   }
-  Changed.notify_all();
+  if (loaded) UnloadWhenClosed();
+}
+
+void TSdlSoundOutput::UnloadWhenClosed() {
+  SDL_Thread* keeper;
+  void* alsa;
+  {
+    std::unique_lock lock(Mutex);
+    // A keeper that closed the device may be started again before this wakes: the
+    // libraries stay as long as a device is open or wanted.
+    Changed.wait(lock, [this] {
+      return Stopping || Device == TDevice::Closed || Device == TDevice::Failed;
+    });
+    if (Stopping) return;  // the destructor ends the keeper and unloads
+    keeper = std::exchange(Keeper, nullptr);
+    alsa = std::exchange(Alsa, nullptr);
+    Libraries = false;
+  }
+  if (keeper) Api.SDL_WaitThread(keeper, nullptr);
+  if (alsa) {
+    SetAlsaErrorHandler(alsa, nullptr);
+    dlclose(alsa);
+  }
+  Api.Unload();
 }
 
 void TSdlSoundOutput::Keep() {

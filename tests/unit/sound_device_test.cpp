@@ -124,6 +124,20 @@ TEST_F(SdlDeviceTest, PrepareOpensTheDeviceAheadAndItStillClosesWhenIdle) {
   ASSERT_TRUE(WaitUntil([] { return !DeviceThreadsRun(); }, Limit));
 }
 
+TEST_F(SdlDeviceTest, TheLibrariesGoWithTheClosedDeviceAndComeBackForTheNextSound) {
+  // This test links SDL itself; the mixer and what it maps are the output's alone.
+  auto out = Create();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    out->PlaySound(Once, SND_ASYNC);
+    ASSERT_TRUE(WaitUntil(SdlAudioRuns, Limit));
+    EXPECT_TRUE(LibraryMapped("libSDL2_mixer"));
+    ASSERT_TRUE(WaitUntil([] { return !DeviceThreadsRun(); }, Limit));
+    EXPECT_TRUE(WaitUntil([] { return !LibraryMapped("libSDL2_mixer"); }, Limit));
+    EXPECT_NEAR(double(OneSoundThenIdle(ReadCapture(), 660).Length()), 25, 2);
+  }
+}
+
 TEST_F(SdlDeviceTest, LoopingWavKeepsTheDeviceOpenUntilStopped) {
   auto out = Create();
   out->PlaySound(Loop, SND_ASYNC | SND_LOOP);
