@@ -289,7 +289,7 @@ use_rss=$(rss_kb "$E2E_APP_PID")
 use_threads=$(ls "/proc/$E2E_APP_PID/task" | wc -l)
 rss_split "$E2E_APP_PID" >"$E2E_TMP/split.used"
 growth=$(join -1 2 -2 2 -a 1 -a 2 -e 0 -o 0,1.1,2.1 "$E2E_TMP/split.used" "$E2E_TMP/split.idle" |
-  awk '{ print $2 - $3, $1 }' | sort -nr | head -n 8 | awk '{ printf "%s%s %d kB", NR > 1 ? ", " : "", $2, $1 }')
+  awk '{ print $2 - $3, $1 }' | sort -nr | head -n 8 | awk '{ printf "%s%s %d kB", (NR > 1 ? ", " : ""), $2, $1 }')
 if ms=$(exit_time) && [ -n "$ms" ]; then echo "$ms" >>"$E2E_TMP/exit.idle"; fi
 e2e_stop_app
 
