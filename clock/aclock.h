@@ -127,6 +127,9 @@ class TF_AClock : public QWidget, public TClockSeam {
   // The tick and the scheduling of signals and alarms.
   void ClkTimerTimer();
   void ScheduleTick(const TSystemTime& now, bool newMinute);
+  // In the last seconds before a minute that sounds, readies the sound device for it.
+  void WarmSoundAhead(const TSystemTime& now);
+  bool SoundDueAt(const TWallMinute& minute) const;
 
   // Working with the widget.
   void UpImageMouseDown(QWidget* sender, Qt::MouseButton button, QPoint pos);

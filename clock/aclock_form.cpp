@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "aclock.h"
@@ -225,6 +227,9 @@ void TF_AClock::FormCreate() {
   F_Config->ListView1->setCurrentItem(nullptr);
   F_Config->ListView1Click();
   ClkTimer->start();
+  // Building the forms and their pictures leaves freed heap behind; once the window and
+  // the tray icon are up, give it back for the hours the clock sits idle.
+  QTimer::singleShot(2000, this, [] { malloc_trim(0); });
 }
 
 void TF_AClock::LoadSettings() {

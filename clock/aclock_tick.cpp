@@ -9,7 +9,9 @@ namespace {
 
 const QColor kHandColour(23, 35, 64);
 // Ticks land just after each whole second, so a new minute is seen as it begins.
-constexpr int kTickLagMs = 15;
+// A precise timer never fires early by the monotonic clock; the margin covers the wall
+// clock being slewed against it.
+constexpr int kTickLagMs = 3;
 
 }  // namespace
 
@@ -43,6 +45,7 @@ void TF_AClock::ClkTimerTimer() {
   DayLabel->setVisible(ShowDay);
 
   ScheduleTick(now, newMinute);
+  WarmSoundAhead(now);
 
   LastHour = hour;
   LastMinute = minute;

@@ -1,6 +1,7 @@
 #include "clock_logic.h"
 
 #include <cmath>
+#include <ctime>
 #include <iterator>
 
 namespace {
@@ -45,6 +46,27 @@ bool SignalDue(int intervalIndex, int minute) {
   static constexpr int kEvery[] = {0, 1, 2, 3, 5, 10, 15, 20, 30, 60};
   if (intervalIndex < 1 || intervalIndex > 9) return false;
   return minute % kEvery[intervalIndex] == 0;
+}
+
+TWallMinute NextWallMinute(int year, int month, int day, int dayOfWeek, int hour, int minute) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_isdst = -1;  // the zone decides
+  std::time_t start = std::mktime(&t);
+  if (start == static_cast<std::time_t>(-1)) {
+    // Out of the C library's range: plain minute arithmetic.
+    const int next = hour * 60 + minute + 1;
+    const int weekday = (dayOfWeek + next / 1440) % 7;
+    return {weekday, next / 60 % 24, next % 60};
+  }
+  start += 60;
+  std::tm next{};
+  localtime_r(&start, &next);
+  return {next.tm_wday, next.tm_hour, next.tm_min};
 }
 
 int SignalBeepFrequency(int toneIndex) {

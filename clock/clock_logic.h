@@ -31,6 +31,23 @@ const char* WeekdayName(int weekday);
 
 // Whether the timed signal is due at minute m for the interval index of its list (-1 = none).
 bool SignalDue(int intervalIndex, int minute);
+// The local minute that begins after the given one, by the zone's rules (TZ): across a clock
+// change the minute after 01:59 may be 03:00, or 02:00 once more.
+struct TWallMinute {
+  int DayOfWeek = 0;  // 0 = Sunday
+  int Hour = 0;
+  int Minute = 0;
+  friend bool operator==(const TWallMinute&, const TWallMinute&) = default;
+};
+TWallMinute NextWallMinute(int year, int month, int day, int dayOfWeek, int hour, int minute);
+// How many seconds before a minute that sounds the audio device is opened, so that it is
+// ready when the minute begins.
+constexpr int kSoundWarmLeadSeconds = 5;
+// Whether the device should be opened now, at second s of the minute, for the next one.
+constexpr bool WarmSecond(int second) {
+  return second >= 60 - kSoundWarmLeadSeconds;
+}
+
 // Beep frequency of a signal tone index, 0 = no beep.
 int SignalBeepFrequency(int toneIndex);
 constexpr int kSignalBeepMs = 300;

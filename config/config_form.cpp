@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include "clock_seam.h"
 #include "dialog_style.h"
@@ -215,6 +218,16 @@ void TF_Config::done(int result) {
   // Every way of closing comes here: Close and the title bar's close box (or its key).
   if (isVisible()) FormClose();
   QDialog::done(result);
+  // What only the shown dialog needed (its window, its pictures, the heap its painting
+  // grew) goes back once the hide is through; the clock runs for hours before it shows
+  // again.
+  QTimer::singleShot(0, this, [this] {
+    // The window and its backing store (a shared-memory image) are made anew at the next
+    // show; the widget and its controls stay.
+    if (!isVisible()) destroy();
+    QPixmapCache::clear();
+    malloc_trim(0);
+  });
 }
 
 void TF_Config::FormClose() {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Dawnrook needs to build, run and test. Idempotent.
+# Installs the Debian packages Dawnrook needs to build, run and test (--tests), or also
+# to run the benchmarks (--bench). Idempotent.
 set -euo pipefail
 
 packages=(
@@ -11,13 +12,17 @@ packages=(
   # fonts close to the ones the forms name
   fonts-liberation fonts-dejavu-core
 )
-if [ "${1:-}" = "--tests" ]; then
+if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(
     libgtest-dev googletest
     xvfb xauth xdotool x11-utils x11-apps trayer faketime sox imagemagick
     # the gates: formatting, and the sanitizer and fuzz builds
     clang clang-format libclang-rt-14-dev
   )
+fi
+if [ "${1:-}" = "--bench" ]; then
+  # bench/: a real sound server with a null sink, its capture, and memory profilers
+  packages+=(pulseaudio pulseaudio-utils python3 heaptrack valgrind)
 fi
 
 missing=()

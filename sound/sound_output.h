@@ -20,11 +20,14 @@ class TSoundOutput {
   // Sounds a tone of frequency Hz for durationMs and returns when it has ended.
   // Safe to call from any thread.
   virtual void Beep(int frequency, int durationMs) = 0;
+  // A sound will follow within seconds: get the device ready for it now. GUI thread.
+  virtual void Prepare() {}
 };
 
 // The real output over SDL2_mixer, loaded at run time. The audio device is opened on a
 // background thread at the first sound (a file that exists, or an audible beep) and closed
 // again once nothing has sounded for a while, so an idle program keeps no audio thread.
+// Prepare opens it ahead and counts the idle period from then.
 // Without the libraries or a device the program runs silent after one warning on stderr,
 // and Beep still takes its duration.
 std::unique_ptr<TSoundOutput> CreateSdlSoundOutput();

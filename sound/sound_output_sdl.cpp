@@ -8,6 +8,7 @@
 // period, and ends. The GUI thread never waits for an open: an asynchronous play that
 // arrives before the device is ready is handed to the keeper.
 #include <dlfcn.h>
+#include <malloc.h>
 #include <pthread.h>
 
 #include <algorithm>
@@ -71,6 +72,7 @@ class TSdlSoundOutput final : public TSoundOutput {
 
   void PlaySound(const std::string& name, unsigned flags) override;
   void Beep(int frequency, int durationMs) override;
+  void Prepare() override;
 
  private:
   enum class TDevice { Closed, Opening, Open, Closing, Failed, NoLibrary };
@@ -85,6 +87,9 @@ class TSdlSoundOutput final : public TSoundOutput {
   void Warn(const std::string& failure);
 
   void LoadLibraries();
+  // On the loader's thread: waits until the device is closed and unloads the libraries
+  // (some forty with their dependencies, megabytes that the next sound loads again).
+  void UnloadWhenClosed();
   void Keep();
   std::string OpenDevice(int* rate);
   void WaitIdle();
@@ -98,7 +103,8 @@ class TSdlSoundOutput final : public TSoundOutput {
   void SoundTone(int channel, int frequency, int durationMs, int rate);
 
   const TSdlSoundOptions Options;
-  // Written by the loader thread before Libraries turns true, read-only afterwards.
+  // Written by the loader thread before Libraries turns true, read-only afterwards until
+  // the loader unloads it again with the device closed.
   TSdlApi Api;
 
   std::mutex Mutex;  // guards what follows up to PlayMutex
@@ -177,6 +183,8 @@ bool TSdlSoundOutput::RequestOpen() {
   } else if (!Loading) {
     // Loading the libraries maps dozens of others: not on the caller's thread.
     Loading = true;
+    // The previous loader has done all it does under Mutex; at most its unloading is left.
+    if (Loader.joinable()) Loader.join();
     try {
       Loader = std::thread([this] { LoadLibraries(); });
     } catch (const std::system_error& e) {
@@ -242,21 +250,47 @@ void TSdlSoundOutput::LoadLibraries() {
   void* alsa = loaded ? dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL) : nullptr;
   if (alsa) SetAlsaErrorHandler(alsa, IgnoreAlsaError);
 
-  std::lock_guard lock(Mutex);
-  Loading = false;
-  Alsa = alsa;
-  if (!loaded) {
-    Device = TDevice::NoLibrary;
-    Pending.reset();
-    Warn(error);
-  } else {
-    Libraries = true;
-    if (Stopping)
-      Device = TDevice::Closed;
-    else
-      StartKeeper();
+  {
+    std::lock_guard lock(Mutex);
+    Loading = false;
+    Alsa = alsa;
+    if (!loaded) {
+      Device = TDevice::NoLibrary;
+      Pending.reset();
+      Warn(error);
+    } else {
+      Libraries = true;
+      if (Stopping)
+        Device = TDevice::Closed;
+      else
+        StartKeeper();
+    }
+    Changed.notify_all();
   }
-  Changed.notify_all();
+  if (loaded) UnloadWhenClosed();
+}
+
+void TSdlSoundOutput::UnloadWhenClosed() {
+  SDL_Thread* keeper;
+  void* alsa;
+  {
+    std::unique_lock lock(Mutex);
+    // A keeper that closed the device may be started again before this wakes: the
+    // libraries stay as long as a device is open or wanted.
+    Changed.wait(lock, [this] {
+      return Stopping || Device == TDevice::Closed || Device == TDevice::Failed;
+    });
+    if (Stopping) return;  // the destructor ends the keeper and unloads
+    keeper = std::exchange(Keeper, nullptr);
+    alsa = std::exchange(Alsa, nullptr);
+    Libraries = false;
+  }
+  if (keeper) Api.SDL_WaitThread(keeper, nullptr);
+  if (alsa) {
+    SetAlsaErrorHandler(alsa, nullptr);
+    dlclose(alsa);
+  }
+  Api.Unload();
 }
 
 void TSdlSoundOutput::Keep() {
@@ -290,6 +324,9 @@ void TSdlSoundOutput::Keep() {
     }
     WaitIdle();
     CloseDevice();
+    // The mixer's buffers and the sound server's client state were freed on this thread and
+    // the device's; give the pages back rather than keep them for hours.
+    malloc_trim(0);
     std::lock_guard lock(Mutex);
     if (!Reopen || Stopping) {
       Device = TDevice::Closed;
@@ -405,6 +442,14 @@ void TSdlSoundOutput::PlaySound(const std::string& name, unsigned flags) {
   }
   lock.lock();
   Release();
+}
+
+void TSdlSoundOutput::Prepare() {
+  std::lock_guard lock(Mutex);
+  if (Stopping) return;
+  // The idle period runs from now, so the device is still open when the sound comes.
+  LastBusy = std::max(LastBusy, Clock::now());
+  if (RequestOpen()) Changed.notify_all();
 }
 
 int TSdlSoundOutput::TakeBeepChannel() {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <numeric>
+#include <string>
 
 #include "clock_logic.h"
 
@@ -134,6 +137,45 @@ TEST(Melody, EveryItem) {
   EXPECT_EQ(MelodyNotes(0).back(), (TNote{0, 300}));
   EXPECT_EQ(MelodyNotes(11),
             (std::vector<TNote>{{1500, 150}, {1200, 150}, {1350, 150}, {1100, 150}}));
+}
+
+// The minute after one, in a zone with clock changes (Berlin: forward 2026-03-29 02:00 CET
+// to 03:00 CEST, back 2026-10-25 03:00 CEST to 02:00 CET).
+class NextMinute : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tz = std::getenv("TZ");
+    if (tz) Saved = tz;
+    HadTz = tz != nullptr;
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+  }
+  void TearDown() override {
+    if (HadTz)
+      setenv("TZ", Saved.c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  std::string Saved;
+  bool HadTz = false;
+};
+
+TEST_F(NextMinute, CarriesAndFollowsTheZonesClockChanges) {
+  struct TCase {
+    int Year, Month, Day, DayOfWeek, Hour, Minute;
+    TWallMinute Next;
+  };
+  const TCase cases[] = {
+      {2026, 12, 14, 1, 7, 29, {1, 7, 30}}, {2026, 12, 14, 1, 7, 59, {1, 8, 0}},
+      {2026, 12, 19, 6, 23, 59, {0, 0, 0}},  // Saturday night into Sunday
+      {2026, 12, 31, 4, 23, 59, {5, 0, 0}},  // into the new year
+      {2026, 3, 29, 0, 1, 59, {0, 3, 0}},    // the hour from 02:00 is skipped
+      {2026, 10, 25, 0, 1, 59, {0, 2, 0}},  {2026, 10, 25, 0, 3, 0, {0, 3, 1}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(NextWallMinute(c.Year, c.Month, c.Day, c.DayOfWeek, c.Hour, c.Minute), c.Next)
+        << c.Year << "-" << c.Month << "-" << c.Day << " " << c.Hour << ":" << c.Minute;
 }
 
 }  // namespace

@@ -106,9 +106,18 @@ inline int ThreadsNamed(const std::string& prefix) {
 }
 
 // SDL names the thread that feeds an open device "SDLAudioP<n>"; the output's own keeper
-// lives exactly as long as that.
+// lives exactly as long as that, and its loader until the libraries are unloaded.
 inline bool DeviceThreadsRun() {
-  return ThreadsNamed("SDLAudio") > 0 || ThreadsNamed("sndDevice") > 0;
+  return ThreadsNamed("SDLAudio") > 0 || ThreadsNamed("sndDevice") > 0 ||
+         ThreadsNamed("sndLoad") > 0;
+}
+
+// A shared library whose file name starts with name is mapped into this process.
+inline bool LibraryMapped(const std::string& name) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (line.find("/" + name) != std::string::npos) return true;
+  return false;
 }
 
 template <typename F>

@@ -108,6 +108,36 @@ TEST_F(SdlDeviceTest, ClosesAfterTheIdlePeriodAndOpensAgainAnyNumberOfTimes) {
   }
 }
 
+TEST_F(SdlDeviceTest, PrepareOpensTheDeviceAheadAndItStillClosesWhenIdle) {
+  auto out = Create();
+  out->Prepare();
+  ASSERT_TRUE(WaitUntil(SdlAudioRuns, Limit));
+  std::this_thread::sleep_for(Idle / 4);
+  // The sound finds the device open: the capture of that one open has silence before it.
+  out->PlaySound(Once, SND_ASYNC);
+  ASSERT_TRUE(WaitUntil([] { return !DeviceThreadsRun(); }, Limit));
+  EXPECT_GE(OneSoundThenIdle(ReadCapture(), 660).Begin, size_t{5});
+
+  // Readied with nothing to follow: closed again after the idle period.
+  out->Prepare();
+  ASSERT_TRUE(WaitUntil(SdlAudioRuns, Limit));
+  ASSERT_TRUE(WaitUntil([] { return !DeviceThreadsRun(); }, Limit));
+}
+
+TEST_F(SdlDeviceTest, TheLibrariesGoWithTheClosedDeviceAndComeBackForTheNextSound) {
+  // This test links SDL itself; the mixer and what it maps are the output's alone.
+  auto out = Create();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    out->PlaySound(Once, SND_ASYNC);
+    ASSERT_TRUE(WaitUntil(SdlAudioRuns, Limit));
+    EXPECT_TRUE(LibraryMapped("libSDL2_mixer"));
+    ASSERT_TRUE(WaitUntil([] { return !DeviceThreadsRun(); }, Limit));
+    EXPECT_TRUE(WaitUntil([] { return !LibraryMapped("libSDL2_mixer"); }, Limit));
+    EXPECT_NEAR(double(OneSoundThenIdle(ReadCapture(), 660).Length()), 25, 2);
+  }
+}
+
 TEST_F(SdlDeviceTest, LoopingWavKeepsTheDeviceOpenUntilStopped) {
   auto out = Create();
   out->PlaySound(Loop, SND_ASYNC | SND_LOOP);

@@ -32,6 +32,7 @@ class TRecordingSound : public TSoundOutput {
   void PlaySound(const std::string& name, unsigned flags) override;
   // Takes the tone's duration, as the real one does, unless told not to.
   void Beep(int frequency, int durationMs) override;
+  void Prepare() override { ++Prepares; }
 
   std::vector<TPlay> Plays() const;
   std::vector<TBeep> Beeps() const;
@@ -41,6 +42,7 @@ class TRecordingSound : public TSoundOutput {
   bool BeepsTakeTime = true;
   // A device that is slow to finish: each tone takes this much longer than asked.
   int BeepExtraMs = 0;
+  int Prepares = 0;  // GUI thread only
 
  private:
   mutable std::mutex Lock;

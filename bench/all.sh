@@ -1,0 +1,333 @@
+#!/usr/bin/env bash
+# Every figure in one table: Dawnrook beside the least a Qt 6 clock can cost (bench/floor.cpp,
+# built here) and `xclock -update 1`, in one run on one Xvfb with a tray host and a real
+# PulseAudio server (a null sink, captured with parec). Asserts nothing.
+#   bench/all.sh [--quick] [folder of the built program]
+# --quick: fewer repetitions (3 starts, 3 onsets, 20 s of idle CPU, 3 melody passes).
+#
+# Onsets are timed on the capture: the null sink plays on the system clock and parec asks
+# for 5 ms fragments, so the file's size logged every few milliseconds places byte 0 of the
+# capture in time (the earliest bound over the log, late by a fragment at most), and the
+# first loud sample at byte b is heard at that time + b / 176400 s.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+quick=0
+if [ "${1:-}" = --quick ]; then
+  quick=1
+  shift
+fi
+source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
+if [ $quick = 1 ]; then
+  starts=3 onset_runs=3 cpu_secs=20 passes=3
+else
+  starts=5 onset_runs=7 cpu_secs=60 passes=8
+fi
+for tool in parec pulseaudio pactl python3 xclock xdotool g++ pkg-config; do
+  command -v $tool >/dev/null || fail "$tool is missing (scripts/deps.sh --bench)"
+done
+
+echo "building the floor program" >&2
+g++ -O2 -fPIC -o "$E2E_TMP/floor" "$here/floor.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+
+# --- sound server: a null sink on a private socket ---
+export HOME=$E2E_TMP/home XDG_RUNTIME_DIR=$E2E_TMP/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+pulse_socket=$E2E_TMP/pulse.sock
+printf '%s\n' "load-module module-null-sink sink_name=bench rate=44100" \
+  "load-module module-native-protocol-unix auth-anonymous=1 socket=$pulse_socket" \
+  "set-default-sink bench" >"$E2E_TMP/pulse.pa"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no -F "$E2E_TMP/pulse.pa" \
+  >"$E2E_TMP/pulse.log" 2>&1 &
+E2E_PIDS+=($!)
+export PULSE_SERVER=unix:$pulse_socket SDL_AUDIODRIVER=pulseaudio
+wait_for pactl info || fail "pulseaudio did not start: $(cat "$E2E_TMP/pulse.log")"
+
+e2e_start_x
+e2e_install
+now_ms() { date +%s%3N; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
+maximum() { sort -n | tail -n1; }
+rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+# CPU time of all the process's threads, from the scheduler's nanosecond account.
+cpu_ms() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d\n", ns / 1e6 }'; }
+# "kB name" per mapped file ([heap], [anon] and the like by name), summed by name.
+rss_split() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anon]"; sub(/.*\//, "", name); next }
+    /^Rss:/ { rss[name] += $2 }
+    END { for (n in rss) print rss[n], n }' "/proc/$1/smaps" | sort -k2
+}
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
+
+# Run in the background as `launch NAME &`: exec keeps $! the program's own process.
+launch() {
+  case $1 in
+    dawnrook) exec "$E2E_APP/dawnrook" ;;
+    floor) exec "$E2E_TMP/floor" ;;
+    xclock) exec xclock -update 1 ;;
+  esac
+}
+window_name() {
+  case $1 in
+    dawnrook) echo AClock ;;
+    floor) echo Floor ;;
+    xclock) echo xclock ;;
+  esac
+}
+
+# --- start → visible window ---
+echo "start → window, $starts runs each" >&2
+declare -A start_ms start_runs
+for prog in dawnrook floor xclock; do
+  times=()
+  for ((k = 0; k < starts; k++)); do
+    rm -f "$E2E_APP/config.cfg"
+    t0=$(now_ms)
+    launch $prog >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name "^$(window_name $prog)\$" >/dev/null 2>&1; do
+      sleep 0.005
+    done
+    times+=($(($(now_ms) - t0)))
+    kill $pid
+    wait $pid 2>/dev/null || true
+    sleep 0.3
+  done
+  start_ms[$prog]="$(printf '%s\n' "${times[@]}" | median) ms"
+  start_runs[$prog]="${times[*]}"
+done
+
+# --- idle, side by side ---
+echo "idle memory and ${cpu_secs} s of idle CPU" >&2
+rm -f "$E2E_APP/config.cfg"
+declare -A pid_of rss5 cpu
+for prog in dawnrook floor xclock; do
+  launch $prog >/dev/null 2>&1 &
+  pid_of[$prog]=$!
+  E2E_PIDS+=($!)
+done
+sleep 5
+for prog in dawnrook floor xclock; do rss5[$prog]=$(rss_kb ${pid_of[$prog]}); done
+for prog in dawnrook floor xclock; do cpu[$prog]=$(cpu_ms ${pid_of[$prog]}); done
+sleep "$cpu_secs"
+for prog in dawnrook floor xclock; do
+  cpu[$prog]=$(($(cpu_ms ${pid_of[$prog]}) - cpu[$prog]))
+  kill ${pid_of[$prog]}
+  wait ${pid_of[$prog]} 2>/dev/null || true
+done
+
+# --- Dawnrook under a fake clock: its own start, sounds, exit ---
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+# Starts the program with its clock at 07:30:00 (UTC) $1 seconds from the next whole second,
+# by an offset from the real clock, so that a slow start does not move the minute; sets
+# minute_at to that real second.
+start_faked() {
+  local now=${EPOCHREALTIME%[.,]*}
+  minute_at=$((now + 1 + $1))
+  local offset=$(($(date -u -d "2026-12-14 07:30:00" +%s) - minute_at))
+  LD_PRELOAD="$faketime_lib" FAKETIME="$(printf '%+d' $offset)" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
+  E2E_APP_PID=$!
+}
+capture_start() {
+  capture=$E2E_TMP/capture.raw
+  # parec's fragments as they arrive, each logged with the time and the size so far.
+  python3 -c '
+import signal, subprocess, sys, time
+rec = subprocess.Popen(["parec", "-d", "bench.monitor", "--raw", "--format=s16le",
+                        "--rate=44100", "--channels=2", "--latency-msec=5"],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+signal.signal(signal.SIGTERM, lambda *_: (rec.terminate(), sys.exit(0)))
+out = open(sys.argv[1], "wb", buffering=0)
+log = open(sys.argv[2], "w", buffering=1)
+total = 0
+while True:
+    data = rec.stdout.read1(65536)
+    if not data:
+        break
+    now = time.time()
+    out.write(data)
+    total += len(data)
+    log.write("%.6f %d\n" % (now, total))
+' "$capture" "$E2E_TMP/capture.times" &
+  capture_pid=$!
+  sleep 0.5
+}
+capture_stop() {
+  kill $capture_pid 2>/dev/null || true
+  wait $capture_pid 2>/dev/null || true
+}
+# The first loud sample's byte offset at or after byte $1 of the capture.
+first_loud_byte() {
+  (
+    set +o pipefail
+    tail -c +$(($1 + 1)) "$capture" | od -An -v -td2 -w4 |
+      awk -v from="$1" '$1 > 300 || $1 < -300 || $2 > 300 || $2 < -300 { print from + (NR - 1) * 4; exit }'
+  )
+}
+# The capture's first byte at or after real time $1.
+capture_byte_at() {
+  awk -v t="$1" '$2 > 0 && (!n++ || $1 - $2 / 176400 < t0) { t0 = $1 - $2 / 176400 }
+    END { b = int((t - t0) * 44100) * 4; print (b > 0 ? b : 0) }' "$E2E_TMP/capture.times"
+}
+# Seconds since the epoch at which byte $1 of the capture sounded: every logged size
+# bounds the time of byte 0 from above; the least bound is the closest.
+time_of_capture_byte() {
+  awk -v b="$1" '$2 > 0 && (!n++ || $1 - $2 / 176400 < t0) { t0 = $1 - $2 / 176400 }
+    END { printf "%.6f\n", t0 + b / 176400 }' "$E2E_TMP/capture.times"
+}
+tray_point() {
+  local p
+  wait_for e2e_tray_icon_point || return 1
+  p=$(e2e_tray_icon_point)
+  [ -n "$p" ] && echo "$p"
+}
+# Exit → Yes from the tray menu; prints the milliseconds from Yes to the process's end.
+exit_time() {
+  local tx ty t0 k
+  read -r tx ty < <(tray_point) || return 1
+  xdotool mousemove "$tx" "$ty" click 1
+  wait_for e2e_find_window Dawnrook || return 1
+  xdotool key Up Return
+  e2e_wait_for_window Close >/dev/null || return 1
+  sleep 0.2
+  t0=$(now_ms)
+  xdotool key Return
+  for ((k = 0; k < 2500; k++)); do
+    kill -0 "$E2E_APP_PID" 2>/dev/null || break
+    sleep 0.002
+  done
+  echo $(($(now_ms) - t0))
+  wait "$E2E_APP_PID" 2>/dev/null || true
+  E2E_APP_PID=
+}
+
+position=$'[Position]\r\nLeft=200\r\nTop=150\r\nVisible=1\r\n'
+# Runs of one sound at the start of a minute; $1 names it, $2 is config.cfg. Each run starts
+# the program 8 s before the minute, times the first sound, then ends it with Exit → Yes
+# while the device is still open.
+onsets() {
+  local what=$1 config=$2 run byte at ms lead=8
+  : >"$E2E_TMP/$what.onsets"
+  for ((run = 1; run <= onset_runs; run++)); do
+    e2e_install "$position$config"
+    capture_start
+    start_faked $lead
+    local minute=$minute_at
+    local deadline=$((SECONDS + lead + 6))
+    # A signal every minute sounds at start too: only what comes within a second of the
+    # minute counts.
+    sleep $((lead - 1))
+    local from
+    from=$(capture_byte_at $((minute - 1)))
+    byte=
+    while [ $SECONDS -lt $deadline ]; do
+      byte=$(first_loud_byte "$from")
+      [ -n "$byte" ] && break
+      sleep 0.1
+    done
+    if [ -n "$byte" ]; then
+      sleep 0.1
+      at=$(time_of_capture_byte "$byte")
+      ms=$(awk -v a="$minute" -v b="$at" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
+      echo "$ms" >>"$E2E_TMP/$what.onsets"
+      echo "$what onset run $run: $ms ms" >&2
+    else
+      echo "$what onset run $run: no sound" >&2
+    fi
+    # Silence (a click on the tray icon stops the alert) and leave through the menu.
+    if [ "$what" = alarm ]; then
+      read -r tx ty < <(tray_point) && xdotool mousemove "$tx" "$ty" click 1
+      sleep 0.3
+    fi
+    if ms=$(exit_time) && [ -n "$ms" ]; then echo "$ms" >>"$E2E_TMP/exit.times"; fi
+    e2e_stop_app
+    capture_stop
+  done
+}
+summary() { # file of figures
+  local n
+  n=$(wc -l <"$1")
+  [ "$n" -gt 0 ] || { echo "no sound"; return; }
+  echo "median $(median <"$1") ms, max $(maximum <"$1") ms ($n of $onset_runs)"
+}
+
+echo "alarm onset, $onset_runs runs" >&2
+: >"$E2E_TMP/exit.times"
+onsets alarm "$(printf '%s\r\n' "[Signal]" "Interval=0" \
+  "[Alarm]" "UseSoundCard=1" "SCmode=2" "UsePCSpeaker=0" \
+  "[Alarms]" "Count=1" "0Caption=Wake" "0Time=07:30" "0DOF=1111111" "0Enabled=1")"
+echo "signal onset, $onset_runs runs" >&2
+onsets signal "$(printf '%s\r\n' "[Signal]" "Interval=1" "UseSoundCard=1" "SCmode=2" \
+  "UsePCSpeaker=0")"
+
+# --- memory after use: the dialog opened and closed, an alarm rung 5 s and silenced ---
+echo "memory after use" >&2
+e2e_install "$position$(printf '%s\r\n' "[Alarm]" "UseSoundCard=1" "SCmode=2" "UsePCSpeaker=1" \
+  "PCmode=4" "[Alarms]" "Count=1" "0Caption=Wake" "0Time=07:30" "0DOF=1111111" "0Enabled=1")"
+start_faked 20
+alarm_at=$minute_at
+sleep 5
+use_rss0=$(rss_kb "$E2E_APP_PID")
+rss_split "$E2E_APP_PID" >"$E2E_TMP/split.idle"
+xdotool mousemove $((200 + 74)) $((150 + 10)) click 1
+wait_for e2e_find_window Dawnrook || fail "no menu"
+xdotool key Down Return
+dialog=$(e2e_wait_for_window "Dawnrook configuration") || fail "the dialog did not open"
+read -r dx dy _ _ < <(e2e_geometry "$dialog")
+sleep 1
+xdotool mousemove $((dx + 288 + 37)) $((dy + 260 + 12)) click 1
+closed() { [ -z "$(e2e_find_window "Dawnrook configuration")" ]; }
+wait_for closed || fail "the dialog did not close"
+use_rss_dialog=$(rss_kb "$E2E_APP_PID")
+sleep "$(awk -v t="$alarm_at" -v n="$(e2e_now)" 'BEGIN { d = t + 5 - n; print (d > 0 ? d : 0) }')"
+use_rss_ring=$(rss_kb "$E2E_APP_PID")
+xdotool mousemove $((200 + 20)) $((150 + 60)) click 1
+sleep 20
+use_rss=$(rss_kb "$E2E_APP_PID")
+use_threads=$(ls "/proc/$E2E_APP_PID/task" | wc -l)
+rss_split "$E2E_APP_PID" >"$E2E_TMP/split.used"
+growth=$(join -1 2 -2 2 -a 1 -a 2 -e 0 -o 0,1.1,2.1 "$E2E_TMP/split.used" "$E2E_TMP/split.idle" |
+  awk '{ print $2 - $3, $1 }' | sort -nr | head -n 8 | awk '{ printf "%s%s %d kB", (NR > 1 ? ", " : ""), $2, $1 }')
+if ms=$(exit_time) && [ -n "$ms" ]; then echo "$ms" >>"$E2E_TMP/exit.idle"; fi
+e2e_stop_app
+
+# --- melody passes, by bench/melody_timing.sh ---
+echo "melody passes, $passes each" >&2
+melodies=""
+nominals=(610 610 610 610 1380 2200 1070 1070 620 620 620 620)
+for m in $(seq 0 11); do
+  "$here/melody_timing.sh" "$E2E_OUT" "$passes" "$m" "${nominals[$m]}" >"$E2E_TMP/melody.$m" 2>&1 ||
+    true
+  err=$(sed -n 's/^one pass: .*: \([-+][0-9.]* %\)$/\1/p' "$E2E_TMP/melody.$m")
+  melodies+="${err:-n/a} "
+  [ -n "$err" ] || echo "melody $((m + 1)): $(grep -v '^---' "$E2E_TMP/melody.$m" | tail -n1)" >&2
+done
+
+# --- the table ---
+exit_open=$(median <"$E2E_TMP/exit.times")
+exit_open_max=$(maximum <"$E2E_TMP/exit.times")
+exit_idle=$(cat "$E2E_TMP/exit.idle" 2>/dev/null || echo -)
+echo
+echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)$([ $quick = 1 ] && echo ', --quick')"
+printf '| %-42s | %-34s | %-12s | %-12s |\n' figure Dawnrook "Qt 6 floor" xclock
+printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..44})" "$(printf -- '-%.0s' {1..36})" \
+  "$(printf -- '-%.0s' {1..14})" "$(printf -- '-%.0s' {1..14})"
+row() { printf '| %-42s | %-34s | %-12s | %-12s |\n' "$@"; }
+row "start -> visible window (median of $starts)" "${start_ms[dawnrook]}" "${start_ms[floor]}" \
+  "${start_ms[xclock]}"
+row "RSS 5 s after start" "$(mb "${rss5[dawnrook]}")" "$(mb "${rss5[floor]}")" "$(mb "${rss5[xclock]}")"
+row "RSS after use (+20 s)" "$(mb "$use_rss")" "-" "-"
+row "CPU over $cpu_secs s idle" "${cpu[dawnrook]} ms" "${cpu[floor]} ms" "${cpu[xclock]} ms"
+row "alarm onset" "$(summary "$E2E_TMP/alarm.onsets")" "-" "-"
+row "signal onset" "$(summary "$E2E_TMP/signal.onsets")" "-" "-"
+row "exit (Yes -> gone), device open" "median $exit_open ms, max $exit_open_max ms" "-" "-"
+row "exit (Yes -> gone), device closed" "$exit_idle ms" "-" "-"
+echo
+echo "start runs (ms): Dawnrook ${start_runs[dawnrook]}; floor ${start_runs[floor]}; xclock ${start_runs[xclock]}"
+echo "after use, same process: RSS at 5 s $(mb "$use_rss0"), after the dialog $(mb "$use_rss_dialog"), ringing $(mb "$use_rss_ring"), 20 s after silence $(mb "$use_rss") ($use_threads threads)"
+echo "grown most after use: $growth"
+echo "alarm onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/alarm.onsets")"
+echo "signal onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/signal.onsets")"
+echo "melody pass error, melodies 1 to 12: $melodies"
