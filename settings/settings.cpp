@@ -141,6 +141,20 @@ std::string AlarmKey(size_t n, std::string_view word) {
   return std::to_string(n) + std::string(word);
 }
 
+constexpr char kOptions[] = "Options";
+
+void ReadOptions(const TProfileFile& file, TSettings& s) {
+  s.LateLimit = std::clamp(file.ReadInteger(kOptions, "LateLimit", 30), 0, 1440);
+  s.SnoozeMinutes = std::clamp(file.ReadInteger(kOptions, "SnoozeMinutes", 10), 1, 60);
+  s.Notify = file.ReadBool(kOptions, "Notify", true);
+}
+
+void WriteOptions(TProfileFile& file, const TSettings& s) {
+  file.WriteInteger(kOptions, "LateLimit", s.LateLimit);
+  file.WriteInteger(kOptions, "SnoozeMinutes", s.SnoozeMinutes);
+  file.WriteBool(kOptions, "Notify", s.Notify);
+}
+
 }  // namespace
 
 std::string ConfigPath(const std::string& exeDir) {
@@ -160,6 +174,7 @@ std::string BuildDaysText(std::string_view mask) {
 TSettings ReadSettings(const TProfileFile& file) {
   TSettings s;
   for (const TSettingDef& def : kSettings) ReadSetting(file, def, s);
+  ReadOptions(file, s);
   const std::string section(kAlarms);
   const int32_t count = AlarmsToLoad(file);
   s.Alarms.reserve(static_cast<size_t>(count));
@@ -191,6 +206,8 @@ void WriteSettings(TProfileFile& file, const TSettings& settings) {
     file.WriteString(section, AlarmKey(n, kAlarmKeys[2]), a.DayMask);
     file.WriteBool(section, AlarmKey(n, kAlarmKeys[3]), a.Enabled);
   }
+  // Last, so that a file the forms wrote keeps its own order before it.
+  WriteOptions(file, settings);
 }
 
 bool WritePosition(const std::string& path, int32_t left, int32_t top, std::string* error) {
