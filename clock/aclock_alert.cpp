@@ -14,6 +14,12 @@ const char kAlertAtomName[] = "DawnrookAlertAbort";
 }
 
 void TF_AClock::StartAlert() {
+  const TSystemTime now = ReadLocalTime();
+  StartAlert({"Dawnrook", PadNumber(now.wHour, 2, '0') + ":" + PadNumber(now.wMinute, 2, '0'), 0});
+}
+
+void TF_AClock::StartAlert(const TAlertInfo& info) {
+  CurrentAlert = info;
   if (AlertHotKey.Key != 0 && HotKeys()) {
     AlertAtom = HotKeys()->GlobalAddAtom(kAlertAtomName);
     if (AlertAtom != 0)
@@ -29,6 +35,7 @@ void TF_AClock::StartAlert() {
   }
   Timer1Tag = -1;
   Timer1->start();
+  NotifyAlert(info);
 }
 
 void TF_AClock::StopAlert() {
@@ -38,6 +45,7 @@ void TF_AClock::StopAlert() {
   Timer1->stop();
   SetTrayIconIndex(4);
   ReleaseAlertHotKey();
+  CloseAlertNotification();
 }
 
 void TF_AClock::ReleaseAlertHotKey() {

@@ -15,7 +15,9 @@
 #include <algorithm>
 
 #include "aclock.h"
+#include "alarm_options.h"
 #include "hotkey.h"
+#include "notifier.h"
 #include "profile_file.h"
 #include "settings.h"
 #include "tf_config.h"
@@ -76,6 +78,7 @@ TF_AClock::TF_AClock(TClockDeps deps, QWidget* parent)
 }
 
 TF_AClock::~TF_AClock() {
+  if (Deps.Notifier) Deps.Notifier->OnAction = nullptr;
   // A tone still sounding is not waited for by the user, but its thread must end before
   // the object that owns it goes.
   if (BeepThread) {
@@ -177,7 +180,7 @@ void TF_AClock::CreateTray() {
   for (int k = 0; k < 5; ++k) TrayImages.append(QIcon(Picture(QStringLiteral("tray%1").arg(k))));
   TrayIcon = new QSystemTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-  TrayIcon->setToolTip(QStringLiteral("Quorvane  Dawnrook"));
+  UpdateTrayToolTip();
   TrayIcon->setIcon(TrayImages.value(4));
   // No context menu on the icon: every button's release opens the menu through the program.
   connect(TrayIcon, &QSystemTrayIcon::activated, this,
@@ -200,6 +203,14 @@ std::string TF_AClock::ConfigPath() const {
 
 TSystemTime TF_AClock::ReadLocalTime() const {
   return Deps.LocalTime ? Deps.LocalTime() : GetLocalTime();
+}
+
+int64_t TF_AClock::ReadWallSeconds() const {
+  return Deps.Wall ? Deps.Wall() : GetWallSeconds();
+}
+
+int64_t TF_AClock::ReadMonotonicMs() const {
+  return Deps.Monotonic ? Deps.Monotonic() : GetBootMilliseconds();
 }
 
 void TF_AClock::FormCreate() {
@@ -226,6 +237,8 @@ void TF_AClock::FormCreate() {
   F_Config->ListView1->clearSelection();
   F_Config->ListView1->setCurrentItem(nullptr);
   F_Config->ListView1Click();
+  if (Deps.Notifier)
+    Deps.Notifier->OnAction = [this](const std::string& action) { NotifierAction(action); };
   ClkTimer->start();
 }
 
@@ -287,6 +300,7 @@ void TF_AClock::LoadSettings() {
     item->setCheckState(0, alarm.Enabled ? Qt::Checked : Qt::Unchecked);
     item->setText(2, QString::fromStdString(BuildDaysText(alarm.DayMask)));
   }
+  c->AlarmOptions->Load(s);
   PendingVisible = s.PositionVisible;
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "aclock.h"
+#include "alarm_options.h"
 #include "dialog_style.h"
 #include "message_box.h"
 #include "profile_file.h"
@@ -48,6 +49,7 @@ TF_Config::TF_Config(TF_AClock* clock)
   SetupTimers();
   SetupHotKeyField();
   SetupConnections();
+  AlarmOptions = AddAlarmOptionsPage(PageControl1);
 }
 
 TF_Config::~TF_Config() = default;
@@ -256,6 +258,7 @@ void TF_Config::SaveSettings() {
     alarm.Enabled = item->checkState(0) == Qt::Checked;
     s.Alarms.push_back(alarm);
   }
+  AlarmOptions->Save(s);
   TProfileFile file(F_AClock->ConfigPath());
   WriteSettings(file, s);
   if (!file.UpdateFile()) ShowUnableToWrite(file.Path());

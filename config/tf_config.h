@@ -6,11 +6,13 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "ui_config.h"
 
 class QTimer;
+class TAlarmOptions;
 class TF_AClock;
 
 class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
@@ -26,6 +28,10 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   int ChTimerTag = 0;  // step code of the held arrow button
   QTimer* ActiveTimer = nullptr;
   QTimer* SWTimer = nullptr;
+  TAlarmOptions* AlarmOptions = nullptr;
+  // Monotonic time of the last step of each countdown and of the stopwatch.
+  int64_t CountdownStepMs[2] = {0, 0};
+  int64_t SWStepMs = 0;
 
   // Frame and General page.
   void SaveSettings();

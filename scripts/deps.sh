@@ -15,6 +15,7 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(
     libgtest-dev googletest
     xvfb xauth xdotool x11-utils x11-apps trayer faketime sox imagemagick
+    dbus-daemon dbus-bin dunst
   )
 fi
 
