@@ -1,6 +1,7 @@
 // Alarms across sleeps and clock steps, daylight saving, snooze, the desktop notification, and
 // the countdowns and stopwatch in real time. Time is the fake clock's: wall and monotonic
 // move together while awake; a suspend moves both, a clock step moves the wall only.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -314,6 +315,15 @@ TEST_F(LateAlarms, TheOptionsPageHoldsTheSettingsAndTheSaveWritesThem) {
   EXPECT_EQ(c.AlarmOptions->LateLimitEdit->value(), 1440);
   EXPECT_EQ(c.AlarmOptions->SnoozeEdit->value(), 7);
   EXPECT_FALSE(c.AlarmOptions->NotifyBox->isChecked());
+  // Its controls get room for their captions when the page shows.
+  OpenConfig();
+  c.PageControl1->setCurrentWidget(c.AlarmOptions);
+  QApplication::processEvents();
+  for (QWidget* w : {static_cast<QWidget*>(c.AlarmOptions->NotifyBox),
+                     static_cast<QWidget*>(c.AlarmOptions->LateLimitEdit)}) {
+    EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+    EXPECT_TRUE(c.AlarmOptions->rect().contains(w->geometry())) << w->objectName().toStdString();
+  }
   c.AlarmOptions->LateLimitEdit->setValue(12);
   c.AlarmOptions->NotifyBox->setChecked(true);
   c.SaveSettings();
