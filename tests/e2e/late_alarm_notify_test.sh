@@ -74,9 +74,10 @@ grep -A1 'string "urgency"' <<<"$notify" | grep -q 'byte 2' || fail "the notific
 sleep 1
 action=$(e2e_now)
 dunstctl context
-grep -q ',stop]$' "$E2E_TMP/menu.txt" || fail "dunst's menu had no Stop: $(cat "$E2E_TMP/menu.txt")"
 invoked() { grep -q 'member=ActionInvoked' "$E2E_TMP/bus.log"; }
-wait_for invoked || fail "dunst did not invoke the action"
+wait_for invoked || fail "dunst did not invoke the action; its menu: $(cat "$E2E_TMP/menu.txt")"
+grep -A2 'member=ActionInvoked' "$E2E_TMP/bus.log" | grep -q 'string "stop"' ||
+  fail "dunst invoked another action"
 sleep 1.5
 before=$(e2e_audio_peak "$(e2e_byte_at_time "$(awk -v t="$action" 'BEGIN { printf "%.6f", t - 1 }')")" \
   "$(e2e_byte_at_time "$action")")
