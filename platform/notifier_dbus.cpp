@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -20,6 +21,7 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 // Long enough for a server that is started on demand.
 constexpr int kCapabilitiesTimeoutMs = 3000;
+constexpr qint64 kRetryMs = 10 * 60 * 1000;
 
 class TDBusNotifier : public QObject, public TNotifier {
   Q_OBJECT
@@ -52,6 +54,9 @@ class TDBusNotifier : public QObject, public TNotifier {
   bool Ready() {
     if (!Bus.isConnected()) return false;
     if (!Capabilities) {
+      // A server that did not answer is asked again only now and then: the call blocks.
+      if (LastAsked.isValid() && !LastAsked.hasExpired(kRetryMs)) return false;
+      LastAsked.start();
       QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kInterface,
                                                       QStringLiteral("GetCapabilities"));
       const QDBusMessage reply = Bus.call(m, QDBus::Block, kCapabilitiesTimeoutMs);
@@ -138,6 +143,7 @@ class TDBusNotifier : public QObject, public TNotifier {
 
   QDBusConnection Bus;
   std::optional<QStringList> Capabilities;
+  QElapsedTimer LastAsked;
   uint AlertId = 0;
   uint MissedId = 0;
   bool AlertPending = false;
