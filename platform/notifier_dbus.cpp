@@ -36,41 +36,62 @@ class TDBusNotifier : public QObject, public TNotifier {
                 SLOT(ActionInvoked(uint, QString)));
     Bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                 SLOT(NotificationClosed(uint, uint)));
+    Ready();  // asks for the capabilities now, so that the first alert need not wait
   }
 
   void ShowAlert(const std::string& summary, const std::string& body) override {
-    Send(AlertId, summary, body, true);
+    if (Ready())
+      Send(AlertId, summary, body, true);
+    else
+      WaitingAlert = {summary, body};
   }
   void CloseAlert() override {
+    WaitingAlert.reset();
     if (AlertId != 0) Close(AlertId);
     AlertId = 0;
     CloseWhenShown = AlertPending;
   }
   void ShowMissed(const std::string& summary, const std::string& body) override {
-    Send(MissedId, summary, body, false);
+    if (Ready())
+      Send(MissedId, summary, body, false);
+    else
+      WaitingMissed = {summary, body};
   }
 
  private:
+  // Whether the server's capabilities are known; if not, asks for them (without blocking: a
+  // server started on demand takes its time) and sends what waits once they come.
   bool Ready() {
     if (!Bus.isConnected()) return false;
-    if (!Capabilities) {
-      // A server that did not answer is asked again only now and then: the call blocks.
-      if (LastAsked.isValid() && !LastAsked.hasExpired(kRetryMs)) return false;
-      LastAsked.start();
-      QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                      QStringLiteral("GetCapabilities"));
-      const QDBusMessage reply = Bus.call(m, QDBus::Block, kCapabilitiesTimeoutMs);
-      if (reply.type() != QDBusMessage::ReplyMessage) {
-        Warn("no notification server (" + reply.errorName().toStdString() + ")");
-        return false;
-      }
-      Capabilities = reply.arguments().value(0).toStringList();
-    }
-    return true;
+    if (Capabilities) return true;
+    // A server that did not answer is asked again only now and then.
+    if (Asking || (LastAsked.isValid() && !LastAsked.hasExpired(kRetryMs))) return false;
+    Asking = true;
+    LastAsked.start();
+    QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                    QStringLiteral("GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(m, kCapabilitiesTimeoutMs), this);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+          w->deleteLater();
+          Asking = false;
+          const QDBusPendingReply<QStringList> reply = *w;
+          if (reply.isError()) {
+            Warn("no notification server (" + reply.error().name().toStdString() + ")");
+            WaitingAlert.reset();
+            WaitingMissed.reset();
+            return;
+          }
+          Capabilities = reply.value();
+          if (auto a = std::exchange(WaitingAlert, std::nullopt))
+            Send(AlertId, a->first, a->second, true);
+          if (auto m = std::exchange(WaitingMissed, std::nullopt))
+            Send(MissedId, m->first, m->second, false);
+        });
+    return false;
   }
 
   void Send(uint& id, const std::string& summary, const std::string& body, bool alert) {
-    if (!Ready()) return;
     QStringList actions;
     if (alert && Capabilities->contains(QStringLiteral("actions")))
       actions = {QStringLiteral("stop"), QStringLiteral("Stop"), QStringLiteral("snooze"),
@@ -112,7 +133,7 @@ class TDBusNotifier : public QObject, public TNotifier {
                        } else if (Queued) {
                          const auto [s, b] = *Queued;
                          Queued.reset();
-                         ShowAlert(s, b);
+                         Send(AlertId, s, b, true);
                        }
                      });
   }
@@ -144,6 +165,9 @@ class TDBusNotifier : public QObject, public TNotifier {
   QDBusConnection Bus;
   std::optional<QStringList> Capabilities;
   QElapsedTimer LastAsked;
+  bool Asking = false;
+  std::optional<std::pair<std::string, std::string>> WaitingAlert;
+  std::optional<std::pair<std::string, std::string>> WaitingMissed;
   uint AlertId = 0;
   uint MissedId = 0;
   bool AlertPending = false;
