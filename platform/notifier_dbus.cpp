@@ -4,6 +4,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -23,11 +24,21 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 constexpr int kCapabilitiesTimeoutMs = 3000;
 constexpr qint64 kRetryMs = 10 * 60 * 1000;
 
+// The session bus when the session has one. Without an address libdbus would start a bus of
+// its own (autolaunch), which holds up the start and on which no server listens.
+QDBusConnection SessionBusIfAny() {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+      (runtime.isEmpty() || !QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/bus")))
+    return QDBusConnection(QStringLiteral("dawnrook-no-bus"));
+  return QDBusConnection::sessionBus();
+}
+
 class TDBusNotifier : public QObject, public TNotifier {
   Q_OBJECT
 
  public:
-  TDBusNotifier() : Bus(QDBusConnection::sessionBus()) {
+  TDBusNotifier() : Bus(SessionBusIfAny()) {
     if (!Bus.isConnected()) {
       Warn("no session bus");
       return;
