@@ -15,6 +15,7 @@
 #include "gen_func.h"
 #include "hotkey.h"
 #include "message_box.h"
+#include "notifier.h"
 #include "sound_output.h"
 
 namespace {
@@ -69,11 +70,13 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput();
   std::unique_ptr<THotKeyPlatform> hotKeys = CreateHotKeyPlatform();
+  std::unique_ptr<TNotifier> notifier = CreateDBusNotifier();
   std::unique_ptr<TF_AClock> clock;
   try {
     TClockDeps deps;
     deps.Sound = sound.get();
     deps.HotKeys = hotKeys.get();
+    deps.Notifier = notifier.get();
     deps.ExePath = QCoreApplication::applicationFilePath().toStdString();
     deps.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     clock = std::make_unique<TF_AClock>(deps);

@@ -9,9 +9,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "alarm_schedule.h"
 #include "clock_logic.h"
 #include "clock_seam.h"
 #include "gen_func.h"
@@ -24,6 +26,7 @@ class QSystemTrayIcon;
 class QTimer;
 class TF_Config;
 class THotKeyPlatform;
+class TNotifier;
 class TSoundOutput;
 class TTBeep;
 
@@ -32,9 +35,20 @@ struct TClockDeps {
   TSoundOutput* Sound = nullptr;
   THotKeyPlatform* HotKeys = nullptr;
   TLocalTimeSource LocalTime;  // empty: the system clock
-  std::string ExePath;         // full path of the running executable
+  TWallClock Wall;             // empty: the system clock
+  TMonotonicClock Monotonic;   // empty: CLOCK_BOOTTIME
+  TNotifier* Notifier = nullptr;
+  std::string ExePath;  // full path of the running executable
   // Whether a tray host is there; the widget stays reachable without one.
   bool TrayAvailable = true;
+};
+
+// What an alert tells the desktop notification: the alarm's name (or the timer), its time and
+// how late it rings.
+struct TAlertInfo {
+  std::string Summary = "Dawnrook";
+  std::string Time;
+  int LateMinutes = 0;
 };
 
 // The hand layer: a white 85x77 picture whose white pixels are see-through.
@@ -79,6 +93,14 @@ class TF_AClock : public QWidget, public TClockSeam {
   std::vector<TNote> Melody;
   TTBeep* BeepThread = nullptr;
   bool MelodyOnce = false;
+  // The schedule's memory: the last tick's wall time and the occurrences that have rung.
+  std::optional<int64_t> LastWall;
+  TRungRecord Rung;
+  TAlertInfo CurrentAlert;
+  // A pending snooze, due on the monotonic clock; it ends with the program.
+  std::optional<int64_t> SnoozeDueMs;
+  TAlertInfo SnoozedAlert;
+  std::string SnoozeUntil;  // "07:40"
 
   // Controls, bottom to top.
   QLabel* Background = nullptr;
@@ -115,6 +137,8 @@ class TF_AClock : public QWidget, public TClockSeam {
   std::string ConfigPath() const override;
   THotKeyRec& AlertHotKeyRec() override { return AlertHotKey; }
   TSystemTime ReadLocalTime() const;
+  int64_t ReadWallSeconds() const;
+  int64_t ReadMonotonicMs() const override;
 
   // Form and start-up.
   void FormCreate();
@@ -130,6 +154,8 @@ class TF_AClock : public QWidget, public TClockSeam {
   // In the last seconds before a minute that sounds, readies the sound device for it.
   void WarmSoundAhead(const TSystemTime& now);
   bool SoundDueAt(const TWallMinute& minute) const;
+  void ScheduleAlarms(int64_t wall);
+  void ScheduleSnooze();
 
   // Working with the widget.
   void UpImageMouseDown(QWidget* sender, Qt::MouseButton button, QPoint pos);
@@ -148,6 +174,16 @@ class TF_AClock : public QWidget, public TClockSeam {
   void StartAlert() override;
   void StopAlert() override;
   void ReleaseAlertHotKey() override;
+  void StartAlert(const TAlertInfo& info);
+  void StartTimerAlert(const std::string& name) override;
+  // Silences a ringing alert and rings it again after the snooze minutes; false when nothing
+  // rang.
+  bool Snooze();
+  void NotifierAction(const std::string& action);
+  void ShowMissed(const std::vector<std::string>& lines);
+  void UpdateTrayToolTip();
+  void NotifyAlert(const TAlertInfo& info);
+  void CloseAlertNotification();
   void Timer1Timer();
   void WMHotKey(int id);
 

@@ -14,6 +14,16 @@ const char kAlertAtomName[] = "DawnrookAlertAbort";
 }
 
 void TF_AClock::StartAlert() {
+  StartTimerAlert("Dawnrook");
+}
+
+void TF_AClock::StartTimerAlert(const std::string& name) {
+  const TSystemTime now = ReadLocalTime();
+  StartAlert({name, PadNumber(now.wHour, 2, '0') + ":" + PadNumber(now.wMinute, 2, '0'), 0});
+}
+
+void TF_AClock::StartAlert(const TAlertInfo& info) {
+  CurrentAlert = info;
   if (AlertHotKey.Key != 0 && HotKeys()) {
     AlertAtom = HotKeys()->GlobalAddAtom(kAlertAtomName);
     if (AlertAtom != 0)
@@ -29,6 +39,7 @@ void TF_AClock::StartAlert() {
   }
   Timer1Tag = -1;
   Timer1->start();
+  NotifyAlert(info);
 }
 
 void TF_AClock::StopAlert() {
@@ -38,6 +49,7 @@ void TF_AClock::StopAlert() {
   Timer1->stop();
   SetTrayIconIndex(4);
   ReleaseAlertHotKey();
+  CloseAlertNotification();
 }
 
 void TF_AClock::ReleaseAlertHotKey() {

@@ -17,7 +17,9 @@
 #include <algorithm>
 
 #include "aclock.h"
+#include "alarm_options.h"
 #include "hotkey.h"
+#include "notifier.h"
 #include "profile_file.h"
 #include "settings.h"
 #include "tf_config.h"
@@ -78,6 +80,7 @@ TF_AClock::TF_AClock(TClockDeps deps, QWidget* parent)
 }
 
 TF_AClock::~TF_AClock() {
+  if (Deps.Notifier) Deps.Notifier->OnAction = nullptr;
   // A tone still sounding is not waited for by the user, but its thread must end before
   // the object that owns it goes.
   if (BeepThread) {
@@ -179,7 +182,7 @@ void TF_AClock::CreateTray() {
   for (int k = 0; k < 5; ++k) TrayImages.append(QIcon(Picture(QStringLiteral("tray%1").arg(k))));
   TrayIcon = new QSystemTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-  TrayIcon->setToolTip(QStringLiteral("Quorvane  Dawnrook"));
+  UpdateTrayToolTip();
   TrayIcon->setIcon(TrayImages.value(4));
   // No context menu on the icon: every button's release opens the menu through the program.
   connect(TrayIcon, &QSystemTrayIcon::activated, this,
@@ -204,6 +207,14 @@ TSystemTime TF_AClock::ReadLocalTime() const {
   return Deps.LocalTime ? Deps.LocalTime() : GetLocalTime();
 }
 
+int64_t TF_AClock::ReadWallSeconds() const {
+  return Deps.Wall ? Deps.Wall() : GetWallSeconds();
+}
+
+int64_t TF_AClock::ReadMonotonicMs() const {
+  return Deps.Monotonic ? Deps.Monotonic() : GetBootMilliseconds();
+}
+
 void TF_AClock::FormCreate() {
   ExeDir = GetExeDir(Deps.ExePath);
   LastHour = 99;
@@ -226,6 +237,8 @@ void TF_AClock::FormCreate() {
   F_Config->ListView1->clearSelection();
   F_Config->ListView1->setCurrentItem(nullptr);
   F_Config->ListView1Click();
+  if (Deps.Notifier)
+    Deps.Notifier->OnAction = [this](const std::string& action) { NotifierAction(action); };
   ClkTimer->start();
   // Building the forms and their pictures leaves freed heap behind; once the window and
   // the tray icon are up, give it back for the hours the clock sits idle.
@@ -249,6 +262,7 @@ void TF_AClock::LoadSettings() {
   move(left, top);
 
   F_Config->SettingsToControls(s);
+  c->AlarmOptions->Load(s);
   PendingVisible = s.PositionVisible;
 }
 

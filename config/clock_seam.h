@@ -2,6 +2,7 @@
 // tested without the widget's class.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct THotKeyRec;
@@ -11,6 +12,8 @@ class TClockSeam {
  public:
   virtual void StartAlert() = 0;
   virtual void StopAlert() = 0;
+  // A countdown ran out: it rings like an alarm, under the timer's name.
+  virtual void StartTimerAlert(const std::string& name) = 0;
   virtual void StartMelody(int index, bool once) = 0;
   virtual void ReleaseAlertHotKey() = 0;
   // The alarm-off combination; the hot-key field edits it in place.
@@ -22,6 +25,8 @@ class TClockSeam {
   virtual TSoundOutput* Sound() const = 0;
   virtual std::string ExeFolder() const = 0;
   virtual std::string ConfigPath() const = 0;
+  // Milliseconds that go on counting while the machine sleeps.
+  virtual int64_t ReadMonotonicMs() const = 0;
 
  protected:
   ~TClockSeam() = default;

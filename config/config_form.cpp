@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include "clock_seam.h"
+#include "alarm_options.h"
 #include "dialog_style.h"
 #include "message_box.h"
 #include "profile_file.h"
@@ -51,6 +52,7 @@ TF_Config::TF_Config(TClockSeam* clock)
   SetupTimers();
   SetupHotKeyField();
   SetupConnections();
+  AlarmOptions = AddAlarmOptionsPage(PageControl1);
 }
 
 TF_Config::~TF_Config() = default;
@@ -237,7 +239,8 @@ void TF_Config::FormClose() {
 }
 
 void TF_Config::SaveSettings() {
-  const TSettings s = ControlsToSettings();
+  TSettings s = ControlsToSettings();
+  AlarmOptions->Save(s);
   TProfileFile file(F_AClock->ConfigPath());
   WriteSettings(file, s);
   if (!file.UpdateFile()) ShowUnableToWrite(file.Path());

@@ -1,5 +1,7 @@
 #include "config_logic.h"
 
+#include <algorithm>
+
 #include "gen_func.h"
 #include "profile_file.h"
 
@@ -92,4 +94,30 @@ std::string StopwatchTick(const std::string& display) {
   if (minutes == 10000) minutes = seconds = tenths = 0;
   return PadNumber(minutes, 4, '0') + ":" + PadNumber(seconds, 2, '0') + "." +
          std::to_string(tenths);
+}
+
+int64_t StepsOwed(int64_t elapsedMs, int stepMs) {
+  return std::max<int64_t>(1, (elapsedMs + stepMs / 2) / stepMs);
+}
+
+TCountdownTick CountdownAdvance(const std::string& display, int64_t steps) {
+  if (steps <= 1) return CountdownTick(display);
+  const int64_t left =
+      Digits(display, 0, 3) * 3600LL + Digits(display, 4, 2) * 60LL + Digits(display, 7, 2);
+  // The step that finds the count at zero is the one that runs out.
+  if (steps > left) return CountdownTick("000:00:00");
+  const int64_t rest = left - steps;
+  return {CountdownText(static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
+                        static_cast<int>(rest % 60)),
+          false};
+}
+
+std::string StopwatchAdvance(const std::string& display, int64_t tenths) {
+  if (tenths <= 1) return StopwatchTick(display);
+  constexpr int64_t kWrap = 10000LL * 600;
+  const int64_t now = (Digits(display, 0, 4) * 60LL + Digits(display, 5, 2)) * 10 +
+                      Digits(display, display.empty() ? 0 : display.size() - 1, 1);
+  const int64_t total = (now + tenths) % kWrap;
+  return PadNumber(static_cast<int>(total / 600), 4, '0') + ":" +
+         PadNumber(static_cast<int>(total / 10 % 60), 2, '0') + "." + std::to_string(total % 10);
 }

@@ -1,6 +1,7 @@
 // Pure rules of the dialog: alarm editor texts, the countdown and stopwatch displays.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,3 +26,11 @@ TCountdownTick CountdownTick(const std::string& display);
 
 // One tenth of a second onto a stopwatch display "MMMM:SS.T"; wraps after 9999:59.9.
 std::string StopwatchTick(const std::string& display);
+
+// Steps of stepMs that a tick owes for elapsedMs of real time since the last one: one while
+// the machine is awake (the timer's jitter is absorbed), the whole span after a sleep.
+int64_t StepsOwed(int64_t elapsedMs, int stepMs);
+// CountdownTick repeated steps times, stopping when the count runs out.
+TCountdownTick CountdownAdvance(const std::string& display, int64_t steps);
+// StopwatchTick repeated tenths times.
+std::string StopwatchAdvance(const std::string& display, int64_t tenths);

@@ -98,6 +98,7 @@ void TF_Config::ChTimerTimer() {
 }
 
 void TF_Config::SetCountdownRunning(int timer, bool running) {
+  if (running) CountdownStepMs[timer - 1] = F_AClock->ReadMonotonicMs();
   const int first = timer == 1 ? 0 : 6;
   for (int k = first; k < first + 6; ++k) (this->*kArrows[k].Button)->setEnabled(!running);
   (timer == 1 ? Button12 : Button20)->setEnabled(!running);
@@ -114,9 +115,13 @@ void TF_Config::ActiveTimerTimer() {
   for (int timer = 1; timer <= 2; ++timer) {
     if ((timer == 1 ? Button12 : Button20)->isEnabled()) continue;
     QLabel* display = timer == 1 ? Time1 : Time2;
-    const TCountdownTick tick = CountdownTick(display->text().toStdString());
+    // Time asleep counts: after a suspend the count takes the whole span at once.
+    const int64_t now = F_AClock->ReadMonotonicMs();
+    const int64_t steps = StepsOwed(now - CountdownStepMs[timer - 1], 1000);
+    CountdownStepMs[timer - 1] = now;
+    const TCountdownTick tick = CountdownAdvance(display->text().toStdString(), steps);
     if (tick.RanOut) {
-      F_AClock->StartAlert();
+      F_AClock->StartTimerAlert(timer == 1 ? "Timer 1" : "Timer 2");
       SetCountdownRunning(timer, false);
     }
     display->setText(QString::fromStdString(tick.Display));
@@ -142,11 +147,15 @@ void TF_Config::Button21Click() {
 void TF_Config::Button23Click() {
   Button23->setEnabled(false);
   Button24->setEnabled(true);
+  SWStepMs = F_AClock->ReadMonotonicMs();
   SWTimer->start();
 }
 
 void TF_Config::SWTimerTimer() {
-  Time0->setText(QString::fromStdString(StopwatchTick(Time0->text().toStdString())));
+  const int64_t now = F_AClock->ReadMonotonicMs();
+  const int64_t tenths = StepsOwed(now - SWStepMs, 100);
+  SWStepMs = now;
+  Time0->setText(QString::fromStdString(StopwatchAdvance(Time0->text().toStdString(), tenths)));
 }
 
 void TF_Config::Button24Click() {

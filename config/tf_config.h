@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "ui_config.h"
@@ -14,6 +15,7 @@
 class QTimer;
 class TClockSeam;
 struct TSettings;
+class TAlarmOptions;
 
 class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   Q_OBJECT
@@ -28,6 +30,10 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   int ChTimerTag = 0;  // step code of the held arrow button
   QTimer* ActiveTimer = nullptr;
   QTimer* SWTimer = nullptr;
+  TAlarmOptions* AlarmOptions = nullptr;
+  // Monotonic time of the last step of each countdown and of the stopwatch.
+  int64_t CountdownStepMs[2] = {0, 0};
+  int64_t SWStepMs = 0;
 
   // The settings into the controls and back (the alert hot key lives in the widget).
   void SettingsToControls(const TSettings& s);

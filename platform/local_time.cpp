@@ -20,3 +20,13 @@ TSystemTime GetLocalTime() {
   t.wMilliseconds = static_cast<int>(tv.tv_usec / 1000);
   return t;
 }
+
+int64_t GetWallSeconds() {
+  return static_cast<int64_t>(time(nullptr));
+}
+
+int64_t GetBootMilliseconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_BOOTTIME, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}

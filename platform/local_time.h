@@ -1,6 +1,7 @@
 // The local-time source read by the clock tick; tests replace it to set the time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 struct TSystemTime {
@@ -18,3 +19,10 @@ using TLocalTimeSource = std::function<TSystemTime()>;
 
 // Reads the system's local time.
 TSystemTime GetLocalTime();
+
+// Seconds since the epoch (UTC): where the wall clock stands, steps and all.
+using TWallClock = std::function<int64_t()>;
+int64_t GetWallSeconds();
+// Milliseconds that really passed, time asleep included (CLOCK_BOOTTIME).
+using TMonotonicClock = std::function<int64_t()>;
+int64_t GetBootMilliseconds();

@@ -18,6 +18,8 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     xvfb xauth xdotool x11-utils x11-apps trayer faketime sox imagemagick
     # the gates: formatting, and the sanitizer and fuzz builds
     clang clang-format libclang-rt-14-dev
+    # a session bus and a notification server for the notification tests
+    dbus-daemon dbus-bin dunst
   )
 fi
 if [ "${1:-}" = "--bench" ]; then

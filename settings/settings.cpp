@@ -26,6 +26,8 @@ struct TSettingDef {
   int32_t Max = std::numeric_limits<int32_t>::max();
 };
 
+constexpr std::string_view kOptions = "Options";
+
 // Every plain setting, in the order of a full save.
 constexpr std::array kSettings = {
     TSettingDef{"OSD", "Enable", &TSettings::OsdEnable},
@@ -50,6 +52,10 @@ constexpr std::array kSettings = {
     TSettingDef{"Position", "Left", &TSettings::PositionLeft, kOwnWriter},
     TSettingDef{"Position", "Top", &TSettings::PositionTop, kOwnWriter},
     TSettingDef{"Position", "Visible", &TSettings::PositionVisible, kOwnWriter},
+    // The program's own options; written after the alarm list (see WriteSettings).
+    TSettingDef{kOptions, "LateLimit", &TSettings::LateLimit, true, 0, 1440},
+    TSettingDef{kOptions, "SnoozeMinutes", &TSettings::SnoozeMinutes, true, 1, 60},
+    TSettingDef{kOptions, "Notify", &TSettings::Notify},
 };
 
 constexpr bool TableIsValid() {
@@ -179,7 +185,7 @@ TSettings ReadSettings(const TProfileFile& file) {
 
 void WriteSettings(TProfileFile& file, const TSettings& settings) {
   for (const TSettingDef& def : kSettings) {
-    if (def.Saved) WriteSetting(file, def, settings);
+    if (def.Saved && def.Section != kOptions) WriteSetting(file, def, settings);
   }
   // Written anew, so that the keys of deleted alarms go.
   const std::string section(kAlarms);
@@ -191,6 +197,10 @@ void WriteSettings(TProfileFile& file, const TSettings& settings) {
     file.WriteString(section, AlarmKey(n, kAlarmKeys[1]), a.Time);
     file.WriteString(section, AlarmKey(n, kAlarmKeys[2]), a.DayMask);
     file.WriteBool(section, AlarmKey(n, kAlarmKeys[3]), a.Enabled);
+  }
+  // Last, so that a file the forms wrote keeps its own order before them.
+  for (const TSettingDef& def : kSettings) {
+    if (def.Section == kOptions) WriteSetting(file, def, settings);
   }
 }
 

@@ -43,6 +43,10 @@ struct TSettings {
   int32_t SignalPCmode = 5;
   std::string SignalExternalFile;
   std::vector<TAlarmEntry> Alarms;
+  // [Options]: the program's own settings.
+  int32_t LateLimit = 30;      // minutes an alarm may ring late, 0..1440
+  int32_t SnoozeMinutes = 10;  // 1..60
+  bool Notify = true;          // desktop notifications
   friend bool operator==(const TSettings&, const TSettings&) = default;
 };
 

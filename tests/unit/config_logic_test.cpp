@@ -69,6 +69,48 @@ TEST(Stopwatch, TenthsSecondsMinutesAndWrap) {
   EXPECT_EQ(display, "0000:01.0");
 }
 
+TEST(RealTime, StepsOwedAreOneWhileAwakeAndTheWholeSpanAfterASleep) {
+  const std::pair<int64_t, int64_t> seconds[] = {
+      {0, 1}, {400, 1}, {1000, 1}, {1400, 1}, {1600, 2}, {600000, 600}, {600700, 601},
+  };
+  for (const auto& [elapsed, steps] : seconds)
+    EXPECT_EQ(StepsOwed(elapsed, 1000), steps) << elapsed;
+  EXPECT_EQ(StepsOwed(100, 100), 1);
+  EXPECT_EQ(StepsOwed(60000, 100), 600);
+}
+
+// Advancing by k steps at once is k single steps, up to and including running out.
+TEST(RealTime, CountdownAdvanceIsRepeatedTicks) {
+  for (const char* from : {"000:05:00", "000:00:03", "001:00:00", "000:00:00", "999:59:59"}) {
+    for (int64_t steps : {1, 2, 3, 4, 59, 60, 299, 300, 301, 302, 3600, 3601, 3602}) {
+      TCountdownTick expected{from, false};
+      for (int64_t k = 0; k < steps && !expected.RanOut; ++k)
+        expected = CountdownTick(expected.Display);
+      const TCountdownTick got = CountdownAdvance(from, steps);
+      EXPECT_EQ(got.Display, expected.Display) << from << " + " << steps;
+      EXPECT_EQ(got.RanOut, expected.RanOut) << from << " + " << steps;
+    }
+  }
+}
+
+TEST(RealTime, FiveMinuteCountdownRunsOutOnTheTickAfterATenMinuteSleep) {
+  // Started, one second counted, then ten minutes asleep.
+  const TCountdownTick before = CountdownAdvance("000:05:00", StepsOwed(1000, 1000));
+  ASSERT_FALSE(before.RanOut);
+  EXPECT_TRUE(CountdownAdvance(before.Display, StepsOwed(600000, 1000)).RanOut);
+  EXPECT_EQ(CountdownAdvance("000:15:00", StepsOwed(600000, 1000)).Display, "000:05:00");
+}
+
+TEST(RealTime, StopwatchAdvanceIsRepeatedTicks) {
+  for (const char* from : {"0000:00.0", "0000:59.9", "9999:59.8", "0012:34.5"}) {
+    for (int64_t tenths : {1, 2, 9, 10, 11, 600, 6000, 36001}) {
+      std::string expected = from;
+      for (int64_t k = 0; k < tenths; ++k) expected = StopwatchTick(expected);
+      EXPECT_EQ(StopwatchAdvance(from, tenths), expected) << from << " + " << tenths;
+    }
+  }
+}
+
 TEST(AlarmEditor, Texts) {
   EXPECT_EQ(AlarmTimeText(0, 0), "00:00");
   EXPECT_EQ(AlarmTimeText(7, 5), "07:05");

@@ -122,7 +122,37 @@ TEST(Settings, FullSaveFromNothingWritesWhatWindowsWrites) {
   ASSERT_TRUE(file.UpdateFile(&error)) << error;
   ASSERT_TRUE(WritePosition(path, s.PositionLeft, s.PositionTop, &error)) << error;
   ASSERT_TRUE(WriteVisible(path, s.PositionVisible, &error)) << error;
-  EXPECT_EQ(ReadBytes(path), ReadBytes(kFixtures + "written-by-windows.cfg"));
+  // The same bytes, with the program's own [Options] section before [Position].
+  std::string expected = ReadBytes(kFixtures + "written-by-windows.cfg");
+  expected.insert(expected.find("[Position]"),
+                  "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\n");
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST(Settings, OptionsAreClampedOnLoadAndSurviveASave) {
+  struct TCase {
+    const char* Text;
+    int32_t LateLimit;
+    int32_t SnoozeMinutes;
+    bool Notify;
+  };
+  const TCase cases[] = {
+      {"", 30, 10, true},
+      {"[options]\nlatelimit=0\nSnoozeMinutes=60\nNotify=0\n", 0, 60, false},
+      {"[Options]\nLateLimit=-5\nSnoozeMinutes=0\n", 0, 1, true},
+      {"[Options]\nLateLimit=99999\nSnoozeMinutes=$7fffffff\n", 1440, 60, true},
+      {"[Options]\nLateLimit=abc\nSnoozeMinutes=\nNotify=yes\n", 30, 10, true},
+      {"[Options]\nLateLimit=0x10\n", 16, 10, true},
+  };
+  for (const TCase& c : cases) {
+    const TSettings s = ReadSettings(TProfileFile::FromBytes(c.Text));
+    EXPECT_EQ(s.LateLimit, c.LateLimit) << c.Text;
+    EXPECT_EQ(s.SnoozeMinutes, c.SnoozeMinutes) << c.Text;
+    EXPECT_EQ(s.Notify, c.Notify) << c.Text;
+    TProfileFile again = TProfileFile::FromBytes("");
+    WriteSettings(again, s);
+    EXPECT_EQ(ReadSettings(TProfileFile::FromBytes(again.Serialize())), s) << c.Text;
+  }
 }
 
 TEST(Settings, HandEditedFileLoadsWithTheValueRules) {
@@ -235,7 +265,10 @@ TEST(Settings, SaveKeepsWhatItDoesNotOwn) {
       << after;
   EXPECT_NE(after.find("[Other]\r\nk=v\r\n"), std::string::npos);
   EXPECT_EQ(after.find("stale"), std::string::npos);
-  EXPECT_TRUE(after.ends_with("[Alarms]\r\nCount=0\r\n"));
+  EXPECT_TRUE(
+      after.ends_with("[Alarms]\r\nCount=0\r\n"
+                      "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\n"))
+      << after;
 }
 
 TEST(Settings, SaveNeverWritesPositionKeys) {

@@ -122,7 +122,9 @@ class AlarmsPage : public ClockTest {
   std::string AlarmsSection() {
     const std::string file = ReadConfig();
     const size_t at = file.find("[Alarms]");
-    return at == std::string::npos ? std::string() : file.substr(at);
+    if (at == std::string::npos) return {};
+    const size_t next = file.find("\r\n[", at);
+    return file.substr(at, next == std::string::npos ? std::string::npos : next + 2 - at);
   }
 
   const TEntry Wake{"Wake", "07:05", "MO TU WE TH FR ", "0111110", true};

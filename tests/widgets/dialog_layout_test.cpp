@@ -142,7 +142,9 @@ TEST_F(DialogLayout, TheFrameHasItsCaptionSizeAndPlace) {
 
 TEST_F(DialogLayout, ThePagesComeInOrder) {
   const QTabWidget* pages = Config().PageControl1;
-  ASSERT_EQ(pages->count(), 3);
+  // The program's own options come last.
+  ASSERT_EQ(pages->count(), 4);
+  EXPECT_EQ(pages->tabText(3), "Options");
   const char* names[] = {"TabSheet1", "TabSheet2", "TabSheet3"};
   const char* captions[] = {"General", "Alarms", "Timers"};
   for (int k = 0; k < 3; ++k) {
@@ -263,6 +265,8 @@ TEST_F(DialogLayout, CaptionsFitTheirPlacesInTheProgramsDialogFont) {
   if (QFontInfo(font).family() != "Liberation Sans") GTEST_SKIP() << "Liberation Sans missing";
   const QFontMetrics metrics(font);
   for (QCheckBox* box : c.findChildren<QCheckBox*>()) {
+    // Laid out by its page's layout when that page shows; see the options test.
+    if (box->objectName() == "NotifyBox") continue;
     SCOPED_TRACE(box->objectName().toStdString());
     QStyleOptionButton option;
     option.initFrom(box);

@@ -253,7 +253,8 @@ TEST_F(Dialog, ClosingAlwaysSavesEverySetting) {
             "ExternalFile=\r\nInterval=9\r\n"
             "[Alarm]\r\nUseSoundCard=1\r\nUsePCSpeaker=1\r\nSCmode=2\r\nPCmode=4\r\n"
             "ExternalFile=\r\n"
-            "[Alarms]\r\nCount=0\r\n");
+            "[Alarms]\r\nCount=0\r\n"
+            "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\n");
   // The position keys are the widget's; a close leaves them alone.
   WriteConfig("[Position]\r\nLeft=7\r\nTop=8\r\nVisible=1\r\n");
   Open().close();

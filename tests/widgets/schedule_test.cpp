@@ -129,19 +129,22 @@ TEST_F(Schedule, AMalformedTimeIsSkippedAndTheRestGoesOn) {
   EXPECT_EQ(Alerts(), 1);
 }
 
-TEST_F(Schedule, TheClockSetBackLetsAnAlarmFireAgainAndForwardSkipsIt) {
+TEST_F(Schedule, TheClockSetBackDoesNotRingAnAlarmAgainAndFarForwardMissesIt) {
   Start({{"02:30"}, {"02:45"}});
   TickAt(2, 29, 59);
   TickAt(2, 30, 0);
   EXPECT_EQ(Alerts(), 1);
   Form->StopAlert();
   TickAt(2, 40, 0);
-  TickAt(3, 50, 0);  // set forward over 02:45
+  TickAt(3, 50, 0);  // set forward over 02:45, beyond the 30 minutes an alarm may be late
   EXPECT_EQ(Alerts(), 1);
-  TickAt(2, 30, 0);  // and back an hour and twenty minutes
-  EXPECT_EQ(Alerts(), 2);
+  ASSERT_EQ(Notifier.Of("missed").size(), 1u);
+  EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Alarm 1 at 02:45");
+  TickAt(2, 30, 0);  // and back an hour and twenty minutes: both have had their turn
   TickAt(2, 45, 0);
-  EXPECT_EQ(Alerts(), 3);
+  TickAt(2, 46, 0);
+  EXPECT_EQ(Alerts(), 1);
+  EXPECT_EQ(Notifier.Of("missed").size(), 1u);
 }
 
 TEST_F(Schedule, TheSignalFollowsTheClockOncePerMinute) {

@@ -21,6 +21,9 @@ class TRecordingClock : public TClockSeam {
  public:
   void StartAlert() override { Calls.push_back("StartAlert"); }
   void StopAlert() override { Calls.push_back("StopAlert"); }
+  void StartTimerAlert(const std::string& name) override {
+    Calls.push_back("StartTimerAlert " + name);
+  }
   void StartMelody(int index, bool once) override {
     Calls.push_back("StartMelody " + std::to_string(index) + (once ? " once" : ""));
   }
@@ -34,6 +37,7 @@ class TRecordingClock : public TClockSeam {
   TSoundOutput* Sound() const override { return SoundOutput; }
   std::string ExeFolder() const override { return Folder; }
   std::string ConfigPath() const override { return ::ConfigPath(Folder); }
+  int64_t ReadMonotonicMs() const override { return 0; }
 
   std::vector<std::string> Calls;
   THotKeyRec HotKey;

@@ -48,6 +48,9 @@ TF_AClock& ClockTest::Create() {
   deps.Sound = &Sound;
   deps.HotKeys = &HotKeys;
   deps.LocalTime = Clock.Source();
+  deps.Wall = Clock.WallSource();
+  deps.Monotonic = Clock.MonoSource();
+  deps.Notifier = &Notifier;
   deps.ExePath = Dir.filePath(QStringLiteral("dawnrook")).toStdString();
   deps.TrayAvailable = TrayAvailable;
   Form = std::make_unique<TF_AClock>(deps);
@@ -59,6 +62,7 @@ void ClockTest::Tick() {
 }
 
 void ClockTest::TickAt(int hour, int minute, int second) {
+  Clock.Wall.reset();
   Clock.Now.wHour = hour;
   Clock.Now.wMinute = minute;
   Clock.Now.wSecond = second;

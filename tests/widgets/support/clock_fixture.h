@@ -41,6 +41,7 @@ class ClockTest : public testing::Test {
   TRecordingSound Sound;
   TRecordingHotKeys HotKeys;
   TFakeClock Clock;
+  TRecordingNotifier Notifier;
   bool TrayAvailable = true;
   std::unique_ptr<TF_AClock> Form;
 };

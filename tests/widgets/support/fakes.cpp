@@ -63,6 +63,35 @@ void TFakeClock::Set(int year, int month, int day, int hour, int minute, int sec
   t.tm_hour = 12;
   timegm(&t);  // fills in the weekday
   Now = TSystemTime{year, month, t.tm_wday, day, hour, minute, second, 0};
+  Wall.reset();
+}
+
+void TFakeClock::SetWall(int64_t wall) {
+  const time_t secs = static_cast<time_t>(wall);
+  tm local{};
+  localtime_r(&secs, &local);
+  Now = TSystemTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_wday, local.tm_mday,
+                    local.tm_hour,        local.tm_min,     local.tm_sec,  0};
+  Wall = wall;
+}
+
+void TFakeClock::Pass(int64_t seconds) {
+  const int64_t wall = WallSeconds() + seconds;
+  MonoMs += seconds * 1000;
+  SetWall(wall);
+}
+
+int64_t TFakeClock::WallSeconds() const {
+  if (Wall) return *Wall;
+  tm t{};
+  t.tm_year = Now.wYear - 1900;
+  t.tm_mon = Now.wMonth - 1;
+  t.tm_mday = Now.wDay;
+  t.tm_hour = Now.wHour;
+  t.tm_min = Now.wMinute;
+  t.tm_sec = Now.wSecond;
+  t.tm_isdst = -1;
+  return static_cast<int64_t>(mktime(&t));
 }
 
 namespace {

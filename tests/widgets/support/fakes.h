@@ -10,11 +10,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hotkey.h"
 #include "local_time.h"
+#include "notifier.h"
 #include "sound_output.h"
 
 class TRecordingSound : public TSoundOutput {
@@ -65,15 +67,53 @@ class TRecordingHotKeys : public THotKeyPlatform {
   bool Refuse = false;
 };
 
-// A settable local time.
+// A settable local time, wall clock and monotonic clock.
 class TFakeClock {
  public:
   TSystemTime Now;
+  // Set by SetWall; otherwise the wall clock is Now read in the process's zone.
+  std::optional<int64_t> Wall;
+  int64_t MonoMs = 1000000;
   // Sets a date and time; the weekday comes from the date.
   void Set(int year, int month, int day, int hour, int minute, int second);
+  // Sets the wall clock (seconds since the epoch) and Now to its local time.
+  void SetWall(int64_t wall);
+  // Moves wall and monotonic time on together, as time passes while awake.
+  void Pass(int64_t seconds);
+  int64_t WallSeconds() const;
   TLocalTimeSource Source() {
     return [this] { return Now; };
   }
+  TWallClock WallSource() {
+    return [this] { return WallSeconds(); };
+  }
+  TMonotonicClock MonoSource() {
+    return [this] { return MonoMs; };
+  }
+};
+
+// Records what the widget asks of the notification server.
+class TRecordingNotifier : public TNotifier {
+ public:
+  struct TShown {
+    std::string Kind;  // "alert", "close", "missed"
+    std::string Summary;
+    std::string Body;
+  };
+  void ShowAlert(const std::string& summary, const std::string& body) override {
+    Log.push_back({"alert", summary, body});
+  }
+  void CloseAlert() override { Log.push_back({"close", {}, {}}); }
+  void ShowMissed(const std::string& summary, const std::string& body) override {
+    Log.push_back({"missed", summary, body});
+  }
+  std::vector<TShown> Of(const std::string& kind) const {
+    std::vector<TShown> shown;
+    for (const TShown& s : Log)
+      if (s.Kind == kind) shown.push_back(s);
+    return shown;
+  }
+  std::vector<TShown> Log;
 };
 
 // Answers the next modal message box with the given standard button and records it.

@@ -1,0 +1,196 @@
+// The catch-up and never-twice rules of the alarm schedule, in a zone with daylight saving.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "alarm_schedule.h"
+
+namespace {
+
+class AlarmSchedule : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+  }
+  void TearDown() override {
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  // A UTC instant; Berlin is UTC+1 in winter and UTC+2 in summer.
+  static int64_t Utc(int year, int month, int day, int hour, int minute, int second = 0) {
+    tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return timegm(&t);
+  }
+  // Berlin wall time on a December day (UTC+1).
+  static int64_t Dec(int day, int hour, int minute, int second = 0) {
+    return Utc(2026, 12, day, hour - 1, minute, second);
+  }
+
+  // Ticks from..to every step seconds; returns everything rung, with the tick it rang on.
+  std::vector<std::pair<int64_t, TDueOccurrence>> Run(int64_t from, int64_t to, int step,
+                                                      const std::vector<TScheduledAlarm>& alarms,
+                                                      int lateLimit = 30) {
+    std::vector<std::pair<int64_t, TDueOccurrence>> rung;
+    std::optional<int64_t> last;
+    for (int64_t t = from; t <= to; t += step) {
+      for (auto& o : DueAlarms(last, t, alarms, lateLimit, Record).Ring) rung.emplace_back(t, o);
+      last = t;
+    }
+    return rung;
+  }
+
+  TRungRecord Record;
+};
+
+const TScheduledAlarm kWake{"Wake", "07:30", "1111111", true};
+
+TEST_F(AlarmSchedule, AJumpOverTheMinuteRingsWithinTheLimitAndOtherwiseIsMissed) {
+  struct TCase {
+    int64_t Last, Now;
+    TScheduledAlarm Alarm;
+    int LateLimit;
+    int Ring, Missed, Late;
+  };
+  const TScheduledAlarm off{"Wake", "07:30", "1111111", false};
+  const TScheduledAlarm weekend{"Wake", "07:30", "1000001", true};  // 14 Dec 2026 is a Monday
+  const TCase cases[] = {
+      {Dec(14, 7, 29, 59), Dec(14, 7, 30, 0), kWake, 30, 1, 0, 0},   // on time
+      {Dec(14, 7, 29, 55), Dec(14, 7, 40, 5), kWake, 30, 1, 0, 10},  // asleep ten minutes
+      {Dec(14, 7, 29, 55), Dec(14, 8, 0, 59), kWake, 30, 1, 0, 30},  // right at the limit
+      {Dec(14, 7, 29, 55), Dec(14, 8, 1, 0), kWake, 30, 0, 1, 31},
+      {Dec(14, 7, 29, 55), Dec(14, 8, 15, 5), kWake, 30, 0, 1, 45},
+      {Dec(14, 7, 29, 55), Dec(14, 7, 31, 0), kWake, 0, 0, 1, 1},  // 0: the old skipping
+      {Dec(14, 7, 29, 55), Dec(14, 7, 30, 30), kWake, 0, 1, 0, 0},
+      {Dec(14, 7, 29, 55), Dec(14, 7, 40, 5), off, 30, 0, 0, 0},
+      {Dec(14, 7, 29, 55), Dec(14, 7, 40, 5), weekend, 30, 0, 0, 0},
+      {Dec(14, 7, 30, 5), Dec(14, 7, 40, 5), kWake, 30, 0, 0, 0},    // its minute was ticked
+      {Dec(14, 7, 0, 0), Dec(15, 7, 10, 0), kWake, 30, 0, 1, 1420},  // a night asleep
+  };
+  for (const TCase& c : cases) {
+    TRungRecord record;
+    const TDueAlarms due = DueAlarms(c.Last, c.Now, {c.Alarm}, c.LateLimit, record);
+    ASSERT_EQ(static_cast<int>(due.Ring.size()), c.Ring) << c.Now;
+    ASSERT_EQ(static_cast<int>(due.Missed.size()), c.Missed) << c.Now;
+    const auto& any = c.Ring ? due.Ring : due.Missed;
+    if (!any.empty()) {
+      EXPECT_EQ(any[0].LateMinutes, c.Late) << c.Now;
+      EXPECT_EQ(any[0].Name, "Wake");
+      EXPECT_EQ(any[0].Time, "07:30");
+    }
+  }
+}
+
+TEST_F(AlarmSchedule, SeveralAlarmsInOneJumpRingTogetherInMinuteOrder) {
+  const std::vector<TScheduledAlarm> alarms = {
+      {"Late", "07:35", "1111111", true},
+      {"Early", "07:30", "1111111", true},
+      {"Before", "06:00", "1111111", true},
+      {"After", "07:50", "1111111", true},
+  };
+  const TDueAlarms due = DueAlarms(Dec(14, 7, 29, 55), Dec(14, 7, 40, 5), alarms, 30, Record);
+  ASSERT_EQ(due.Ring.size(), 2u);
+  EXPECT_EQ(due.Ring[0], (TDueOccurrence{1, "Early", "07:30", 10}));
+  EXPECT_EQ(due.Ring[1], (TDueOccurrence{0, "Late", "07:35", 5}));
+  EXPECT_TRUE(due.Missed.empty());
+}
+
+TEST_F(AlarmSchedule, TheFirstTickRingsOnlyTheCurrentMinuteAndOnlyOnce) {
+  EXPECT_TRUE(DueAlarms(std::nullopt, Dec(14, 7, 40, 0), {kWake}, 30, Record).Ring.empty());
+  TRungRecord fresh;
+  EXPECT_EQ(DueAlarms(std::nullopt, Dec(14, 7, 30, 40), {kWake}, 30, fresh).Ring.size(), 1u);
+  // A restart of the tick inside the same minute (no last tick) finds it rung.
+  EXPECT_TRUE(DueAlarms(std::nullopt, Dec(14, 7, 30, 50), {kWake}, 30, fresh).Ring.empty());
+}
+
+TEST_F(AlarmSchedule, TheClockSetBackDoesNotRingItAgain) {
+  auto rung = Run(Dec(14, 7, 29, 0), Dec(14, 7, 35, 0), 1, {kWake});
+  ASSERT_EQ(rung.size(), 1u);
+  // Back by an hour, then the same morning again, also after a jump over the minute.
+  rung = Run(Dec(14, 6, 35, 0), Dec(14, 7, 45, 0), 20, {kWake});
+  EXPECT_TRUE(rung.empty());
+  std::optional<int64_t> last = Dec(14, 7, 20, 0);
+  EXPECT_TRUE(DueAlarms(last, Dec(14, 7, 40, 0), {kWake}, 30, Record).Ring.empty());
+  // The next day it rings again.
+  EXPECT_EQ(Run(Dec(15, 7, 29, 0), Dec(15, 7, 31, 0), 30, {kWake}).size(), 1u);
+}
+
+TEST_F(AlarmSchedule, SpringForwardGapRingsAtTheFirstMinuteAfterIt) {
+  // Sunday 29 March 2026: at 02:00 CET (01:00 UTC) the clocks go to 03:00 CEST.
+  const std::vector<TScheduledAlarm> alarms = {
+      {"Gap", "02:30", "1000000", true},
+      {"GapStart", "02:00", "1000000", true},
+      {"Before", "01:59", "1000000", true},
+      {"After", "03:00", "1000000", true},
+  };
+  for (int lateLimit : {30, 0}) {
+    TRungRecord record;
+    Record = record;
+    const auto rung = Run(Utc(2026, 3, 29, 0, 55), Utc(2026, 3, 29, 1, 10), 7, alarms, lateLimit);
+    ASSERT_EQ(rung.size(), 4u) << lateLimit;
+    EXPECT_EQ(rung[0].second.Name, "Before");
+    const int64_t firstAfterGap = Utc(2026, 3, 29, 1, 0);
+    for (size_t i = 1; i < 4; ++i) {
+      EXPECT_GE(rung[i].first, firstAfterGap) << rung[i].second.Name;
+      EXPECT_LT(rung[i].first, firstAfterGap + 60) << rung[i].second.Name;
+      EXPECT_EQ(rung[i].second.LateMinutes, 0) << rung[i].second.Name;
+    }
+  }
+}
+
+TEST_F(AlarmSchedule, TheRepeatedAutumnHourRingsOnce) {
+  // Sunday 25 October 2026: at 03:00 CEST (01:00 UTC) the clocks go back to 02:00 CET.
+  const std::vector<TScheduledAlarm> alarms = {{"Night", "02:30", "1000000", true},
+                                               {"Dawn", "03:15", "1000000", true}};
+  const auto rung = Run(Utc(2026, 10, 24, 23, 50), Utc(2026, 10, 25, 2, 20), 13, alarms);
+  ASSERT_EQ(rung.size(), 2u);
+  EXPECT_EQ(rung[0].second.Name, "Night");
+  EXPECT_GE(rung[0].first, Utc(2026, 10, 25, 0, 30));  // 02:30 CEST, the first pass
+  EXPECT_LT(rung[0].first, Utc(2026, 10, 25, 0, 31));
+  EXPECT_EQ(rung[1].second.Name, "Dawn");
+  EXPECT_GE(rung[1].first, Utc(2026, 10, 25, 2, 15));  // 03:15 CET
+}
+
+TEST_F(AlarmSchedule, TheRecordForgetsOldDays) {
+  Run(Dec(1, 0, 0), Dec(10, 0, 0), 3600, {kWake, {"Noon", "12:00", "1111111", true}});
+  EXPECT_LE(Record.Size(), 6u);
+  EXPECT_GE(Record.Size(), 4u);
+}
+
+TEST(Snooze, DueOnTheMonotonicClockAndLateWithinTheLimit) {
+  struct TCase {
+    int64_t Due, Now;
+    int LateLimit;
+    TSnoozeState::TKind Kind;
+    int Late;
+  };
+  const TCase cases[] = {
+      {600000, 599999, 30, TSnoozeState::NotYet, 0},
+      {600000, 600000, 30, TSnoozeState::Ring, 0},
+      {600000, 600000 + 12 * 60000 + 5, 30, TSnoozeState::Ring, 12},
+      {600000, 600000 + 31 * 60000, 30, TSnoozeState::Missed, 31},
+      {600000, 600000 + 59999, 0, TSnoozeState::Ring, 0},
+      {600000, 600000 + 60000, 0, TSnoozeState::Missed, 1},
+  };
+  for (const TCase& c : cases) {
+    const TSnoozeState s = SnoozeDue(c.Due, c.Now, c.LateLimit);
+    EXPECT_EQ(s.Kind, c.Kind) << c.Now;
+    if (s.Kind != TSnoozeState::NotYet) {
+      EXPECT_EQ(s.LateMinutes, c.Late) << c.Now;
+    }
+  }
+}
+
+TEST_F(AlarmSchedule, LocalClockText) {
+  EXPECT_EQ(LocalClockText(Dec(14, 7, 40, 59)), "07:40");
+  EXPECT_EQ(LocalClockText(Utc(2026, 7, 1, 5, 40)), "07:40");
+}
+
+}  // namespace
