@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clock_logic.h"
+#include "commands.h"
 #include "gen_func.h"
 #include "local_time.h"
 
@@ -34,6 +35,12 @@ struct TClockDeps {
   std::string ExePath;         // full path of the running executable
   // Whether a tray host is there; the widget stays reachable without one.
   bool TrayAvailable = true;
+  // Where the files are (the desktop layer's rules); empty: beside the executable.
+  std::string ConfigFile;
+  std::string SoundDir;  // with a trailing slash
+  // The start-at-login entry and the command it runs.
+  std::string AutostartFile;
+  std::string AutostartExec;
 };
 
 // The hand layer: a white 85x77 picture whose white pixels are see-through.
@@ -111,6 +118,8 @@ class TF_AClock : public QWidget {
   TSoundOutput* Sound() const { return Deps.Sound; }
   THotKeyPlatform* HotKeys() const { return Deps.HotKeys; }
   std::string ConfigPath() const;
+  std::string SoundDir() const;
+  const TClockDeps& Dependencies() const { return Deps; }
   TSystemTime ReadLocalTime() const;
 
   // Form and start-up.
@@ -135,6 +144,9 @@ class TF_AClock : public QWidget {
   void mExitClick();
   void FormClose();
   void AppEventsDeactivate();
+
+  // A command from a later start or over D-Bus; returns what Silence answers.
+  bool RunCommand(TCommand command);
 
   // The alert.
   void StartAlert();

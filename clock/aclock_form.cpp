@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "aclock.h"
+#include "config_options.h"
 #include "hotkey.h"
 #include "profile_file.h"
 #include "settings.h"
@@ -195,7 +196,11 @@ void TF_AClock::SetTrayIconIndex(int index) {
 }
 
 std::string TF_AClock::ConfigPath() const {
-  return ::ConfigPath(ExeDir);
+  return Deps.ConfigFile.empty() ? ::ConfigPath(ExeDir) : Deps.ConfigFile;
+}
+
+std::string TF_AClock::SoundDir() const {
+  return Deps.SoundDir.empty() ? ExeDir : Deps.SoundDir;
 }
 
 TSystemTime TF_AClock::ReadLocalTime() const {
@@ -208,6 +213,7 @@ void TF_AClock::FormCreate() {
   LastMinute = 99;
   LastQuarter = 4;
   F_Config = new TF_Config(this);
+  F_Config->OptionsPage = AddOptionsPage(F_Config, Deps.AutostartFile, Deps.AutostartExec);
   LoadSettings();
   const bool visible = PendingVisible;
   SetSkipTaskbar(this);

@@ -12,6 +12,7 @@
 
 class QTimer;
 class TF_AClock;
+class TOptionsPage;
 
 class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   Q_OBJECT
@@ -21,6 +22,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   ~TF_Config() override;
 
   TF_AClock* F_AClock;
+  TOptionsPage* OptionsPage = nullptr;  // the program's own options, the last page
 
   QTimer* ChTimer = nullptr;
   int ChTimerTag = 0;  // step code of the held arrow button

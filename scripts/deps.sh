@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets, DBus and Network
   libsdl2-dev libsdl2-mixer-dev
   libxcb1-dev libxcb-keysyms1-dev x11proto-dev
   # fonts close to the ones the forms name
@@ -15,6 +15,10 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(
     libgtest-dev googletest
     xvfb xauth xdotool x11-utils x11-apps trayer faketime sox imagemagick
+    # a session bus and gdbus for the instance's commands
+    dbus dbus-daemon libglib2.0-bin
+    # checks of the menu entry, the AppStream data and the Debian package
+    desktop-file-utils appstream lintian dpkg-dev file binutils
   )
 fi
 

@@ -50,6 +50,8 @@ TF_AClock& ClockTest::Create() {
   deps.LocalTime = Clock.Source();
   deps.ExePath = Dir.filePath(QStringLiteral("dawnrook")).toStdString();
   deps.TrayAvailable = TrayAvailable;
+  deps.AutostartFile = AutostartFile;
+  deps.AutostartExec = AutostartExec;
   Form = std::make_unique<TF_AClock>(deps);
   return *Form;
 }

@@ -42,5 +42,7 @@ class ClockTest : public testing::Test {
   TRecordingHotKeys HotKeys;
   TFakeClock Clock;
   bool TrayAvailable = true;
+  std::string AutostartFile;  // none: "Start at login" stays disabled
+  std::string AutostartExec = "dawnrook";
   std::unique_ptr<TF_AClock> Form;
 };
