@@ -72,6 +72,8 @@ TStartup PrepareStart(int argc, char** argv) {
   start.Lock = std::make_unique<TInstanceLock>(RuntimeDir(env));
   switch (start.Lock->State()) {
     case TInstanceLock::TState::HeldByOther: {
+      if (!start.CommandLine.ConfigFile.empty())
+        std::fprintf(stderr, "dawnrook: already running; --config applies to a new start only\n");
       std::string error;
       bool reached = false;
       std::optional<bool> answer = ForwardOverDBus(argc, argv, command, &error, &reached);

@@ -37,7 +37,7 @@ for need in libqt6widgets6 libqt6dbus6 libqt6network6 libsdl2-2.0-0 libsdl2-mixe
 done
 
 # lintian: no error. Warnings are listed.
-lintian --no-tag-display-limit "$deb" >"$E2E_TMP/lintian.log" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.log" 2>&1 || true
 cat "$E2E_TMP/lintian.log"
 ! grep -q '^E:' "$E2E_TMP/lintian.log" || fail "lintian reports errors"
 
