@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     deps.ExePath = QCoreApplication::applicationFilePath().toStdString();
     deps.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     deps.ConfigFile = start.Paths.ConfigFile;
+    deps.ConfigDir = start.Paths.ConfigDir;
     deps.SoundDir = start.Paths.SoundDir;
     deps.AutostartFile = start.Paths.AutostartFile;
     deps.AutostartExec = start.Paths.AutostartExec;

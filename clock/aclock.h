@@ -37,7 +37,8 @@ struct TClockDeps {
   bool TrayAvailable = true;
   // Where the files are (the desktop layer's rules); empty: beside the executable.
   std::string ConfigFile;
-  std::string SoundDir;  // with a trailing slash
+  std::string ConfigDir;  // made before the first write when missing
+  std::string SoundDir;   // with a trailing slash
   // The start-at-login entry and the command it runs.
   std::string AutostartFile;
   std::string AutostartExec;
@@ -118,6 +119,8 @@ class TF_AClock : public QWidget {
   TSoundOutput* Sound() const { return Deps.Sound; }
   THotKeyPlatform* HotKeys() const { return Deps.HotKeys; }
   std::string ConfigPath() const;
+  // The same path, its folder made first when the desktop layer asks for it.
+  std::string WritableConfigPath() const;
   std::string SoundDir() const;
   const TClockDeps& Dependencies() const { return Deps; }
   TSystemTime ReadLocalTime() const;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "aclock.h"
+#include "autostart.h"
 #include "config_options.h"
 #include "hotkey.h"
 #include "profile_file.h"
@@ -197,6 +198,12 @@ void TF_AClock::SetTrayIconIndex(int index) {
 
 std::string TF_AClock::ConfigPath() const {
   return Deps.ConfigFile.empty() ? ::ConfigPath(ExeDir) : Deps.ConfigFile;
+}
+
+std::string TF_AClock::WritableConfigPath() const {
+  // A folder that cannot be made shows as the refused write of the file itself.
+  if (!Deps.ConfigDir.empty()) MakeUserDirs(Deps.ConfigDir, nullptr);
+  return ConfigPath();
 }
 
 std::string TF_AClock::SoundDir() const {

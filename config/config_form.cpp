@@ -256,7 +256,7 @@ void TF_Config::SaveSettings() {
     alarm.Enabled = item->checkState(0) == Qt::Checked;
     s.Alarms.push_back(alarm);
   }
-  TProfileFile file(F_AClock->ConfigPath());
+  TProfileFile file(F_AClock->WritableConfigPath());
   WriteSettings(file, s);
   if (!file.UpdateFile()) ShowUnableToWrite(file.Path());
 }

@@ -62,11 +62,15 @@ TDesktopPaths ResolvePaths(const std::string& exePath, bool portable, const TPat
     paths.AutostartExec = DesktopExecArgument(exePath);
   } else {
     paths.SoundDir = ParentDir(exeDir) + "share/dawnrook/";
-    paths.ConfigFile = ConfigHome(env) + "dawnrook/config.cfg";
+    paths.ConfigDir = ConfigHome(env) + "dawnrook";
+    paths.ConfigFile = paths.ConfigDir + "/config.cfg";
     paths.AutostartExec = "dawnrook";
   }
-  if (!configOption.empty())
+  if (!configOption.empty()) {
+    // A chosen file's folder is the user's business: a missing one is reported, not made.
+    paths.ConfigDir.clear();
     paths.ConfigFile = IsAbsolute(configOption) ? configOption : WithSlash(env.Cwd) + configOption;
+  }
   paths.AutostartFile = ConfigHome(env) + "autostart/" + kAppId + ".desktop";
   return paths;
 }

@@ -17,7 +17,8 @@ struct TPathEnv {
 struct TDesktopPaths {
   bool Portable = true;
   std::string ConfigFile;
-  std::string SoundDir;  // with a trailing slash
+  std::string ConfigDir;  // made at the first write (installed layout only), else empty
+  std::string SoundDir;   // with a trailing slash
   std::string AutostartFile;
   std::string AutostartExec;  // the Exec value of the autostart entry, escaped
 };

@@ -151,20 +151,6 @@ bool ResolveLinks(std::string path, std::string& target, std::string& error) {
   return false;
 }
 
-// The folder of a file written the first time may not exist yet (a fresh configuration
-// folder): made private to the user, as the XDG rules ask.
-bool MakeMissingDirs(const std::string& dir, std::string& error) {
-  for (size_t pos = 1; pos <= dir.size(); ++pos) {
-    if (pos != dir.size() && dir[pos] != '/') continue;
-    const std::string part = dir.substr(0, pos);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = Reason("cannot create the folder " + part);
-      return false;
-    }
-  }
-  return true;
-}
-
 bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -447,7 +433,6 @@ bool TProfileFile::UpdateFile(std::string* error) const {
 
   const std::string dir = DirName(target);
   const std::string base = target.substr(target.rfind('/') + 1);
-  if (!exists && !MakeMissingDirs(dir, why)) return fail(why);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {

@@ -58,6 +58,9 @@ TEST(DesktopPaths, WhereTheFilesAre) {
     const TDesktopPaths p = ResolvePaths(c.Exe, c.Portable, Env(c.XdgConfigHome), c.ConfigOption);
     EXPECT_EQ(p.Portable, c.Portable);
     EXPECT_EQ(p.ConfigFile, c.ConfigFile);
+    // Only the installed default's folder is made by the program.
+    const bool madeFolder = !c.Portable && *c.ConfigOption == '\0';
+    EXPECT_EQ(p.ConfigDir, madeFolder ? p.ConfigFile.substr(0, p.ConfigFile.rfind('/')) : "");
     EXPECT_EQ(p.SoundDir, c.SoundDir);
     EXPECT_EQ(p.AutostartFile, c.Autostart);
   }

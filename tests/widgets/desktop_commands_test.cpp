@@ -82,7 +82,8 @@ TEST_F(DesktopCommands, SoundsAndSettingsFromTheGivenPlaces) {
   deps.HotKeys = &HotKeys;
   deps.LocalTime = Clock.Source();
   deps.ExePath = other.filePath(QStringLiteral("bin/dawnrook")).toStdString();
-  deps.ConfigFile = other.filePath(QStringLiteral("cfg/dawnrook/config.cfg")).toStdString();
+  deps.ConfigDir = other.filePath(QStringLiteral("cfg/dawnrook")).toStdString();
+  deps.ConfigFile = deps.ConfigDir + "/config.cfg";
   deps.SoundDir = ExeDir();
   QFile::remove(Dir.filePath(QStringLiteral("config.cfg")));
   Form = std::make_unique<TF_AClock>(deps);
