@@ -9,14 +9,17 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "aclock.h"
 #include "application.h"
+#include "command_server.h"
 #include "gen_func.h"
 #include "hotkey.h"
 #include "message_box.h"
 #include "notifier.h"
 #include "sound_output.h"
+#include "startup.h"
 
 namespace {
 
@@ -51,6 +54,10 @@ void SubstituteFonts() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The command line, the file places and the one-instance check need no display.
+  TStartup start = PrepareStart(argc, argv);
+  if (start.ExitCode) return *start.ExitCode;
+
   // A Wayland client can neither place its own window nor grab a global key: use XWayland.
   if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -60,6 +67,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Dawnrook"));
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteFonts();
+  TCommandServer commands;
+  if (const std::optional<int> code = StartServing(start, commands)) return *code;
 
   if (!SystemPassesGate(GetOSVersion())) {
     MessageBox(nullptr,
@@ -79,6 +88,11 @@ int main(int argc, char** argv) {
     deps.Notifier = notifier.get();
     deps.ExePath = QCoreApplication::applicationFilePath().toStdString();
     deps.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    deps.ConfigFile = start.Paths.ConfigFile;
+    deps.ConfigDir = start.Paths.ConfigDir;
+    deps.SoundDir = start.Paths.SoundDir;
+    deps.AutostartFile = start.Paths.AutostartFile;
+    deps.AutostartExec = start.Paths.AutostartExec;
     clock = std::make_unique<TF_AClock>(deps);
   } catch (const std::exception& e) {
     ShowException(QString::fromUtf8(e.what()));
@@ -86,7 +100,10 @@ int main(int argc, char** argv) {
   }
   hotKeys->OnHotKey = [&clock](int id) { clock->WMHotKey(id); };
   QObject::connect(clock.get(), &TF_AClock::ExitRequested, &app, [] { QCoreApplication::exit(0); });
+  commands.SetHandler([&clock](TCommand command) { return clock->RunCommand(command); });
+  if (start.CommandLine.Command == TCommand::Configure) clock->RunCommand(TCommand::Configure);
   app.exec();
+  commands.UnregisterFromBus();
   hotKeys->OnHotKey = nullptr;
   clock.reset();
   return 0;

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "app_icon.h"
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -393,5 +395,8 @@ int main(int argc, char** argv) {
   ok = Save(DrawScreen(), dir, "menu_osd") && ok;
   ok = Save(DrawTrayFrame(4), dir, "menu_hideshow") && ok;
   ok = Save(DrawCross(), dir, "menu_exit") && ok;
+  // The application icon of the menu entry, one picture per theme size.
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    ok = Save(DrawAppIcon(size, DrawTrayFrame(4)), dir, QString("app_icon_%1").arg(size)) && ok;
   return ok ? 0 : 1;
 }

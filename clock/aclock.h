@@ -16,6 +16,7 @@
 #include "alarm_schedule.h"
 #include "clock_logic.h"
 #include "clock_seam.h"
+#include "commands.h"
 #include "gen_func.h"
 #include "local_time.h"
 
@@ -41,6 +42,13 @@ struct TClockDeps {
   std::string ExePath;  // full path of the running executable
   // Whether a tray host is there; the widget stays reachable without one.
   bool TrayAvailable = true;
+  // Where the files are (the desktop layer's rules); empty: beside the executable.
+  std::string ConfigFile;
+  std::string ConfigDir;  // made before the first write when missing
+  std::string SoundDir;   // with a trailing slash
+  // The start-at-login entry and the command it runs.
+  std::string AutostartFile;
+  std::string AutostartExec;
 };
 
 // What an alert tells the desktop notification: the alarm's name (or the timer), its time and
@@ -133,9 +141,12 @@ class TF_AClock : public QWidget, public TClockSeam {
 
   TSoundOutput* Sound() const override { return Deps.Sound; }
   THotKeyPlatform* HotKeys() const { return Deps.HotKeys; }
-  std::string ExeFolder() const override { return ExeDir; }
-  std::string ConfigPath() const override;
+  std::string SoundDir() const override;
+  std::string ConfigPath() const;
+  // The same path, its folder made first when the desktop layer asks for it.
+  std::string WritableConfigPath() const override;
   THotKeyRec& AlertHotKeyRec() override { return AlertHotKey; }
+  const TClockDeps& Dependencies() const { return Deps; }
   TSystemTime ReadLocalTime() const;
   int64_t ReadWallSeconds() const;
   int64_t ReadMonotonicMs() const override;
@@ -169,6 +180,9 @@ class TF_AClock : public QWidget, public TClockSeam {
   void mExitClick();
   void FormClose();
   void AppEventsDeactivate();
+
+  // A command from a later start or over D-Bus; returns what Silence answers.
+  bool RunCommand(TCommand command);
 
   // The alert.
   void StartAlert() override;

@@ -34,7 +34,8 @@ void TF_AClock::StartAlert(const TAlertInfo& info) {
   if (c->CheckBox8->isChecked()) StartMelody(TF_Config::ItemIndex(c->ComboBox2), false);
   if (c->CheckBox7->isChecked()) {
     const int level = TF_Config::ItemIndex(c->ComboBox1);
-    const std::string file = LevelSoundFile(ExeDir, "ring_", level, c->Edit3->text().toStdString());
+    const std::string file =
+        LevelSoundFile(SoundDir(), "ring_", level, c->Edit3->text().toStdString());
     if (SoundFileExists(file)) Sound()->PlaySound(file, SND_ASYNC | SND_LOOP);
   }
   Timer1Tag = -1;

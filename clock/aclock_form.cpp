@@ -18,6 +18,8 @@
 
 #include "aclock.h"
 #include "alarm_options.h"
+#include "autostart.h"
+#include "config_options.h"
 #include "hotkey.h"
 #include "notifier.h"
 #include "profile_file.h"
@@ -200,7 +202,17 @@ void TF_AClock::SetTrayIconIndex(int index) {
 }
 
 std::string TF_AClock::ConfigPath() const {
-  return ::ConfigPath(ExeDir);
+  return Deps.ConfigFile.empty() ? ::ConfigPath(ExeDir) : Deps.ConfigFile;
+}
+
+std::string TF_AClock::WritableConfigPath() const {
+  // A folder that cannot be made shows as the refused write of the file itself.
+  if (!Deps.ConfigDir.empty()) MakeUserDirs(Deps.ConfigDir, nullptr);
+  return ConfigPath();
+}
+
+std::string TF_AClock::SoundDir() const {
+  return Deps.SoundDir.empty() ? ExeDir : Deps.SoundDir;
 }
 
 TSystemTime TF_AClock::ReadLocalTime() const {
@@ -221,6 +233,7 @@ void TF_AClock::FormCreate() {
   LastMinute = 99;
   LastQuarter = 4;
   F_Config = new TF_Config(this);
+  F_Config->OptionsPage->SetAutostart(Deps.AutostartFile, Deps.AutostartExec);
   LoadSettings();
   const bool visible = PendingVisible;
   SetSkipTaskbar(this);
@@ -262,7 +275,6 @@ void TF_AClock::LoadSettings() {
   move(left, top);
 
   F_Config->SettingsToControls(s);
-  c->AlarmOptions->Load(s);
   PendingVisible = s.PositionVisible;
 }
 

@@ -130,9 +130,9 @@ void TF_AClock::AppEventsDeactivate() {
 }
 
 void TF_AClock::WritePositionNow() {
-  if (!WritePosition(ConfigPath(), x(), y(), nullptr)) ShowUnableToWrite(ConfigPath());
+  if (!WritePosition(WritableConfigPath(), x(), y(), nullptr)) ShowUnableToWrite(ConfigPath());
 }
 
 void TF_AClock::WriteVisibleNow(bool visible) {
-  if (!WriteVisible(ConfigPath(), visible, nullptr)) ShowUnableToWrite(ConfigPath());
+  if (!WriteVisible(WritableConfigPath(), visible, nullptr)) ShowUnableToWrite(ConfigPath());
 }

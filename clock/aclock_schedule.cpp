@@ -18,7 +18,7 @@ void TF_AClock::ScheduleTick(const TSystemTime& now, bool newMinute) {
     if (c->CheckBox9->isChecked()) {
       const int level = TF_Config::ItemIndex(c->ComboBox4);
       const std::string file =
-          LevelSoundFile(ExeDir, "signal_", level, c->Edit4->text().toStdString());
+          LevelSoundFile(SoundDir(), "signal_", level, c->Edit4->text().toStdString());
       if (SoundFileExists(file)) Sound()->PlaySound(file, SND_ASYNC);
     }
     if (c->CheckBox10->isChecked()) {

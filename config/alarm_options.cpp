@@ -1,29 +1,27 @@
 #include "alarm_options.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QSpinBox>
-#include <QTabWidget>
 
+#include "config_options.h"
 #include "settings.h"
 
-TAlarmOptions::TAlarmOptions(QWidget* parent) : QWidget(parent) {
+TAlarmOptions::TAlarmOptions(TOptionsPage* page) : QObject(page) {
   setObjectName(QStringLiteral("AlarmOptions"));
-  auto* form = new QFormLayout(this);
-  LateLimitEdit = new QSpinBox(this);
+  LateLimitEdit = new QSpinBox(page);
   LateLimitEdit->setObjectName(QStringLiteral("LateLimitEdit"));
   LateLimitEdit->setRange(0, 1440);
   LateLimitEdit->setSuffix(QStringLiteral(" min"));
   LateLimitEdit->setToolTip(QStringLiteral("0: an alarm whose minute was missed does not ring"));
-  form->addRow(QStringLiteral("Late alarms ring up to"), LateLimitEdit);
-  SnoozeEdit = new QSpinBox(this);
+  page->AddRow(QStringLiteral("Late alarms ring up to"), LateLimitEdit);
+  SnoozeEdit = new QSpinBox(page);
   SnoozeEdit->setObjectName(QStringLiteral("SnoozeEdit"));
   SnoozeEdit->setRange(1, 60);
   SnoozeEdit->setSuffix(QStringLiteral(" min"));
-  form->addRow(QStringLiteral("Snooze for"), SnoozeEdit);
-  NotifyBox = new QCheckBox(QStringLiteral("Show a desktop notification"), this);
+  page->AddRow(QStringLiteral("Snooze for"), SnoozeEdit);
+  NotifyBox = new QCheckBox(QStringLiteral("Show a desktop notification"), page);
   NotifyBox->setObjectName(QStringLiteral("NotifyBox"));
-  form->addRow(NotifyBox);
+  page->AddRow(NotifyBox);
   Load(TSettings{});
 }
 
@@ -47,10 +45,4 @@ void TAlarmOptions::Save(TSettings& s) const {
   s.LateLimit = LateLimit();
   s.SnoozeMinutes = SnoozeMinutes();
   s.Notify = Notify();
-}
-
-TAlarmOptions* AddAlarmOptionsPage(QTabWidget* pages) {
-  auto* options = new TAlarmOptions(pages);
-  pages->addTab(options, QStringLiteral("Options"));
-  return options;
 }

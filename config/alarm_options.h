@@ -2,18 +2,17 @@
 // the desktop notification. They hold the live values, as the dialog's other controls do.
 #pragma once
 
-#include <QWidget>
+#include <QObject>
 
 class QCheckBox;
 class QSpinBox;
-class QTabWidget;
+class TOptionsPage;
 struct TSettings;
 
-class TAlarmOptions : public QWidget {
-  Q_OBJECT
-
+// Its controls are rows of the Options page, which owns them.
+class TAlarmOptions : public QObject {
  public:
-  explicit TAlarmOptions(QWidget* parent = nullptr);
+  explicit TAlarmOptions(TOptionsPage* page);
 
   QSpinBox* LateLimitEdit = nullptr;
   QSpinBox* SnoozeEdit = nullptr;
@@ -25,6 +24,3 @@ class TAlarmOptions : public QWidget {
   void Load(const TSettings& s);
   void Save(TSettings& s) const;
 };
-
-// Adds the options as a last page "Options" of the dialog's page control.
-TAlarmOptions* AddAlarmOptionsPage(QTabWidget* pages);

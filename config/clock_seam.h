@@ -23,8 +23,10 @@ class TClockSeam {
   // The next tick comes at once instead of at the next whole second.
   virtual void TickNow() = 0;
   virtual TSoundOutput* Sound() const = 0;
-  virtual std::string ExeFolder() const = 0;
-  virtual std::string ConfigPath() const = 0;
+  // The folder of the built-in sound files.
+  virtual std::string SoundDir() const = 0;
+  // The settings file a save writes; its folder is made first where the program owns it.
+  virtual std::string WritableConfigPath() const = 0;
   // Milliseconds that go on counting while the machine sleeps.
   virtual int64_t ReadMonotonicMs() const = 0;
 

@@ -10,8 +10,9 @@
 
 #include <malloc.h>
 
-#include "clock_seam.h"
 #include "alarm_options.h"
+#include "clock_seam.h"
+#include "config_options.h"
 #include "dialog_style.h"
 #include "message_box.h"
 #include "profile_file.h"
@@ -52,7 +53,8 @@ TF_Config::TF_Config(TClockSeam* clock)
   SetupTimers();
   SetupHotKeyField();
   SetupConnections();
-  AlarmOptions = AddAlarmOptionsPage(PageControl1);
+  OptionsPage = AddOptionsPage(this);
+  AlarmOptions = new TAlarmOptions(OptionsPage);
 }
 
 TF_Config::~TF_Config() = default;
@@ -239,9 +241,8 @@ void TF_Config::FormClose() {
 }
 
 void TF_Config::SaveSettings() {
-  TSettings s = ControlsToSettings();
-  AlarmOptions->Save(s);
-  TProfileFile file(F_AClock->ConfigPath());
+  const TSettings s = ControlsToSettings();
+  TProfileFile file(F_AClock->WritableConfigPath());
   WriteSettings(file, s);
   if (!file.UpdateFile()) ShowUnableToWrite(file.Path());
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <variant>
 
+#include "alarm_options.h"
 #include "clock_seam.h"
 #include "gen_func.h"
 #include "settings.h"
@@ -114,6 +115,7 @@ void TF_Config::SettingsToControls(const TSettings& s) {
     item->setCheckState(0, alarm.Enabled ? Qt::Checked : Qt::Unchecked);
     item->setText(2, QString::fromStdString(BuildDaysText(alarm.DayMask)));
   }
+  AlarmOptions->Load(s);
 }
 
 TSettings TF_Config::ControlsToSettings() const {
@@ -131,5 +133,6 @@ TSettings TF_Config::ControlsToSettings() const {
     alarm.Enabled = item->checkState(0) == Qt::Checked;
     s.Alarms.push_back(alarm);
   }
+  AlarmOptions->Save(s);
   return s;
 }

@@ -13,7 +13,7 @@ void TF_Config::PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* fol
   edit->setEnabled(index == 4);
   folder->setEnabled(edit->isEnabled());
   const std::string file =
-      LevelSoundFile(F_AClock->ExeFolder(), prefix, index, edit->text().toStdString());
+      LevelSoundFile(F_AClock->SoundDir(), prefix, index, edit->text().toStdString());
   if (SoundFileExists(file)) F_AClock->Sound()->PlaySound(file, SND_ASYNC);
 }
 

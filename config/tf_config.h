@@ -16,6 +16,7 @@ class QTimer;
 class TClockSeam;
 struct TSettings;
 class TAlarmOptions;
+class TOptionsPage;
 
 class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   Q_OBJECT
@@ -25,6 +26,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   ~TF_Config() override;
 
   TClockSeam* F_AClock;
+  TOptionsPage* OptionsPage = nullptr;  // the program's own options, the last page
 
   QTimer* ChTimer = nullptr;
   int ChTimerTag = 0;  // step code of the held arrow button

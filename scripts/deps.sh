@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets, DBus and Network
   libsdl2-dev libsdl2-mixer-dev
   libxcb1-dev libxcb-keysyms1-dev x11proto-dev
   # fonts close to the ones the forms name
@@ -18,8 +18,10 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     xvfb xauth xdotool x11-utils x11-apps trayer faketime sox imagemagick
     # the gates: formatting, and the sanitizer and fuzz builds
     clang clang-format libclang-rt-14-dev
-    # a session bus and a notification server for the notification tests
-    dbus-daemon dbus-bin dunst
+    # a session bus, gdbus for the instance's commands, a notification server
+    dbus dbus-daemon dbus-bin libglib2.0-bin dunst
+    # checks of the menu entry, the AppStream data and the Debian package
+    desktop-file-utils appstream lintian dpkg-dev file binutils
   )
 fi
 if [ "${1:-}" = "--bench" ]; then

@@ -8,6 +8,14 @@ E2E_TMP=$(mktemp -d /tmp/dawnrook-e2e.XXXXXX)
 E2E_PIDS=()
 E2E_APP_PID=
 export TZ=UTC
+# One instance per user: each test gets its own runtime folder, so tests running side by side
+# do not find each other's program. No session bus unless a test starts one
+# (dbus-run-session sets the address before this runs).
+mkdir -m 0700 "$E2E_TMP/run"
+export XDG_RUNTIME_DIR="$E2E_TMP/run"
+if [ "${E2E_SESSION_BUS:-0}" != 1 ]; then
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/run/no-bus"
+fi
 
 e2e_cleanup() {
   local rc=$?

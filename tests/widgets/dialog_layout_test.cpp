@@ -142,12 +142,11 @@ TEST_F(DialogLayout, TheFrameHasItsCaptionSizeAndPlace) {
 
 TEST_F(DialogLayout, ThePagesComeInOrder) {
   const QTabWidget* pages = Config().PageControl1;
-  // The program's own options come last.
+  // The program's own options come last, after the classic three.
   ASSERT_EQ(pages->count(), 4);
-  EXPECT_EQ(pages->tabText(3), "Options");
-  const char* names[] = {"TabSheet1", "TabSheet2", "TabSheet3"};
-  const char* captions[] = {"General", "Alarms", "Timers"};
-  for (int k = 0; k < 3; ++k) {
+  const char* names[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheetOptions"};
+  const char* captions[] = {"General", "Alarms", "Timers", "Options"};
+  for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(pages->widget(k)->objectName(), names[k]);
     EXPECT_EQ(pages->tabText(k), captions[k]);
   }

@@ -317,12 +317,12 @@ TEST_F(LateAlarms, TheOptionsPageHoldsTheSettingsAndTheSaveWritesThem) {
   EXPECT_FALSE(c.AlarmOptions->NotifyBox->isChecked());
   // Its controls get room for their captions when the page shows.
   OpenConfig();
-  c.PageControl1->setCurrentWidget(c.AlarmOptions);
+  c.PageControl1->setCurrentWidget(c.OptionsPage);
   QApplication::processEvents();
   for (QWidget* w : {static_cast<QWidget*>(c.AlarmOptions->NotifyBox),
                      static_cast<QWidget*>(c.AlarmOptions->LateLimitEdit)}) {
     EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
-    EXPECT_TRUE(c.AlarmOptions->rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_TRUE(c.OptionsPage->rect().contains(w->geometry())) << w->objectName().toStdString();
   }
   c.AlarmOptions->LateLimitEdit->setValue(12);
   c.AlarmOptions->NotifyBox->setChecked(true);

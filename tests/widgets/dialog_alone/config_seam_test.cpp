@@ -31,12 +31,12 @@ class TRecordingClock : public TClockSeam {
   THotKeyRec& AlertHotKeyRec() override { return HotKey; }
   void ApplyDisplaySettings() override { Calls.push_back("ApplyDisplaySettings"); }
   void TickNow() override {
-    Calls.push_back(QFile::exists(QString::fromStdString(ConfigPath())) ? "TickNow after the save"
+    Calls.push_back(QFile::exists(QString::fromStdString(WritableConfigPath())) ? "TickNow after the save"
                                                                         : "TickNow");
   }
   TSoundOutput* Sound() const override { return SoundOutput; }
-  std::string ExeFolder() const override { return Folder; }
-  std::string ConfigPath() const override { return ::ConfigPath(Folder); }
+  std::string SoundDir() const override { return Folder; }
+  std::string WritableConfigPath() const override { return ::ConfigPath(Folder); }
   int64_t ReadMonotonicMs() const override { return 0; }
 
   std::vector<std::string> Calls;
@@ -112,7 +112,7 @@ TEST_F(ConfigSeam, ClosingAppliesTheDisplaySavesThenTicks) {
   Config.Button1->click();
   EXPECT_EQ(Clock.Calls,
             (std::vector<std::string>{"ApplyDisplaySettings", "TickNow after the save"}));
-  QFile file(QString::fromStdString(Clock.ConfigPath()));
+  QFile file(QString::fromStdString(Clock.WritableConfigPath()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray saved = file.readAll();
   EXPECT_TRUE(saved.contains("HotKey=3088\r\n")) << saved.toStdString();

@@ -53,6 +53,8 @@ TF_AClock& ClockTest::Create() {
   deps.Notifier = &Notifier;
   deps.ExePath = Dir.filePath(QStringLiteral("dawnrook")).toStdString();
   deps.TrayAvailable = TrayAvailable;
+  deps.AutostartFile = AutostartFile;
+  deps.AutostartExec = AutostartExec;
   Form = std::make_unique<TF_AClock>(deps);
   return *Form;
 }

@@ -43,5 +43,7 @@ class ClockTest : public testing::Test {
   TFakeClock Clock;
   TRecordingNotifier Notifier;
   bool TrayAvailable = true;
+  std::string AutostartFile;  // none: "Start at login" stays disabled
+  std::string AutostartExec = "dawnrook";
   std::unique_ptr<TF_AClock> Form;
 };

@@ -1,0 +1,11 @@
+// The commands a running instance takes from a later start, over D-Bus or the local socket.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+enum class TCommand { Show, Configure, Silence, Quit };
+
+// The name on the wire and on D-Bus: "Show", "Configure", "Silence", "Quit".
+std::string_view CommandName(TCommand command);
+std::optional<TCommand> CommandFromName(std::string_view name);

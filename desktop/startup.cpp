@@ -1,0 +1,144 @@
+#include "startup.h"
+
+#include <QCoreApplication>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "command_server.h"
+
+namespace {
+
+constexpr int kAnswerTimeoutMs = 10000;
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// What a later start prints for the running instance's answer.
+int ReportAnswer(TCommand command, bool result) {
+  if (command == TCommand::Silence && !result)
+    std::fprintf(stdout, "dawnrook: nothing was ringing\n");
+  return 0;
+}
+
+std::optional<bool> ForwardOverDBus(int argc, char** argv, TCommand command, std::string* error,
+                                    bool* reached) {
+  *reached = false;
+  // With no address libdbus would start a bus of its own just for this call.
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!address || !*address) return std::nullopt;
+  // Only for the call; this process ends right after it.
+  QCoreApplication core(argc, argv);
+  return SendOverDBus(command, error, reached);
+}
+
+}  // namespace
+
+TStartup PrepareStart(int argc, char** argv) {
+  TStartup start;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  start.CommandLine = ParseCommandLine(args);
+  switch (start.CommandLine.Action) {
+    case TCommandLine::TAction::Help:
+      std::fputs(HelpText().c_str(), stdout);
+      start.ExitCode = 0;
+      return start;
+    case TCommandLine::TAction::Version:
+      std::fputs(VersionText().c_str(), stdout);
+      start.ExitCode = 0;
+      return start;
+    case TCommandLine::TAction::Error:
+      std::fprintf(stderr, "dawnrook: %s\nTry 'dawnrook --help' for more information.\n",
+                   start.CommandLine.Error.c_str());
+      start.ExitCode = 2;
+      return start;
+    case TCommandLine::TAction::Run:
+      break;
+  }
+
+  const TPathEnv env = CurrentPathEnv();
+  const std::string exePath = CurrentExePath();
+  const size_t slash = exePath.rfind('/');
+  const bool portable =
+      HoldsSoundFiles(slash == std::string::npos ? "." : exePath.substr(0, slash), FileExists);
+  start.Paths = ResolvePaths(exePath, portable, env, start.CommandLine.ConfigFile);
+
+  const TCommand command = start.CommandLine.Command.value_or(TCommand::Show);
+  start.Lock = std::make_unique<TInstanceLock>(RuntimeDir(env));
+  switch (start.Lock->State()) {
+    case TInstanceLock::TState::HeldByOther: {
+      if (!start.CommandLine.ConfigFile.empty())
+        std::fprintf(stderr, "dawnrook: already running; --config applies to a new start only\n");
+      std::string error;
+      bool reached = false;
+      std::optional<bool> answer = ForwardOverDBus(argc, argv, command, &error, &reached);
+      if (!reached)
+        answer = SendOverSocket(start.Lock->SocketPath(), command, kAnswerTimeoutMs, &error);
+      if (!answer) {
+        std::fprintf(stderr, "dawnrook: the running instance did not take the command: %s\n",
+                     error.c_str());
+        start.ExitCode = 1;
+        return start;
+      }
+      // A script that quits the program may go on as soon as it is gone.
+      if (command == TCommand::Quit) start.Lock->WaitForRelease(kAnswerTimeoutMs);
+      start.ExitCode = ReportAnswer(command, *answer);
+      return start;
+    }
+    case TInstanceLock::TState::Unavailable:
+      std::fprintf(stderr, "dawnrook: cannot make sure only one instance runs: %s\n",
+                   start.Lock->Error().c_str());
+      break;
+    case TInstanceLock::TState::Acquired:
+      break;
+  }
+
+  if (command == TCommand::Silence || command == TCommand::Quit) {
+    // With no lock there may still be an instance on the bus.
+    if (start.Lock->State() == TInstanceLock::TState::Unavailable) {
+      std::string error;
+      bool reached = false;
+      const std::optional<bool> answer = ForwardOverDBus(argc, argv, command, &error, &reached);
+      if (answer) {
+        start.ExitCode = ReportAnswer(command, *answer);
+        return start;
+      }
+    }
+    std::fprintf(stderr, "dawnrook: Dawnrook is not running\n");
+    start.ExitCode = 1;
+    return start;
+  }
+
+  if (start.Lock->State() == TInstanceLock::TState::Acquired) {
+    std::string error;
+    start.ListenFd = start.Lock->Listen(&error);
+    if (start.ListenFd < 0) std::fprintf(stderr, "dawnrook: %s\n", error.c_str());
+  }
+  return start;
+}
+
+std::optional<int> StartServing(TStartup& start, TCommandServer& server) {
+  if (server.RegisterOnBus() == TCommandServer::TBusState::TakenByOther) {
+    // An instance that keeps its lock elsewhere (another runtime folder) owns the name.
+    const TCommand command = start.CommandLine.Command.value_or(TCommand::Show);
+    std::string error;
+    bool reached = false;
+    const std::optional<bool> answer = SendOverDBus(command, &error, &reached);
+    if (!answer) {
+      std::fprintf(stderr, "dawnrook: the running instance did not take the command: %s\n",
+                   error.c_str());
+      return 1;
+    }
+    return ReportAnswer(command, *answer);
+  }
+  if (start.ListenFd >= 0) {
+    server.ServeSocket(start.ListenFd);
+    start.ListenFd = -1;
+  }
+  return std::nullopt;
+}

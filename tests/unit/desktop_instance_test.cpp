@@ -1,0 +1,184 @@
+// One instance per user: the lock in a private folder, the socket's request and answer, and
+// the autostart entry on disk.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "autostart.h"
+#include "instance.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "dawnrook-desktop-XXXXXX").string();
+    Path = mkdtemp(pattern.data());
+  }
+  ~TempDir() { fs::remove_all(Path); }
+  std::string Path;
+};
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+TEST(InstanceLock, TheFirstHoldsItUntilItLetsGo) {
+  TempDir dir;
+  const std::string run = dir.Path + "/run/dawnrook";
+  auto first = std::make_unique<TInstanceLock>(run);
+  ASSERT_EQ(first->State(), TInstanceLock::TState::Acquired) << first->Error();
+  EXPECT_EQ(ModeOf(run), 0700u);
+  TInstanceLock second(run);
+  EXPECT_EQ(second.State(), TInstanceLock::TState::HeldByOther);
+  EXPECT_FALSE(second.WaitForRelease(50));
+  first.reset();
+  EXPECT_TRUE(second.WaitForRelease(1000));
+  TInstanceLock third(run);
+  EXPECT_EQ(third.State(), TInstanceLock::TState::Acquired);
+}
+
+TEST(InstanceLock, RefusesAFolderOthersMayEnterOrALink) {
+  TempDir dir;
+  const std::string open = dir.Path + "/open";
+  ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
+  chmod(open.c_str(), 0755);
+  TInstanceLock inOpen(open);
+  EXPECT_EQ(inOpen.State(), TInstanceLock::TState::Unavailable);
+  EXPECT_NE(inOpen.Error().find("not a private folder"), std::string::npos);
+
+  const std::string target = dir.Path + "/target";
+  ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
+  const std::string link = dir.Path + "/link";
+  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+  EXPECT_EQ(TInstanceLock(link).State(), TInstanceLock::TState::Unavailable);
+  EXPECT_FALSE(fs::exists(target + "/lock"));
+}
+
+// A listener that answers one request as the running instance's socket does.
+std::string ServeOne(int listenFd, const std::string& answer) {
+  const int client = accept(listenFd, nullptr, nullptr);
+  if (client < 0) return {};
+  char buffer[64] = {};
+  const ssize_t n = recv(client, buffer, sizeof buffer - 1, 0);
+  if (PeerUid(client) == static_cast<long>(getuid()))
+    send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+  close(client);
+  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+TEST(InstanceSocket, RequestAndAnswer) {
+  TempDir dir;
+  TInstanceLock lock(dir.Path + "/run");
+  ASSERT_EQ(lock.State(), TInstanceLock::TState::Acquired);
+  // A socket file left by a crashed instance is replaced.
+  std::ofstream(lock.SocketPath()) << "stale";
+  std::string error;
+  const int fd = lock.Listen(&error);
+  ASSERT_GE(fd, 0) << error;
+  EXPECT_EQ(ModeOf(lock.SocketPath()) & 077, 0u);
+
+  struct Case {
+    TCommand Command;
+    const char* Answer;
+    std::optional<bool> Result;
+  };
+  const Case cases[] = {
+      {TCommand::Silence, "true\n", true},
+      {TCommand::Silence, "false\n", false},
+      {TCommand::Quit, "true\n", true},
+      {TCommand::Show, "error unknown command\n", std::nullopt},
+      {TCommand::Configure, "", std::nullopt},  // hung up without a word
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CommandName(c.Command));
+    std::string request;
+    std::thread server([&] { request = ServeOne(fd, c.Answer); });
+    std::string why;
+    const std::optional<bool> result = SendOverSocket(lock.SocketPath(), c.Command, 2000, &why);
+    server.join();
+    EXPECT_EQ(request, std::string(CommandName(c.Command)) + "\n");
+    EXPECT_EQ(result, c.Result);
+    if (!c.Result) {
+      EXPECT_FALSE(why.empty());
+    }
+  }
+  close(fd);
+}
+
+TEST(InstanceSocket, NobodyListening) {
+  TempDir dir;
+  std::string why;
+  EXPECT_EQ(SendOverSocket(dir.Path + "/socket", TCommand::Show, 100, &why), std::nullopt);
+  EXPECT_NE(why.find("cannot connect"), std::string::npos) << why;
+}
+
+TEST(InstanceSocket, Requests) {
+  EXPECT_EQ(ParseRequest("Show\n"), TCommand::Show);
+  EXPECT_EQ(ParseRequest("Silence\r\n"), TCommand::Silence);
+  EXPECT_EQ(ParseRequest("Quit"), TCommand::Quit);
+  EXPECT_EQ(ParseRequest("quit\n"), std::nullopt);
+  EXPECT_EQ(ParseRequest("Show now\n"), std::nullopt);
+  EXPECT_EQ(ParseRequest(""), std::nullopt);
+}
+
+TEST(Autostart, WrittenAndRemoved) {
+  TempDir dir;
+  const std::string path = dir.Path + "/cfg/autostart/org.dawnrook.Dawnrook.desktop";
+  EXPECT_FALSE(AutostartExists(path));
+  std::string error;
+  ASSERT_TRUE(WriteAutostart(path, "\"/opt/my clock/dawnrook\"", &error)) << error;
+  EXPECT_TRUE(AutostartExists(path));
+  EXPECT_EQ(ModeOf(dir.Path + "/cfg/autostart"), 0700u);
+  const std::string text = ReadText(path);
+  EXPECT_NE(text.find("[Desktop Entry]\n"), std::string::npos);
+  EXPECT_NE(text.find("\nExec=\"/opt/my clock/dawnrook\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\nType=Application\n"), std::string::npos);
+  ASSERT_TRUE(WriteAutostart(path, "dawnrook", &error)) << error;  // replaced whole
+  EXPECT_NE(ReadText(path).find("\nExec=dawnrook\n"), std::string::npos);
+  EXPECT_EQ(fs::directory_iterator(dir.Path + "/cfg/autostart")->path().filename(),
+            "org.dawnrook.Dawnrook.desktop");  // no temporary left behind
+  ASSERT_TRUE(RemoveAutostart(path, &error));
+  EXPECT_FALSE(AutostartExists(path));
+  EXPECT_TRUE(RemoveAutostart(path, &error));      // already gone
+  EXPECT_FALSE(WriteAutostart(path, "", &error));  // a path that could not be quoted
+}
+
+TEST(Autostart, RefusedWriteSaysWhy) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TempDir dir;
+  const std::string locked = dir.Path + "/autostart";
+  ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
+  std::string error;
+  EXPECT_FALSE(WriteAutostart(locked + "/org.dawnrook.Dawnrook.desktop", "dawnrook", &error));
+  EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+  chmod(locked.c_str(), 0700);
+}
+
+TEST(Autostart, AFileWhereTheFolderShouldBe) {
+  TempDir dir;
+  std::ofstream(dir.Path + "/autostart") << "x";
+  std::string error;
+  EXPECT_FALSE(
+      WriteAutostart(dir.Path + "/autostart/org.dawnrook.Dawnrook.desktop", "dawnrook", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
