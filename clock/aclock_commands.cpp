@@ -22,6 +22,8 @@ bool TF_AClock::RunCommand(TCommand command) {
       if (ringing) StopAlert();
       return ringing;
     }
+    case TCommand::Snooze:
+      return Snooze();
     case TCommand::Quit:
       // As Exit answered with Yes.
       emit ExitRequested();

@@ -9,10 +9,11 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, TCommand>, 4> kCommandOptions = {{
+constexpr std::array<std::pair<std::string_view, TCommand>, 5> kCommandOptions = {{
     {"--show", TCommand::Show},
     {"--configure", TCommand::Configure},
     {"--silence", TCommand::Silence},
+    {"--snooze", TCommand::Snooze},
     {"--quit", TCommand::Quit},
 }};
 
@@ -87,6 +88,7 @@ std::string HelpText() {
          "  --show         show the clock and bring it to the front (the default)\n"
          "  --configure    open the configuration dialog\n"
          "  --silence      stop a ringing alarm\n"
+         "  --snooze       silence a ringing alarm and ring it again after the snooze time\n"
          "  --quit         end the running instance\n"
          "  --help         print this help and exit\n"
          "  --version      print the version and exit\n";

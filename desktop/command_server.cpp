@@ -34,6 +34,7 @@ class TDBusObject : public QObject, protected QDBusContext {
     if (Allowed()) Server->Run(TCommand::Configure);
   }
   bool Silence() { return Allowed() && Server->Run(TCommand::Silence); }
+  bool Snooze() { return Allowed() && Server->Run(TCommand::Snooze); }
   void Quit() {
     if (Allowed()) Server->Run(TCommand::Quit);
   }
@@ -150,7 +151,7 @@ std::optional<bool> SendOverDBus(TCommand command, std::string* error, bool* rea
     if (error) *error = reply.errorMessage().toStdString();
     return std::nullopt;
   }
-  if (command == TCommand::Silence)
+  if (CommandAnswersRinging(command))
     return !reply.arguments().isEmpty() && reply.arguments().first().toBool();
   return true;
 }

@@ -4,10 +4,11 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<TCommand, std::string_view>, 4> kNames = {{
+constexpr std::array<std::pair<TCommand, std::string_view>, 5> kNames = {{
     {TCommand::Show, "Show"},
     {TCommand::Configure, "Configure"},
     {TCommand::Silence, "Silence"},
+    {TCommand::Snooze, "Snooze"},
     {TCommand::Quit, "Quit"},
 }};
 }  // namespace
@@ -22,4 +23,12 @@ std::optional<TCommand> CommandFromName(std::string_view name) {
   for (const auto& [c, n] : kNames)
     if (n == name) return c;
   return std::nullopt;
+}
+
+bool CommandAnswersRinging(TCommand command) {
+  return command == TCommand::Silence || command == TCommand::Snooze;
+}
+
+bool CommandNeedsInstance(TCommand command) {
+  return CommandAnswersRinging(command) || command == TCommand::Quit;
 }

@@ -20,7 +20,7 @@ bool FileExists(const std::string& path) {
 
 // What a later start prints for the running instance's answer.
 int ReportAnswer(TCommand command, bool result) {
-  if (command == TCommand::Silence && !result)
+  if (CommandAnswersRinging(command) && !result)
     std::fprintf(stdout, "dawnrook: nothing was ringing\n");
   return 0;
 }
@@ -98,7 +98,7 @@ TStartup PrepareStart(int argc, char** argv) {
       break;
   }
 
-  if (command == TCommand::Silence || command == TCommand::Quit) {
+  if (CommandNeedsInstance(command)) {
     // With no lock there may still be an instance on the bus.
     if (start.Lock->State() == TInstanceLock::TState::Unavailable) {
       std::string error;

@@ -19,6 +19,7 @@ TEST(CommandLine, Accepted) {
       {{"--show"}, TAction::Run, TCommand::Show, ""},
       {{"--configure"}, TAction::Run, TCommand::Configure, ""},
       {{"--silence"}, TAction::Run, TCommand::Silence, ""},
+      {{"--snooze"}, TAction::Run, TCommand::Snooze, ""},
       {{"--quit"}, TAction::Run, TCommand::Quit, ""},
       {{"--quit", "--quit"}, TAction::Run, TCommand::Quit, ""},
       {{"--config", "a b.cfg"}, TAction::Run, std::nullopt, "a b.cfg"},

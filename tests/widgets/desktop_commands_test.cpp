@@ -61,6 +61,19 @@ TEST_F(DesktopCommands, SilenceStopsARingingAlertAndSaysWhetherOneRang) {
   EXPECT_FALSE(w.RunCommand(TCommand::Silence));
 }
 
+TEST_F(DesktopCommands, SnoozeSilencesARingingAlertAndSaysWhetherOneRang) {
+  MakeSoundFiles();
+  WriteConfig(kConfig);
+  TF_AClock& w = Create();
+  EXPECT_FALSE(w.RunCommand(TCommand::Snooze));
+  EXPECT_FALSE(w.SnoozeDueMs.has_value());
+  w.StartAlert();
+  EXPECT_TRUE(w.RunCommand(TCommand::Snooze));
+  EXPECT_FALSE(w.Alerting);
+  EXPECT_EQ(Sound.Current(), "");
+  EXPECT_TRUE(w.SnoozeDueMs.has_value());
+}
+
 TEST_F(DesktopCommands, QuitEndsAsExitYesDoesWithoutAskingOrWriting) {
   WriteConfig(kConfig);
   TF_AClock& w = Create();

@@ -15,6 +15,7 @@
 
 #include "alarm_options.h"
 #include "clock_fixture.h"
+#include "config_options.h"
 
 namespace {
 

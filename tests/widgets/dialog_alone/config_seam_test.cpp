@@ -31,8 +31,9 @@ class TRecordingClock : public TClockSeam {
   THotKeyRec& AlertHotKeyRec() override { return HotKey; }
   void ApplyDisplaySettings() override { Calls.push_back("ApplyDisplaySettings"); }
   void TickNow() override {
-    Calls.push_back(QFile::exists(QString::fromStdString(WritableConfigPath())) ? "TickNow after the save"
-                                                                        : "TickNow");
+    Calls.push_back(QFile::exists(QString::fromStdString(WritableConfigPath()))
+                        ? "TickNow after the save"
+                        : "TickNow");
   }
   TSoundOutput* Sound() const override { return SoundOutput; }
   std::string SoundDir() const override { return Folder; }
