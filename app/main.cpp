@@ -15,6 +15,7 @@
 #include "gen_func.h"
 #include "hotkey.h"
 #include "message_box.h"
+#include "process_signals.h"
 #include "sound_output.h"
 
 namespace {
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Dawnrook"));
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteFonts();
+  // Ending the session or a kill ends the program as Exit does.
+  HandleProcessSignals(&app, [] { QCoreApplication::exit(0); });
 
   if (!SystemPassesGate(GetOSVersion())) {
     MessageBox(nullptr,
@@ -76,15 +79,21 @@ int main(int argc, char** argv) {
     deps.HotKeys = hotKeys.get();
     deps.ExePath = QCoreApplication::applicationFilePath().toStdString();
     deps.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    deps.TrayPresent = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     clock = std::make_unique<TF_AClock>(deps);
   } catch (const std::exception& e) {
     ShowException(QString::fromUtf8(e.what()));
+    return 0;
+  } catch (...) {
+    ShowException(QString());  // no message to show, as in the message loop
     return 0;
   }
   hotKeys->OnHotKey = [&clock](int id) { clock->WMHotKey(id); };
   QObject::connect(clock.get(), &TF_AClock::ExitRequested, &app, [] { QCoreApplication::exit(0); });
   app.exec();
   hotKeys->OnHotKey = nullptr;
+  // First the sound, so that no tone is waited out and the device closes meanwhile.
+  sound->Shutdown();
   clock.reset();
   return 0;
 }

@@ -6,7 +6,7 @@
 # tone to the onset of the next pass's first tone. Prints every pass and the median;
 # asserts nothing.
 #   bench/melody_timing.sh [folder of the built program] [passes] [melody index] [nominal ms]
-# e.g. "Tone 1": bench/melody_timing.sh build/out 8 0 610
+# e.g. "Tone 1": bench/melody_timing.sh build/out 8 0 610; all twelve: bench/melody_timing_all.sh
 #
 # Onsets are placed on the wall clock, not by sample count: the disk driver sleeps a whole
 # 23 ms per 23.2 ms buffer plus the time it takes to mix and write it, so it does not keep
@@ -21,10 +21,10 @@ source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
 passes=${2:-8}
 melody=${3:-4}
 nominal=${4:-1380}
-# Tones in one pass of the melodies with rests (the tones of one without rests run together).
-tones_per_pass=(1 1 1 1 3 5 2 2)
-[ "$melody" -ge 0 ] && [ "$melody" -lt ${#tones_per_pass[@]} ] ||
-  fail "melody index 0 to 7 (the ones with rests)"
+# Tones in one pass of each melody. Those without rests ("Tones 5" to "Tones 8") are told
+# apart by the 5 ms between two tones, so a silence of 1 ms ends a tone.
+tones_per_pass=(1 1 1 1 3 5 2 2 4 4 4 4)
+[ "$melody" -ge 0 ] && [ "$melody" -lt ${#tones_per_pass[@]} ] || fail "melody index 0 to 11"
 per_pass=${tones_per_pass[$melody]}
 
 config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
@@ -39,8 +39,8 @@ e2e_audio_clock
 sleep "$(awk -v p="$passes" -v n="$nominal" 'BEGIN { print 2 + (p + 1) * n / 1000 + 0.5 }')"
 e2e_stop_app
 
-# Tone onsets and ends, in frames: a tone ends after 10 ms below the threshold.
-od -An -v -td2 -w4 "$SDL_DISKAUDIOFILE" | awk -v thr=300 -v gap=441 '
+# Tone onsets and ends, in frames: a tone ends after 1 ms below the threshold.
+od -An -v -td2 -w4 "$SDL_DISKAUDIOFILE" | awk -v thr=300 -v gap=44 '
   {
     loud = $1 > thr || $1 < -thr
     f = NR - 1

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct TClockDeps {
   std::string ExePath;         // full path of the running executable
   // Whether a tray host is there; the widget stays reachable without one.
   bool TrayAvailable = true;
+  // Asked at every tick: a host that goes away while the widget is hidden shows it again.
+  // Empty: the host is taken to stay.
+  std::function<bool()> TrayPresent;
 };
 
 // The hand layer: a white 85x77 picture whose white pixels are see-through.

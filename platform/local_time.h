@@ -1,6 +1,7 @@
 // The local-time source read by the clock tick; tests replace it to set the time.
 #pragma once
 
+#include <ctime>
 #include <functional>
 
 struct TSystemTime {
@@ -18,3 +19,5 @@ using TLocalTimeSource = std::function<TSystemTime()>;
 
 // Reads the system's local time.
 TSystemTime GetLocalTime();
+// The local time of a moment given in seconds since the epoch, in the zone TZ names.
+TSystemTime LocalTimeAt(time_t seconds, int milliseconds = 0);

@@ -14,7 +14,7 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
     libgtest-dev googletest
-    xvfb xauth xdotool x11-utils x11-apps trayer faketime sox imagemagick
+    xvfb xauth xdotool x11-utils x11-apps trayer openbox faketime sox imagemagick
   )
 fi
 

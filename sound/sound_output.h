@@ -20,6 +20,9 @@ class TSoundOutput {
   // Sounds a tone of frequency Hz for durationMs and returns when it has ended.
   // Safe to call from any thread.
   virtual void Beep(int frequency, int durationMs) = 0;
+  // The program ends: every sound stops now, waiting calls return at once and later ones do
+  // nothing, so that no thread waits out a tone.
+  virtual void Shutdown() {}
 };
 
 // The real output over SDL2_mixer, loaded at run time. The audio device is opened on a

@@ -1,5 +1,6 @@
-# Shared steps of the end-to-end tests: a private Xvfb with a tray host, the real program
-# installed in a temporary folder, its audio captured by SDL's disk driver.
+# Shared steps of the end-to-end tests: a private Xvfb with a window manager (openbox) and a
+# tray host, the real program installed in a temporary folder, its audio captured by SDL's
+# disk driver.
 # Usage: source lib.sh <folder of the built program>
 set -euo pipefail
 
@@ -46,6 +47,12 @@ e2e_start_x() {
   wait_for test -s "$fd_file" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$fd_file")"
   wait_for xdpyinfo || fail "display $DISPLAY not answering"
+  # A real window manager, so that the window's state hints meet one.
+  if [ "${E2E_NO_WM:-0}" != 1 ]; then
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for e2e_wm_running || fail "openbox did not start"
+  fi
   if [ "${E2E_NO_TRAY:-0}" != 1 ]; then
     trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
       >"$E2E_TMP/trayer.log" 2>&1 &
@@ -53,6 +60,12 @@ e2e_start_x() {
     wait_for xdotool search --name '^panel$' || fail "trayer did not start"
   fi
 }
+
+# A window manager has announced itself on the root window.
+e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# The _NET_WM_STATE atoms of a window, as the window manager keeps them.
+e2e_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
 # The program and its sound files in a folder of their own, with config.cfg if given.
 e2e_install() {
@@ -187,10 +200,10 @@ e2e_audio_peak() {
 }
 
 # The program's mapped top-level windows named exactly $1 (xdotool's search misses some of
-# them, so the root's children are read directly).
+# them, so the window tree is read directly; under the window manager they sit in frames).
 e2e_find_windows() {
   local id
-  for id in $(xwininfo -root -children |
+  for id in $(xwininfo -root -tree |
     awk -v n="\"$1\": (\"dawnrook\" \"Dawnrook\")" 'index($0, n) {print $1}'); do
     xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
   done

@@ -50,6 +50,7 @@ TF_AClock& ClockTest::Create() {
   deps.LocalTime = Clock.Source();
   deps.ExePath = Dir.filePath(QStringLiteral("dawnrook")).toStdString();
   deps.TrayAvailable = TrayAvailable;
+  deps.TrayPresent = [this] { return TrayAvailable; };
   Form = std::make_unique<TF_AClock>(deps);
   return *Form;
 }
