@@ -200,11 +200,13 @@ e2e_audio_peak() {
 }
 
 # The program's mapped top-level windows named exactly $1 (xdotool's search misses some of
-# them, so the window tree is read directly; under the window manager they sit in frames).
+# them, so the window tree is read directly): children of the root, or of a window manager's
+# frame there; not the tray icon deeper inside the panel.
 e2e_find_windows() {
   local id
   for id in $(xwininfo -root -tree |
-    awk -v n="\"$1\": (\"dawnrook\" \"Dawnrook\")" 'index($0, n) {print $1}'); do
+    awk -v n="\"$1\": (\"dawnrook\" \"Dawnrook\")" '
+      index($0, n) && match($0, /[^ ]/) <= 9 {print $1}'); do
     xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
   done
   return 0
@@ -222,6 +224,14 @@ e2e_find_window() {
 e2e_wait_for_window() {
   wait_for e2e_find_window "$1" || return 1
   e2e_find_window "$1"
+}
+
+# "x y" of the window manager's frame around a window (the window itself without one): the
+# place a program asks for with its window's position.
+e2e_frame_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF}
+    /Relative upper-left X/ {rx = $NF} /Relative upper-left Y/ {ry = $NF}
+    END {print ax - rx, ay - ry}'
 }
 
 # "x y w h" of a window on the screen.

@@ -5,16 +5,18 @@
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/hotkey_lib.sh"
 
-hotkey_start 3088
+e2e_start_x
+hotkey_install 3088  # Ctrl + Alt + X
+before=$(cat "$E2E_APP/config.cfg")
+ended() { ! kill -0 "$E2E_APP_PID" 2>/dev/null; }
 for sig in TERM INT HUP; do
-  if [ "$sig" != TERM ]; then
-    e2e_start_app "$HOTKEY_START"
-    e2e_wait_window
-  fi
-  before=$(cat "$E2E_APP/config.cfg")
+  e2e_start_app "$HOTKEY_START"
+  e2e_wait_window
+  # The other client comes after the program, so that it has the focus.
+  start_key_peer
+  peer=${E2E_PIDS[-1]}
   wait_ringing
   kill -s "$sig" "$E2E_APP_PID"
-  ended() { ! kill -0 "$E2E_APP_PID" 2>/dev/null; }
   wait_for ended || fail "SIG$sig did not end the program"
   rc=0
   wait "$E2E_APP_PID" || rc=$?
@@ -23,6 +25,6 @@ for sig in TERM INT HUP; do
   [ "$(cat "$E2E_APP/config.cfg")" = "$before" ] || fail "SIG$sig wrote to config.cfg"
   xdotool key ctrl+alt+x
   wait_for peer_got "0x78 ctrl+alt window" || fail "SIG$sig: the hot key is still held"
-  sed -i '/^press 0x78/d' "$E2E_TMP/peer.log"
+  kill "$peer"
 done
 echo "PASS"

@@ -37,7 +37,9 @@ light=$(convert "$shot" -crop 33x13+$((200 + 24))+$((150 + 46)) +repage -fx "r>0
   -format "%[fx:int(mean*w*h)]" info:)
 [ "$light" -gt 20 ] || fail "no digital time"
 
-# Another program takes the focus: the widget stays above it, as the window manager sees it.
+# The program is active, then another program takes the focus: the widget stays above it,
+# as the window manager sees it.
+xdotool windowactivate --sync "$E2E_WIN" || fail "the widget could not be activated"
 xmessage -geometry +180+140 "another window" &
 E2E_PIDS+=($!)
 wait_for eval 'e2e_wm_state "$E2E_WIN" | grep -q _NET_WM_STATE_ABOVE' ||
