@@ -92,8 +92,13 @@ int main(int argc, char** argv) {
   QObject::connect(clock.get(), &TF_AClock::ExitRequested, &app, [] { QCoreApplication::exit(0); });
   app.exec();
   hotKeys->OnHotKey = nullptr;
-  // First the sound, so that no tone is waited out and the device closes meanwhile.
+  // First the sound, so that no tone is waited out.
   sound->Shutdown();
   clock.reset();
-  return 0;
+  hotKeys.reset();  // the grab is released and sent to the server now
+  // Nothing is left to save. Tearing down the audio device (its thread and buffers, or a
+  // sound server's stream), the libraries and the display connection one by one made Exit
+  // take seconds; the system closes them at once.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
