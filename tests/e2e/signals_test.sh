@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/hotkey_lib.sh"
 
-e2e_start_x
+hotkey_start_x
 hotkey_install 3088  # Ctrl + Alt + X
 before=$(cat "$E2E_APP/config.cfg")
 ended() { ! kill -0 "$E2E_APP_PID" 2>/dev/null; }
