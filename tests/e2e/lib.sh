@@ -105,7 +105,8 @@ e2e_stop_app() {
 e2e_window() { xdotool search --onlyvisible --name '^AClock$' | head -n1; }
 
 e2e_wait_window() {
-  wait_for e2e_window || fail "the clock window did not appear"
+  # A loaded machine (and a window manager that maps it) may take a while to show it.
+  E2E_WAIT=${E2E_WAIT:-20} wait_for e2e_window || fail "the clock window did not appear"
   E2E_WIN=$(e2e_window)
 }
 
