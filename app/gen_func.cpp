@@ -271,3 +271,18 @@ std::string HotKeyKeyUp(uint16_t key, THotKeyRec& rec) {
 void ClearHotKey(THotKeyRec& rec) {
   rec = THotKeyRec{};
 }
+
+std::string_view Utf8CharAt(std::string_view text, size_t position) {
+  const auto continues = [&text](size_t i) {
+    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+  };
+  size_t start = 0;
+  for (size_t n = 0; n < position && start < text.size(); ++n) {
+    ++start;
+    while (continues(start)) ++start;
+  }
+  if (start >= text.size()) return {};
+  size_t end = start + 1;
+  while (continues(end)) ++end;
+  return text.substr(start, end - start);
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The version record of an NT-style version query.
 struct TOSVersion {
@@ -69,3 +70,7 @@ std::string Cp1252ToUtf8(const std::string& bytes);
 // Characters without a Windows-1252 form become '?'. Returns false when any did.
 bool Utf8ToCp1252(const std::string& utf8, std::string& out);
 bool IsValidUtf8(const std::string& bytes);
+
+// The character at a position of a UTF-8 text, counted in characters, not bytes (a mask
+// read from a Windows-1252 file may hold "é"); empty past the end.
+std::string_view Utf8CharAt(std::string_view text, size_t position);

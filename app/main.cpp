@@ -18,6 +18,7 @@
 #include "hotkey.h"
 #include "message_box.h"
 #include "notifier.h"
+#include "process_signals.h"
 #include "sound_output.h"
 #include "startup.h"
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   SubstituteFonts();
   TCommandServer commands;
   if (const std::optional<int> code = StartServing(start, commands)) return *code;
+  // Ending the session or a kill ends the program as Exit does.
+  HandleProcessSignals(&app, [] { QCoreApplication::exit(0); });
 
   if (!SystemPassesGate(GetOSVersion())) {
     MessageBox(nullptr,
@@ -93,9 +96,13 @@ int main(int argc, char** argv) {
     deps.SoundDir = start.Paths.SoundDir;
     deps.AutostartFile = start.Paths.AutostartFile;
     deps.AutostartExec = start.Paths.AutostartExec;
+    deps.TrayPresent = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     clock = std::make_unique<TF_AClock>(deps);
   } catch (const std::exception& e) {
     ShowException(QString::fromUtf8(e.what()));
+    return 0;
+  } catch (...) {
+    ShowException(QString());  // no message to show, as in the message loop
     return 0;
   }
   hotKeys->OnHotKey = [&clock](int id) { clock->WMHotKey(id); };
@@ -105,6 +112,13 @@ int main(int argc, char** argv) {
   app.exec();
   commands.UnregisterFromBus();
   hotKeys->OnHotKey = nullptr;
+  // First the sound, so that no tone is waited out.
+  sound->Shutdown();
   clock.reset();
-  return 0;
+  hotKeys.reset();  // the grab is released and sent to the server now
+  // Nothing is left to save. Tearing down the audio device (its thread and buffers, or a
+  // sound server's stream), the libraries and the display connection one by one made Exit
+  // take seconds; the system closes them at once.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }

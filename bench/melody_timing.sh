@@ -6,7 +6,7 @@
 # tone to the onset of the next pass's first tone. Prints every pass and the median;
 # asserts nothing.
 #   bench/melody_timing.sh [folder of the built program] [passes] [melody index] [nominal ms]
-# e.g. "Tone 1": bench/melody_timing.sh build/out 8 0 610
+# e.g. "Tone 1": bench/melody_timing.sh build/out 8 0 610; all twelve: bench/melody_timing_all.sh
 #
 # Onsets are placed on the wall clock, not by sample count: the disk driver sleeps a whole
 # 23 ms per 23.2 ms buffer plus the time it takes to mix and write it, so it does not keep
@@ -21,10 +21,10 @@ source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
 passes=${2:-8}
 melody=${3:-4}
 nominal=${4:-1380}
-# Tones in one pass of the melodies with rests (the tones of one without rests run together).
-tones_per_pass=(1 1 1 1 3 5 2 2)
-[ "$melody" -ge 0 ] && [ "$melody" -lt ${#tones_per_pass[@]} ] ||
-  fail "melody index 0 to 7 (the ones with rests)"
+# Tones in one pass of each melody. Those without rests ("Tones 5" to "Tones 8") are told
+# apart by their pitch (below).
+tones_per_pass=(1 1 1 1 3 5 2 2 4 4 4 4)
+[ "$melody" -ge 0 ] && [ "$melody" -lt ${#tones_per_pass[@]} ] || fail "melody index 0 to 11"
 per_pass=${tones_per_pass[$melody]}
 
 config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
@@ -39,15 +39,35 @@ e2e_audio_clock
 sleep "$(awk -v p="$passes" -v n="$nominal" 'BEGIN { print 2 + (p + 1) * n / 1000 + 0.5 }')"
 e2e_stop_app
 
-# Tone onsets and ends, in frames: a tone ends after 10 ms below the threshold.
-od -An -v -td2 -w4 "$SDL_DISKAUDIOFILE" | awk -v thr=300 -v gap=441 '
+# Tone onsets and ends, in frames. A tone starts where sound begins after silence, or where
+# the pitch changes to another of the melody's frequencies (the tones of "Tones 5" to
+# "Tones 8" may touch); pitch by zero crossings over windows of 10 ms, so onsets are placed
+# to a window.
+freqs=("800" "1200" "1500" "3000" "1300" "1300" "1300" "2000" "2000 1200" "1500 1200 1000 850"
+  "850 1000 1200 1500" "1500 1200 1350 1100")
+od -An -v -td2 -w4 "$SDL_DISKAUDIOFILE" | awk -v thr=300 -v win=441 -v freqs="${freqs[$melody]}" '
+  BEGIN { n = split(freqs, f, " ") }
   {
-    loud = $1 > thr || $1 < -thr
-    f = NR - 1
-    if (loud) { if (!on) { on = 1; start = f } last = f }
-    else if (on && f - last > gap) { on = 0; print start, last + 1 }
+    s = $1
+    if (s > thr || s < -thr) loud++
+    if ((last < 0 && s >= 0) || (last >= 0 && s < 0)) cross++
+    last = s
+    if (NR % win) next
+    k = 0
+    if (loud > win / 4) {
+      hz = cross / 2 * 44100 / win
+      best = 1e9
+      for (i = 1; i <= n; i++) { d = hz - f[i]; if (d < 0) d = -d; if (d < best) { best = d; k = i } }
+    }
+    w = NR - win
+    if (k != prev) {
+      # A window astride a tone edge may read as another pitch: 20 ms and less is no tone.
+      if (prev && w - start > 2 * win) print start, w
+      if (k) start = w
+    }
+    prev = k; loud = 0; cross = 0
   }
-  END { if (on) print start, last + 1 }' >"$E2E_TMP/tones"
+  END { if (prev) print start, NR }' >"$E2E_TMP/tones"
 
 # Wall-clock time of each onset: when its buffer reached the file, plus its place in it.
 awk -v bufbytes=4096 -v rate=44100 '

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ struct TClockDeps {
   // The start-at-login entry and the command it runs.
   std::string AutostartFile;
   std::string AutostartExec;
+  // Asked at every tick: a host that goes away while the widget is hidden shows it again.
+  // Empty: the host is taken to stay.
+  std::function<bool()> TrayPresent;
 };
 
 // What an alert tells the desktop notification: the alarm's name (or the timer), its time and

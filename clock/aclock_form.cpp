@@ -259,6 +259,7 @@ void TF_AClock::FormCreate() {
 }
 
 void TF_AClock::LoadSettings() {
+  TProfileFile::RemoveStaleTemporaries(ConfigPath());
   const TProfileFile file(ConfigPath());
   const TSettings s = ReadSettings(file);
 
@@ -269,8 +270,9 @@ void TF_AClock::LoadSettings() {
     const QRect desktop = screen->virtualGeometry();
     const int width = desktop.x() + desktop.width();
     const int height = desktop.y() + desktop.height();
-    if (width < left + 20) left = width - 85;
-    if (height < top + 20) top = height - 85;
+    // In 64 bits: a stored edge near the int limit must not overflow.
+    if (int64_t{width} < int64_t{left} + 20) left = width - 85;
+    if (int64_t{height} < int64_t{top} + 20) top = height - 85;
   }
   move(left, top);
 

@@ -1,4 +1,5 @@
 // The once-a-second tick: hands, labels and the second indicator.
+#include <QAction>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -50,6 +51,13 @@ void TF_AClock::ClkTimerTimer() {
   LastHour = hour;
   LastMinute = minute;
   if (!Alerting) Label1->hide();
+
+  // A hidden widget without a tray host could never be brought back. Position.Visible is
+  // left as stored, as at start-up.
+  if (isHidden() && Deps.TrayPresent && !Deps.TrayPresent()) {
+    mHideShow->setText(QStringLiteral("Hide clock"));
+    show();
+  }
 }
 
 void TF_AClock::DrawHands(int hour, int minute) {

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <iterator>
 
+#include "gen_func.h"
+
 namespace {
 
 constexpr double kAnglePerMinute = 0.10471975511965977;
@@ -103,7 +105,7 @@ std::optional<TAlarmClockTime> ParseAlarmTime(std::string_view time) {
 }
 
 bool AlarmActiveOn(std::string_view dayMask, int weekday) {
-  return weekday >= 0 && static_cast<size_t>(weekday) < dayMask.size() && dayMask[weekday] == '1';
+  return weekday >= 0 && Utf8CharAt(dayMask, static_cast<size_t>(weekday)) == "1";
 }
 
 bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int weekday, int hour,

@@ -54,15 +54,15 @@ void TF_Config::SetupListView() {
 
 bool TF_Config::HandleListViewEvent(QObject* watched, QEvent* event) {
   if (watched == ListView1->viewport()) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress &&
-        !ListView1->itemAt(mouse->position().toPoint())) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && !ListView1->itemAt(mouse->position().toPoint())) {
       // A press below the rows leaves no alarm selected.
       ListView1->clearSelection();
       ListView1->setCurrentItem(nullptr);
     }
-    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
-      ListView1Click();
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) ListView1Click();
     return false;
   }
   if (event->type() == QEvent::KeyPress) {

@@ -145,6 +145,11 @@ void TF_Config::SetupConnections() {
   for (QWidget* w :
        {static_cast<QWidget*>(Edit1), ListView1->viewport(), static_cast<QWidget*>(ListView1)})
     w->installEventFilter(this);
+  // A wheel turned on the way over the page must not change (and preview) a list.
+  for (QComboBox* box : findChildren<QComboBox*>()) {
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->installEventFilter(this);
+  }
 }
 
 int TF_Config::ItemIndex(const QComboBox* box) {
@@ -252,6 +257,11 @@ std::array<QWidget*, 10> TF_Config::FocusToCloseControls() const {
 }
 
 bool TF_Config::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel) {
+    // Taken, not ignored: ignored, it would scroll a parent instead.
+    const auto* box = qobject_cast<QComboBox*>(watched);
+    if (box && !box->hasFocus()) return true;
+  }
   if (watched == Edit1) return HandleHotKeyEvent(event);
   if (watched == ListView1 || watched == ListView1->viewport())
     return HandleListViewEvent(watched, event);

@@ -6,9 +6,12 @@
 TSystemTime GetLocalTime() {
   timeval tv{};
   gettimeofday(&tv, nullptr);
-  const time_t secs = tv.tv_sec;
+  return LocalTimeAt(tv.tv_sec, static_cast<int>(tv.tv_usec / 1000));
+}
+
+TSystemTime LocalTimeAt(time_t seconds, int milliseconds) {
   tm local{};
-  localtime_r(&secs, &local);
+  localtime_r(&seconds, &local);
   TSystemTime t;
   t.wYear = local.tm_year + 1900;
   t.wMonth = local.tm_mon + 1;
@@ -17,7 +20,7 @@ TSystemTime GetLocalTime() {
   t.wHour = local.tm_hour;
   t.wMinute = local.tm_min;
   t.wSecond = local.tm_sec;
-  t.wMilliseconds = static_cast<int>(tv.tv_usec / 1000);
+  t.wMilliseconds = milliseconds;
   return t;
 }
 

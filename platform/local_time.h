@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 
 struct TSystemTime {
@@ -26,3 +27,5 @@ int64_t GetWallSeconds();
 // Milliseconds that really passed, time asleep included (CLOCK_BOOTTIME).
 using TMonotonicClock = std::function<int64_t()>;
 int64_t GetBootMilliseconds();
+// The local time of a moment given in seconds since the epoch, in the zone TZ names.
+TSystemTime LocalTimeAt(time_t seconds, int milliseconds = 0);

@@ -15,7 +15,7 @@ packages=(
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(
     libgtest-dev googletest
-    xvfb xauth xdotool x11-utils x11-apps trayer faketime sox imagemagick
+    xvfb xauth xdotool x11-utils x11-apps trayer openbox faketime sox imagemagick
     # the gates: formatting, and the sanitizer and fuzz builds
     clang clang-format libclang-rt-14-dev
     # a session bus, gdbus for the instance's commands, a notification server

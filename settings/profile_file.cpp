@@ -1,6 +1,8 @@
 #include "profile_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -410,6 +412,47 @@ std::string TProfileFile::Serialize() const {
     return text;
   }
   return Bom ? std::string(kBom) + text : text;
+}
+
+namespace {
+
+// The process id in a temporary's name "." + base + ".<pid>.<attempt>.tmp"; 0 when the
+// name is not of that form.
+pid_t TemporaryOwner(std::string_view name, std::string_view base) {
+  const std::string head = "." + std::string(base) + ".";
+  constexpr std::string_view kTail = ".tmp";
+  if (!name.starts_with(head) || !name.ends_with(kTail)) return 0;
+  name = name.substr(head.size(), name.size() - head.size() - kTail.size());
+  const size_t dot = name.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return 0;
+  const auto digits = [](std::string_view text) {
+    return text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(name.substr(0, dot)) || !digits(name.substr(dot + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(name.substr(0, dot))));
+}
+
+}  // namespace
+
+void TProfileFile::RemoveStaleTemporaries(const std::string& path) {
+  std::string target;
+  std::string why;
+  if (!ResolveLinks(path, target, why)) return;
+  const std::string dir = DirName(target);
+  const std::string base = target.substr(target.rfind('/') + 1);
+  DIR* listing = opendir(dir.c_str());
+  if (!listing) return;
+  while (const dirent* entry = readdir(listing)) {
+    const pid_t pid = TemporaryOwner(entry->d_name, base);
+    // A process that still runs may be writing it; one of another user is not ours.
+    if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+    const std::string file = dir + "/" + entry->d_name;
+    struct stat st;
+    if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
+      unlink(file.c_str());
+  }
+  closedir(listing);
 }
 
 bool TProfileFile::UpdateFile(std::string* error) const {

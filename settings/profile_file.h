@@ -35,6 +35,9 @@ class TProfileFile {
   // Replaces the file on disk atomically. On failure the old file stays whole and
   // error (when given) receives the reason.
   bool UpdateFile(std::string* error = nullptr) const;
+  // Removes the temporaries that UpdateFile left beside the file at path when its process
+  // was killed mid-write: only ours by name and owner, and only of processes that are gone.
+  static void RemoveStaleTemporaries(const std::string& path);
 
   // The key names of the first section of that name, in file order.
   std::vector<std::string> KeyNames(const std::string& section) const;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <variant>
 
+#include "gen_func.h"
 #include "profile_file.h"
 
 namespace {
@@ -80,8 +81,9 @@ static_assert(TableIsValid(), "setting names and members unique, bounds on Int s
 
 constexpr std::string_view kAlarms = "Alarms";
 constexpr std::array<std::string_view, 4> kAlarmKeys = {"Caption", "Time", "DOF", "Enabled"};
-// More alarms than anyone keeps; bounds what a damaged count can ask for.
-constexpr int32_t kMaxAlarms = 10000;
+// Alarms that no key backs (gaps below a numbered key) are made up from defaults; this
+// bounds how many a damaged file can ask for. Alarms that have keys are never limited.
+constexpr size_t kMaxMadeUpAlarms = 10000;
 
 int32_t ReadValue(const TProfileFile& file, const TSettingDef& def, int32_t fallback) {
   const int32_t value = file.ReadInteger(std::string(def.Section), std::string(def.Key), fallback);
@@ -130,18 +132,20 @@ int32_t AlarmNumber(std::string_view key) {
 
 // How many alarms to load. Alarms.Count is taken as it stands while the section could hold
 // that many alarms: up to the number of its keys, or up to the highest alarm that has a key
-// (so that no stored alarm is dropped), and never more than kMaxAlarms. Alarms beyond that
-// would carry nothing but defaults; a negative count loads none.
+// (so that no stored alarm is dropped) unless that would make up more than kMaxMadeUpAlarms
+// alarms from nothing. Alarms beyond that would carry nothing but defaults; a negative count
+// loads none.
 int32_t AlarmsToLoad(const TProfileFile& file) {
   const int32_t count = file.ReadInteger(std::string(kAlarms), "Count", 0);
   if (count <= 0) return 0;
   const std::vector<std::string> keys = file.KeyNames(std::string(kAlarms));
-  int32_t room = static_cast<int32_t>(std::min<size_t>(keys.size(), kMaxAlarms));
+  size_t room = keys.size();
   for (const std::string& key : keys) {
     const int32_t n = AlarmNumber(key);
-    if (n >= 0 && n < kMaxAlarms) room = std::max(room, n + 1);
+    if (n >= 0 && static_cast<size_t>(n) < keys.size() + kMaxMadeUpAlarms)
+      room = std::max(room, static_cast<size_t>(n) + 1);
   }
-  return std::min(count, room);
+  return static_cast<int32_t>(std::min(static_cast<size_t>(count), room));
 }
 
 std::string AlarmKey(size_t n, std::string_view word) {
@@ -158,8 +162,8 @@ std::string BuildDaysText(std::string_view mask) {
   static constexpr std::array<std::string_view, 7> kDays = {"SU ", "MO ", "TU ", "WE ",
                                                             "TH ", "FR ", "SA "};
   std::string text;
-  for (size_t i = 0; i < kDays.size() && i < mask.size(); ++i) {
-    if (mask[i] == '1') text += kDays[i];
+  for (size_t i = 0; i < kDays.size(); ++i) {
+    if (Utf8CharAt(mask, i) == "1") text += kDays[i];
   }
   return text;
 }

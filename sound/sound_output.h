@@ -22,6 +22,9 @@ class TSoundOutput {
   virtual void Beep(int frequency, int durationMs) = 0;
   // A sound will follow within seconds: get the device ready for it now. GUI thread.
   virtual void Prepare() {}
+  // The program ends: every sound stops now, waiting calls return at once and later ones do
+  // nothing, so that no thread waits out a tone.
+  virtual void Shutdown() {}
 };
 
 // The real output over SDL2_mixer, loaded at run time. The audio device is opened on a

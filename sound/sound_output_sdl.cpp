@@ -37,9 +37,6 @@ constexpr int WavChannel = 0;
 constexpr int BeepChannels = 7;  // mixer channels 1 … 7
 // A slow sound server may take a while; past this a waiting call goes on without sound.
 constexpr auto OpenWaitLimit = std::chrono::seconds(3);
-// Mix_Playing turns false when the last of a chunk is mixed, about one buffer before the
-// device has played it; a tone never needs more than a few buffers past its duration.
-constexpr auto DrainLimit = milliseconds(250);
 // How often the keeper looks whether a WAV still plays.
 constexpr auto MaxPoll = milliseconds(500);
 constexpr double BeepAmplitude = 0.3;
@@ -73,6 +70,7 @@ class TSdlSoundOutput final : public TSoundOutput {
   void PlaySound(const std::string& name, unsigned flags) override;
   void Beep(int frequency, int durationMs) override;
   void Prepare() override;
+  void Shutdown() override;
 
  private:
   enum class TDevice { Closed, Opening, Open, Closing, Failed, NoLibrary };
@@ -100,7 +98,10 @@ class TSdlSoundOutput final : public TSoundOutput {
   uint32_t Perform(const TPlay& play);
   // A free beep channel, or -1; under Mutex.
   int TakeBeepChannel();
-  void SoundTone(int channel, int frequency, int durationMs, int rate);
+  // Frees the tails the mixer has finished (all of them when halt); under Mutex.
+  void ReapTails(bool halt);
+  // Sounds a tone and returns after its duration; true when its tail still plays.
+  bool SoundTone(int channel, int frequency, int durationMs, int rate);
 
   const TSdlSoundOptions Options;
   // Written by the loader thread before Libraries turns true, read-only afterwards until
@@ -121,6 +122,13 @@ class TSdlSoundOutput final : public TSoundOutput {
   Clock::time_point LastBusy, RetryAt;
   int Rate = OutputRate;
   bool BeepBusy[BeepChannels] = {};
+  // A tone whose call has returned while the mixer still plays its last buffer: its chunk
+  // and samples live on until the channel is free again.
+  struct TTail {
+    Mix_Chunk* Chunk = nullptr;
+    std::vector<int16_t> Pcm;
+  };
+  TTail Tails[BeepChannels];
   std::thread Loader;
   SDL_Thread* Keeper = nullptr;
   void* Alsa = nullptr;  // held while its error handler is ours
@@ -133,13 +141,17 @@ class TSdlSoundOutput final : public TSoundOutput {
 
 TSdlSoundOutput::TSdlSoundOutput(TSdlSoundOptions options) : Options(std::move(options)) {}
 
-TSdlSoundOutput::~TSdlSoundOutput() {
+void TSdlSoundOutput::Shutdown() {
   {
     std::lock_guard lock(Mutex);
     Stopping = true;
     Pending.reset();
   }
   Changed.notify_all();  // wakes the keeper and the beeps that wait out their duration
+}
+
+TSdlSoundOutput::~TSdlSoundOutput() {
+  Shutdown();
   if (Loader.joinable()) Loader.join();
   SDL_Thread* keeper;
   {
@@ -383,6 +395,10 @@ void TSdlSoundOutput::WaitIdle() {
 void TSdlSoundOutput::CloseDevice() {
   std::lock_guard play(PlayMutex);
   Api.Mix_HaltChannel(-1);
+  {
+    std::lock_guard lock(Mutex);
+    ReapTails(true);
+  }
   if (Wav) Api.Mix_FreeChunk(std::exchange(Wav, nullptr));
   Api.Mix_CloseAudio();
   // Nothing else in the program uses SDL; this also frees its hints and its thread data.
@@ -452,7 +468,19 @@ void TSdlSoundOutput::Prepare() {
   if (RequestOpen()) Changed.notify_all();
 }
 
+void TSdlSoundOutput::ReapTails(bool halt) {
+  for (int i = 0; i < BeepChannels; ++i) {
+    TTail& tail = Tails[i];
+    if (!tail.Chunk || (!halt && Api.Mix_Playing(i + 1))) continue;
+    Api.Mix_HaltChannel(i + 1);  // under the mixer's lock: afterwards Pcm is no longer read
+    Api.Mix_FreeChunk(std::exchange(tail.Chunk, nullptr));
+    tail.Pcm = {};
+    BeepBusy[i] = false;
+  }
+}
+
 int TSdlSoundOutput::TakeBeepChannel() {
+  ReapTails(false);
   for (int i = 0; i < BeepChannels; ++i) {
     if (!BeepBusy[i]) {
       BeepBusy[i] = true;
@@ -481,16 +509,16 @@ void TSdlSoundOutput::Beep(int frequency, int durationMs) {
   } else {
     const int rate = Rate;
     lock.unlock();
-    SoundTone(channel, frequency, durationMs, rate);
+    const bool tail = SoundTone(channel, frequency, durationMs, rate);
     lock.lock();
-    BeepBusy[channel - 1] = false;
+    if (!tail) BeepBusy[channel - 1] = false;
     Release();
   }
   --Calls;
   Changed.notify_all();
 }
 
-void TSdlSoundOutput::SoundTone(int channel, int frequency, int durationMs, int rate) {
+bool TSdlSoundOutput::SoundTone(int channel, int frequency, int durationMs, int rate) {
   const int frames =
       static_cast<int>(int64_t{std::min(durationMs, MaxSoundedBeepMs)} * rate / 1000);
   const std::vector<float> tone =
@@ -506,17 +534,21 @@ void TSdlSoundOutput::SoundTone(int channel, int frequency, int durationMs, int 
     Api.Mix_FreeChunk(chunk);
     chunk = nullptr;
   }
-  const auto end = Clock::now() + milliseconds(durationMs);
-  {
-    std::unique_lock lock(Mutex);
-    Changed.wait_until(lock, end, [this] { return Stopping.load(); });
+  // The call takes the tone's duration and no more. The mixer starts the tone at its next
+  // buffer and so finishes it up to a buffer later; waiting for that would stretch every
+  // tone of a melody (155 ms steps became 163 ms). The tail plays on, and its chunk is freed
+  // once the channel is done with it.
+  std::unique_lock lock(Mutex);
+  Changed.wait_until(lock, Clock::now() + milliseconds(durationMs),
+                     [this] { return Stopping.load(); });
+  if (!chunk) return false;
+  if (!Stopping && Api.Mix_Playing(channel)) {
+    Tails[channel - 1] = {chunk, std::move(pcm)};
+    return true;
   }
-  if (!chunk) return;
-  const auto drainEnd = Clock::now() + DrainLimit;
-  while (Api.Mix_Playing(channel) && !Stopping && Clock::now() < drainEnd)
-    std::this_thread::sleep_for(milliseconds(1));
   Api.Mix_HaltChannel(channel);  // under the mixer's lock: afterwards pcm is no longer read
   Api.Mix_FreeChunk(chunk);
+  return false;
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
 e2e_start_x
 e2e_install "$config"
 e2e_align_second
-e2e_start_app "2026-12-14 07:29:56"
+e2e_start_app "2026-12-14 07:29:53"
 e2e_audio_clock
-minute=$((E2E_LAUNCH_SECOND + 4))  # when the fake clock reaches 07:30:00
+minute=$((E2E_LAUNCH_SECOND + 7))  # a loaded machine may take seconds to start; when the fake clock reaches 07:30:00
 e2e_wait_window
 e2e_wait_tray
 

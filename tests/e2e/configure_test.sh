@@ -16,7 +16,8 @@ wait_for e2e_find_window Dawnrook || fail "no menu"
 xdotool key Down Return
 dialog=$(e2e_wait_for_window "Dawnrook configuration") || fail "the dialog did not open"
 read -r dx dy dw dh < <(e2e_geometry "$dialog")
-[ "$dx $dy $dw $dh" = "384 186 377 293" ] || fail "dialog at $dx,$dy ${dw}x$dh"
+read -r fx fy < <(e2e_frame_origin "$dialog")
+[ "$fx $fy $dw $dh" = "384 186 377 293" ] || fail "dialog at $fx,$fy ${dw}x$dh"
 sleep 0.3
 
 # Controls by their place on a page; the pages' client area starts at 2,24 in the dialog.

@@ -21,13 +21,19 @@ hotkey_install() {
   e2e_install "$config"
 }
 
+# The display for the hot-key tests, without the window manager: grabs do not involve it,
+# and under openbox the peer's window was sometimes never mapped on a loaded machine.
+hotkey_start_x() { E2E_NO_WM=1 e2e_start_x; }
+
 # The other client (tests/e2e/key_peer.cpp): a window with the keyboard focus that reports
 # the key presses it gets; with "--grab MODMASK KEYSYM" also the owner of that combination.
 start_key_peer() {
   [ -x "${E2E_KEY_PEER:-}" ] || fail "E2E_KEY_PEER does not name the key_peer program"
   "$E2E_KEY_PEER" "$@" >"$E2E_TMP/peer.log" 2>&1 &
   E2E_PIDS+=($!)
-  wait_for grep -qx ready "$E2E_TMP/peer.log" || fail "key_peer: $(cat "$E2E_TMP/peer.log")"
+  # The window manager maps the window; on a loaded machine that may take a while.
+  E2E_WAIT=30 wait_for grep -qx ready "$E2E_TMP/peer.log" ||
+    fail "key_peer: $(cat "$E2E_TMP/peer.log")"
 }
 
 # Xvfb, the program installed with the stored hot key $1, and before it the other client,
@@ -35,7 +41,7 @@ start_key_peer() {
 hotkey_start() {
   local code=$1
   shift
-  e2e_start_x
+  hotkey_start_x
   hotkey_install "$code"
   start_key_peer "$@"
   e2e_start_app "$HOTKEY_START"

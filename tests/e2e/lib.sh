@@ -1,5 +1,6 @@
-# Shared steps of the end-to-end tests: a private Xvfb with a tray host, the real program
-# installed in a temporary folder, its audio captured by SDL's disk driver.
+# Shared steps of the end-to-end tests: a private Xvfb with a window manager (openbox) and a
+# tray host, the real program installed in a temporary folder, its audio captured by SDL's
+# disk driver.
 # Usage: source lib.sh <folder of the built program>
 set -euo pipefail
 
@@ -54,6 +55,12 @@ e2e_start_x() {
   wait_for test -s "$fd_file" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$fd_file")"
   wait_for xdpyinfo || fail "display $DISPLAY not answering"
+  # A real window manager, so that the window's state hints meet one.
+  if [ "${E2E_NO_WM:-0}" != 1 ]; then
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for e2e_wm_running || fail "openbox did not start"
+  fi
   if [ "${E2E_NO_TRAY:-0}" != 1 ]; then
     trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
       >"$E2E_TMP/trayer.log" 2>&1 &
@@ -61,6 +68,12 @@ e2e_start_x() {
     wait_for xdotool search --name '^panel$' || fail "trayer did not start"
   fi
 }
+
+# A window manager has announced itself on the root window.
+e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# The _NET_WM_STATE atoms of a window, as the window manager keeps them.
+e2e_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
 # The program and its sound files in a folder of their own, with config.cfg if given.
 e2e_install() {
@@ -100,7 +113,8 @@ e2e_stop_app() {
 e2e_window() { xdotool search --onlyvisible --name '^AClock$' | head -n1; }
 
 e2e_wait_window() {
-  wait_for e2e_window || fail "the clock window did not appear"
+  # A loaded machine (and a window manager that maps it) may take a while to show it.
+  E2E_WAIT=${E2E_WAIT:-20} wait_for e2e_window || fail "the clock window did not appear"
   E2E_WIN=$(e2e_window)
 }
 
@@ -195,11 +209,13 @@ e2e_audio_peak() {
 }
 
 # The program's mapped top-level windows named exactly $1 (xdotool's search misses some of
-# them, so the root's children are read directly).
+# them, so the window tree is read directly): children of the root, or of a window manager's
+# frame there; not the tray icon deeper inside the panel.
 e2e_find_windows() {
   local id
-  for id in $(xwininfo -root -children |
-    awk -v n="\"$1\": (\"dawnrook\" \"Dawnrook\")" 'index($0, n) {print $1}'); do
+  for id in $(xwininfo -root -tree |
+    awk -v n="\"$1\": (\"dawnrook\" \"Dawnrook\")" '
+      index($0, n) && match($0, /[^ ]/) <= 9 {print $1}'); do
     xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
   done
   return 0
@@ -217,6 +233,14 @@ e2e_find_window() {
 e2e_wait_for_window() {
   wait_for e2e_find_window "$1" || return 1
   e2e_find_window "$1"
+}
+
+# "x y" of the window manager's frame around a window (the window itself without one): the
+# place a program asks for with its window's position.
+e2e_frame_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF}
+    /Relative upper-left X/ {rx = $NF} /Relative upper-left Y/ {ry = $NF}
+    END {print ax - rx, ay - ry}'
 }
 
 # "x y w h" of a window on the screen.

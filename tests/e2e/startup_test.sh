@@ -11,8 +11,10 @@ e2e_wait_window
 geometry=$(xwininfo -id "$E2E_WIN" | awk '/-geometry/ {print $2}')
 [ "$geometry" = "148x82+200+150" ] || fail "window geometry $geometry"
 e2e_wait_tray
-# Nothing in the task bar: the window asks to be skipped.
-xprop -id "$E2E_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "no skip-taskbar hint"
+# Nothing in the task bar: the window manager keeps the window out of it (and the pager).
+wait_for eval 'e2e_wm_state "$E2E_WIN" | grep -q _NET_WM_STATE_SKIP_TASKBAR' ||
+  fail "no skip-taskbar state: $(e2e_wm_state "$E2E_WIN")"
+e2e_wm_state "$E2E_WIN" | grep -q _NET_WM_STATE_SKIP_PAGER || fail "no skip-pager state"
 
 sleep 1  # let the first tick paint
 shot="$E2E_TMP/shot.png"
@@ -34,4 +36,14 @@ done
 light=$(convert "$shot" -crop 33x13+$((200 + 24))+$((150 + 46)) +repage -fx "r>0.45?1:0" \
   -format "%[fx:int(mean*w*h)]" info:)
 [ "$light" -gt 20 ] || fail "no digital time"
+
+# The program is active, then another program takes the focus: the widget stays above it,
+# as the window manager sees it.
+xdotool windowactivate --sync "$E2E_WIN" || fail "the widget could not be activated"
+xmessage -geometry +180+140 "another window" &
+E2E_PIDS+=($!)
+wait_for eval 'e2e_wm_state "$E2E_WIN" | grep -q _NET_WM_STATE_ABOVE' ||
+  fail "not kept above: $(e2e_wm_state "$E2E_WIN")"
+top=$(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}')
+[ "$((top))" = "$((E2E_WIN))" ] || fail "window $top is stacked above the widget"
 echo "PASS"

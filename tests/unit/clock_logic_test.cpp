@@ -98,6 +98,17 @@ TEST(Alarm, MasksTooShortOrOdd) {
   EXPECT_TRUE(AlarmActiveOn("011", 2));
   EXPECT_FALSE(AlarmActiveOn("0211111", 1));  // only '1' counts
   EXPECT_FALSE(AlarmActiveOn("", 0));
+  // Counted in characters: a multi-byte "é" (from a Windows-1252 file) is one day.
+  for (int weekday = 0; weekday < 7; ++weekday)
+    EXPECT_EQ(AlarmActiveOn("\xC3\xA9"
+                            "111110",
+                            weekday),
+              weekday >= 1 && weekday <= 5)
+        << weekday;
+  EXPECT_TRUE(AlarmDue("07:30",
+                       "0\xC3\xA9"
+                       "11111",
+                       true, 6, 7, 30));
 }
 
 TEST(Alarm, MalformedTimesAreNeverDue) {

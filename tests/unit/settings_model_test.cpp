@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -213,6 +214,12 @@ TEST(Settings, BuildDaysText) {
   const TSettings s = ReadSettings(TProfileFile::FromBytes("[Alarms]\nCount=1\n0DOF=1000001\n"));
   ASSERT_EQ(s.Alarms.size(), 1u);
   EXPECT_EQ(s.Alarms[0].DaysText, "SU SA ");
+  // A Windows-1252 "é" in a mask is one day, not two, so Monday is still there.
+  const TSettings latin1 =
+      ReadSettings(TProfileFile::FromBytes("[Alarms]\nCount=1\n0DOF=\xE9"
+                                           "111110\n"));
+  ASSERT_EQ(latin1.Alarms.size(), 1u);
+  EXPECT_EQ(latin1.Alarms[0].DaysText, "MO TU WE TH FR ");
 }
 
 TEST(Settings, AbsurdCountsStayBounded) {
@@ -231,6 +238,23 @@ TEST(Settings, AbsurdCountsStayBounded) {
   const TSettings far =
       ReadSettings(TProfileFile::FromBytes("[Alarms]\nCount=1000000\n41Caption=far\n"));
   EXPECT_EQ(far.Alarms.back().Name, "far");
+}
+
+TEST(Settings, EveryStoredAlarmSurvivesASaveHoweverMany) {
+  constexpr int kCount = 10002;
+  std::string bytes = "[Alarms]\r\nCount=" + std::to_string(kCount) + "\r\n";
+  for (int n = 0; n < kCount; ++n) {
+    const std::string k = std::to_string(n);
+    bytes += k + "Caption=a" + k + "\r\n" + k + "Time=07:30\r\n" + k + "DOF=0111110\r\n" + k +
+             "Enabled=1\r\n";
+  }
+  const TSettings s = ReadSettings(TProfileFile::FromBytes(bytes));
+  ASSERT_EQ(s.Alarms.size(), size_t{kCount});
+  EXPECT_EQ(s.Alarms.back().Name, "a10001");
+  TProfileFile saved = TProfileFile::FromBytes("");
+  WriteSettings(saved, s);
+  EXPECT_EQ(saved.ReadInteger("Alarms", "Count", 0), kCount);
+  EXPECT_EQ(saved.ReadString("Alarms", "10001Caption", ""), "a10001");
 }
 
 TEST(Settings, SaveRenumbersAndDropsDeletedAlarms) {
@@ -354,6 +378,35 @@ class AtomicWrite : public testing::Test {
   std::string Dir;
   std::string Path;
 };
+
+TEST_F(AtomicWrite, StaleTemporariesOfEndedProcessesAreRemovedAtStartUp) {
+  // A process that has surely ended: a child that was waited for.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string running = std::to_string(getppid());
+  const std::vector<std::string> kept = {
+      "." + running + ".tmp",               // not of our pattern
+      ".config.cfg." + running + ".0.tmp",  // its writer still runs
+      ".config.cfg." + dead + ".x.tmp",     // not of our pattern
+      ".other.cfg." + dead + ".0.tmp",      // another file's
+      "config.cfg",
+  };
+  for (const std::string& name : kept) {
+    if (name != "config.cfg") WriteBytes(Dir + "/" + name, "x");
+  }
+  for (const char* attempt : {"0", "17"})
+    WriteBytes(Dir + "/.config.cfg." + dead + "." + attempt + ".tmp", std::string(1000, 'p'));
+  TProfileFile::RemoveStaleTemporaries(Path);
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::string> left = Entries(Dir);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(ReadBytes(Path), kOld);
+}
 
 TEST_F(AtomicWrite, ReplacesTheFileAndKeepsItsPermissions) {
   ASSERT_EQ(chmod(Path.c_str(), 0640), 0);

@@ -84,6 +84,19 @@ TEST_F(FormCreate, WithoutATrayHostAHiddenStartStillShowsTheWidget) {
   EXPECT_EQ(ReadConfig(), "[Position]\r\nVisible=0\r\n");
 }
 
+TEST_F(FormCreate, ATrayHostThatGoesAwayWhileTheWidgetIsHiddenBringsItBack) {
+  WriteConfig("[Position]\r\nVisible=0\r\n");
+  TF_AClock& w = Create();
+  w.ClkTimer->stop();
+  Tick();
+  ASSERT_FALSE(w.isVisible());
+  TrayAvailable = false;  // the panel is closed
+  Tick();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.mHideShow->text(), "Hide clock");
+  EXPECT_EQ(ReadConfig(), "[Position]\r\nVisible=0\r\n");
+}
+
 TEST_F(FormCreate, TranslucencySetsTheOpacity) {
   const std::pair<const char*, double> cases[] = {
       {"255", 0.0}, {"0x20", 223 / 255.0}, {"$20", 223 / 255.0}, {"0", 1.0},
@@ -121,6 +134,7 @@ TEST_F(FormCreate, ThePositionIsPulledBackOntoTheDesktop) {
       {-300, -40, {-300, -40}},  // no test against the left or top border
       {width - 20, height - 20, {width - 20, height - 20}},
       {width - 19, 10, {width - 85, 10}},
+      {2147483647, 2147483647, {width - 85, height - 85}},  // no overflow in the test
   };
   for (const TCase& c : cases) {
     WriteConfig("[Position]\nLeft=" + std::to_string(c.Left) + "\nTop=" + std::to_string(c.Top) +

@@ -130,6 +130,11 @@ struct TSequence {
   int Code;
 };
 
+// How the listing and a failure name a case, instead of a dump of its bytes.
+[[maybe_unused]] void PrintTo(const TSequence& s, std::ostream* os) {
+  *os << s.Name << " (from " << s.StartCode << " to \"" << s.Result << "\" = " << s.Code << ")";
+}
+
 const TSequence kSequences[] = {
     {"CtrlAltX",
      "0",

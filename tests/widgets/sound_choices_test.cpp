@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "clock_fixture.h"
 
@@ -301,6 +302,36 @@ TEST_F(SoundChoices, CancellingTheChooserLeavesTheEdit) {
     QTest::mouseClick(Config().Button25, Qt::LeftButton);
     ASSERT_TRUE(chooser.Seen);
     EXPECT_EQ(Config().Edit3->text(), text);
+  }
+}
+
+// The wheel turned over a list on its way across the page: only the focused list changes.
+TEST_F(SoundChoices, TheWheelChangesOnlyTheFocusedList) {
+  TF_Config& c = OpenConfig();
+  const auto turn = [](QComboBox* box) {
+    const QPointF at(box->width() / 2.0, box->height() / 2.0);
+    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+    return wheel.isAccepted();
+  };
+  for (QComboBox* box : {c.ComboBox1, c.ComboBox2, c.ComboBox3, c.ComboBox4, c.ComboBox5}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    ASSERT_TRUE(box->isEnabled());
+    box->setCurrentIndex(1);
+    c.Button1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&c] { return c.Button1->hasFocus(); }, 2000));
+    Sound.Clear();
+    // Taken by the list, so that no parent scrolls instead.
+    EXPECT_TRUE(turn(box));
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_TRUE(Sound.Plays().empty());
+    EXPECT_TRUE(Sound.Beeps().empty());
+
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 2000));
+    turn(box);
+    EXPECT_EQ(box->currentIndex(), 2);
   }
 }
 

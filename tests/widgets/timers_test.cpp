@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -150,6 +151,9 @@ TEST_F(Countdown, AnyMouseButtonStartsTheRepeatAndItsReleaseAnywhereEndsIt) {
   TF_Config& d = Config();
   QWindow* window = d.windowHandle();
   ASSERT_NE(window, nullptr);
+  // The steps come from the test alone: the running timer, due 1 ms after the press, would
+  // otherwise add one whenever the machine is slow between two lines.
+  const QSignalBlocker onlyTheTestSteps(d.ChTimer);
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     SCOPED_TRACE(static_cast<int>(button));
     d.Time1->setText(QStringLiteral("000:00:00"));

@@ -55,6 +55,7 @@ TF_AClock& ClockTest::Create() {
   deps.TrayAvailable = TrayAvailable;
   deps.AutostartFile = AutostartFile;
   deps.AutostartExec = AutostartExec;
+  deps.TrayPresent = [this] { return TrayAvailable; };
   Form = std::make_unique<TF_AClock>(deps);
   return *Form;
 }
