@@ -1,6 +1,7 @@
 // The tick and the alarms across the nights the clocks change, in a zone with daylight
 // saving (Europe/Berlin): the local time comes from the system's own conversion of a moment,
-// stepped a second at a time. What the program does on these nights is pinned here as it is.
+// stepped a second at a time. Every alarm of the night rings once: those in the spring gap at
+// its first minute after it, those in the repeated autumn hour only the first time round.
 #include <QLabel>
 #include <QTimer>
 
@@ -20,7 +21,7 @@ namespace {
 constexpr time_t kSpringForward = 1774746000;
 constexpr time_t kFallBack = 1792890000;
 
-class DaylightSaving : public ClockTest {
+class DaylightSavingNight : public ClockTest {
  protected:
   void SetUp() override {
     if (const char* tz = std::getenv("TZ")) SavedTz = tz;
@@ -46,38 +47,42 @@ class DaylightSaving : public ClockTest {
     tzset();
   }
 
-  // Ticks once a second over [from, to) and gives the time label at each alert start.
-  std::vector<std::string> AlertsBetween(time_t from, time_t to) {
-    std::vector<std::string> alerts;
+  // Ticks once a second over [from, to) and gives the time label at each alert start, with
+  // the number of alarms that started it.
+  void AlertsBetween(time_t from, time_t to, std::vector<std::string>* alerts) {
+    Clock.SetWall(from - 1);
     for (time_t t = from; t < to; ++t) {
-      Clock.Now = LocalTimeAt(t, 15);
+      Clock.Pass(1);
+      ASSERT_EQ(Clock.Now.wHour, LocalTimeAt(t).wHour);  // the system's own conversion
       const size_t before = Sound.Plays().size();
       Form->ClkTimerTimer();
       if (Sound.Plays().size() > before && Form->Alerting) {
-        alerts.push_back(Form->TimeLabel->text().toStdString());
+        // One ring started per alarm that fell due.
+        alerts->push_back(Form->TimeLabel->text().toStdString() + " x" +
+                          std::to_string(Sound.Plays().size() - before));
         Form->StopAlert();
       }
       Labels.insert(Form->TimeLabel->text().toStdString());
     }
-    return alerts;
   }
 
   std::optional<std::string> SavedTz;
   std::set<std::string> Labels;
 };
 
-TEST_F(DaylightSaving, SpringForwardSkipsTheMissingHour) {
-  const auto alerts = AlertsBetween(kSpringForward - 2 * 60, kSpringForward + 2 * 60);
-  // The alarms inside 02:00 … 02:59 never ring that night; the tick goes from 01:59 to 03:00.
-  EXPECT_EQ(alerts, (std::vector<std::string>{"01:59", "03:00"}));
+TEST_F(DaylightSavingNight, SpringForwardRingsTheGapsAlarmsAtThreeOClock) {
+  std::vector<std::string> alerts;
+  AlertsBetween(kSpringForward - 2 * 60, kSpringForward + 2 * 60, &alerts);
+  // The tick goes from 01:59 to 03:00; the alarms of 02:00 … 02:59 ring with the one of 03:00.
+  EXPECT_EQ(alerts, (std::vector<std::string>{"01:59 x1", "03:00 x4"}));
   EXPECT_EQ(Labels, (std::set<std::string>{"01:58", "01:59", "03:00", "03:01"}));
 }
 
-TEST_F(DaylightSaving, FallBackRingsTheRepeatedHourTwice) {
-  const auto alerts = AlertsBetween(kFallBack - 62 * 60, kFallBack + 61 * 60);
-  // Every alarm inside 02:00 … 02:59 rings once in summer time and again in winter time.
-  EXPECT_EQ(alerts, (std::vector<std::string>{"01:59", "02:00", "02:30", "02:59", "02:00", "02:30",
-                                              "02:59", "03:00"}));
+TEST_F(DaylightSavingNight, FallBackRingsTheRepeatedHourOnce) {
+  std::vector<std::string> alerts;
+  AlertsBetween(kFallBack - 62 * 60, kFallBack + 61 * 60, &alerts);
+  EXPECT_EQ(alerts,
+            (std::vector<std::string>{"01:59 x1", "02:00 x1", "02:30 x1", "02:59 x1", "03:00 x1"}));
 }
 
 }  // namespace
