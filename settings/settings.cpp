@@ -191,7 +191,14 @@ void WriteSettings(TProfileFile& file, const TSettings& settings) {
   for (const TSettingDef& def : kSettings) {
     if (def.Saved && def.Section != kOptions) WriteSetting(file, def, settings);
   }
-  // Written anew, so that the keys of deleted alarms go.
+  // [Alarms] is written anew at the end, so that the keys of deleted alarms go. [Options]
+  // follows it, with any keys this version does not know, so that a second save of the same
+  // settings gives the same file.
+  const std::string options(kOptions);
+  std::vector<std::pair<std::string, std::string>> otherOptions;
+  for (const std::string& key : file.KeyNames(options))
+    otherOptions.emplace_back(key, file.ReadString(options, key, ""));
+  file.EraseSection(options);
   const std::string section(kAlarms);
   file.EraseSection(section);
   file.WriteInteger(section, "Count", static_cast<int32_t>(settings.Alarms.size()));
@@ -203,6 +210,7 @@ void WriteSettings(TProfileFile& file, const TSettings& settings) {
     file.WriteBool(section, AlarmKey(n, kAlarmKeys[3]), a.Enabled);
   }
   // Last, so that a file the forms wrote keeps its own order before them.
+  for (const auto& [key, value] : otherOptions) file.WriteString(options, key, value);
   for (const TSettingDef& def : kSettings) {
     if (def.Section == kOptions) WriteSetting(file, def, settings);
   }

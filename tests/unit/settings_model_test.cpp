@@ -295,6 +295,23 @@ TEST(Settings, SaveKeepsWhatItDoesNotOwn) {
       << after;
 }
 
+TEST(Settings, OptionsStayAfterTheAlarmsSoASecondSaveChangesNothing) {
+  // A file whose [Options] came first, with a key of a later version.
+  TProfileFile file = TProfileFile::FromBytes(
+      "[Options]\r\nFuture=\" a b \"\r\nSnoozeMinutes=5\r\n[Alarms]\r\nCount=1\r\n0Caption=x\r\n");
+  const TSettings s = ReadSettings(file);
+  WriteSettings(file, s);
+  const std::string first = file.Serialize();
+  EXPECT_TRUE(
+      first.ends_with("[Alarms]\r\nCount=1\r\n0Caption=x\r\n0Time=00:00\r\n"
+                      "0DOF=0000000\r\n0Enabled=1\r\n"
+                      "[Options]\r\nFuture=\" a b \"\r\nSnoozeMinutes=5\r\nLateLimit=30\r\n"
+                      "Notify=1\r\n"))
+      << first;
+  WriteSettings(file, s);
+  EXPECT_EQ(file.Serialize(), first);
+}
+
 TEST(Settings, SaveNeverWritesPositionKeys) {
   TSettings s = WindowsFileSettings();
   s.PositionLeft = 1;
