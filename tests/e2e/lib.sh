@@ -47,14 +47,24 @@ wait_for() {
   done
 }
 
-# A display of our own; the number is chosen by Xvfb.
+# A display of our own.
 e2e_start_x() {
-  local fd_file="$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
-  wait_for test -s "$fd_file" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
-  wait_for xdpyinfo || fail "display $DISPLAY not answering"
+  # Xvfb -displayfd takes no lock, so servers started side by side could name one display.
+  # Each test takes a display number under a lock of its own, held while the test runs.
+  local n pid
+  for n in $(seq 200 299); do
+    exec {E2E_X_LOCK}>"/tmp/.dawnrook-e2e-x$n.lock"
+    if flock -n "$E2E_X_LOCK" && [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+      pid=$!
+      E2E_PIDS+=($pid)
+      export DISPLAY=":$n"
+      if wait_for xdpyinfo && kill -0 "$pid" 2>/dev/null; then break; fi
+      kill "$pid" 2>/dev/null || true
+    fi
+    exec {E2E_X_LOCK}>&-
+    [ "$n" -lt 299 ] || fail "no free display"
+  done
   # A real window manager, so that the window's state hints meet one.
   if [ "${E2E_NO_WM:-0}" != 1 ]; then
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
@@ -35,11 +36,31 @@ inline int RunProgram(const std::vector<std::string>& args) {
   return WEXITSTATUS(status);
 }
 
-// Xvfb on the first free display; it writes the number it took to a pipe (-displayfd), so
-// parallel test programs never race for one.
+// Xvfb on the first free display; it writes the number it took to a pipe (-displayfd). It takes
+// no lock on that display, so servers of parallel test programs start one at a time: the next
+// one then finds the display's socket taken.
 class TXvfb {
  public:
   TXvfb() {
+    const int startLock =
+        open("/tmp/.dawnrook-xvfb-start.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (startLock >= 0) flock(startLock, LOCK_EX);
+    Start();
+    if (startLock >= 0) close(startLock);
+  }
+  TXvfb(const TXvfb&) = delete;
+  TXvfb& operator=(const TXvfb&) = delete;
+  ~TXvfb() {
+    if (Pid <= 0) return;
+    kill(Pid, SIGTERM);
+    waitpid(Pid, nullptr, 0);
+  }
+
+  // ":N", empty when the server did not start.
+  std::string Display;
+
+ private:
+  void Start() {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
     // Kept apart from 3, the descriptor the server is told to write to.
@@ -70,18 +91,7 @@ class TXvfb {
     close(fds[0]);
     if (!number.empty()) Display = ":" + number;
   }
-  TXvfb(const TXvfb&) = delete;
-  TXvfb& operator=(const TXvfb&) = delete;
-  ~TXvfb() {
-    if (Pid <= 0) return;
-    kill(Pid, SIGTERM);
-    waitpid(Pid, nullptr, 0);
-  }
 
-  // ":N", empty when the server did not start.
-  std::string Display;
-
- private:
   pid_t Pid = 0;
 };
 
