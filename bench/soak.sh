@@ -14,17 +14,8 @@ source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
 minutes=${2:-48}
 rate=30
 
-export HOME=$E2E_TMP/home XDG_RUNTIME_DIR=$E2E_TMP/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-printf '%s\n' "load-module module-null-sink sink_name=bench rate=44100" \
-  "load-module module-native-protocol-unix auth-anonymous=1 socket=$E2E_TMP/pulse.sock" \
-  "set-default-sink bench" >"$E2E_TMP/pulse.pa"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no -F "$E2E_TMP/pulse.pa" \
-  >"$E2E_TMP/pulse.log" 2>&1 &
-E2E_PIDS+=($!)
-export PULSE_SERVER=unix:$E2E_TMP/pulse.sock SDL_AUDIODRIVER=pulseaudio
-wait_for pactl info || fail "pulseaudio did not start"
+source "$here/pulse.sh"
+bench_start_pulse
 
 e2e_start_x
 config=$(

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "../support/utc_seconds.h"
 #include "alarm_schedule.h"
 
 namespace {
@@ -20,14 +21,7 @@ class AlarmSchedule : public testing::Test {
   }
   // A UTC instant; Berlin is UTC+1 in winter and UTC+2 in summer.
   static int64_t Utc(int year, int month, int day, int hour, int minute, int second = 0) {
-    tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return timegm(&t);
+    return UtcSeconds(year, month, day, hour, minute, second);
   }
   // Berlin wall time on a December day (UTC+1).
   static int64_t Dec(int day, int hour, int minute, int second = 0) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "../support/utc_seconds.h"
 #include "alarm_options.h"
 #include "clock_fixture.h"
 #include "config_options.h"
@@ -51,14 +52,7 @@ class LateAlarms : public ClockTest {
     return n;
   }
   static int64_t Utc(int year, int month, int day, int hour, int minute, int second = 0) {
-    tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return timegm(&t);
+    return UtcSeconds(year, month, day, hour, minute, second);
   }
   // Monday 14 December 2026, UTC (the zone of the widget tests).
   static int64_t Mon(int hour, int minute, int second = 0) {
