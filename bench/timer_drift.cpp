@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   deps.ExePath = QDir(dir.path()).filePath(QStringLiteral("dawnrook")).toStdString();
   deps.TrayAvailable = false;
   auto form = std::make_unique<TF_AClock>(deps);
-  TF_Config& d = *form->F_Config;
+  TF_Config& d = *form->Config();
 
   // Set the countdown with its arrows, as the user would, then close the dialog.
   d.ShowModalOrRaise();

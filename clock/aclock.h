@@ -20,6 +20,7 @@
 #include "commands.h"
 #include "gen_func.h"
 #include "local_time.h"
+#include "settings.h"
 
 class QAction;
 class QLabel;
@@ -141,7 +142,13 @@ class TF_AClock : public QWidget, public TClockSeam {
   QVector<QIcon> TrayImages;
   int TrayIconIndex = 4;
 
+  // Built when it is first opened; it stays, and from then on its controls hold the settings.
   TF_Config* F_Config = nullptr;
+  TF_Config* Config();
+  // The settings the clock runs by: the dialog's controls once it is built, else as loaded.
+  const TSettings& CurrentSettings();
+  // The full save of the current settings.
+  void SaveSettings();
 
   TSoundOutput* Sound() const override { return Deps.Sound; }
   THotKeyPlatform* HotKeys() const { return Deps.HotKeys; }
@@ -168,7 +175,7 @@ class TF_AClock : public QWidget, public TClockSeam {
   void ScheduleTick(const TSystemTime& now, bool newMinute);
   // In the last seconds before a minute that sounds, readies the sound device for it.
   void WarmSoundAhead(const TSystemTime& now);
-  bool SoundDueAt(const TWallMinute& minute) const;
+  bool SoundDueAt(const TWallMinute& minute);
   void ScheduleAlarms(int64_t wall);
   void ScheduleSnooze();
 
@@ -229,5 +236,6 @@ class TF_AClock : public QWidget, public TClockSeam {
   void PopupMenuAtCursor();
 
   TClockDeps Deps;
+  TSettings Kept;  // as the controls would hold them; read while the dialog is not built
   bool PendingVisible = true;  // Position.Visible as loaded, applied after the first show
 };

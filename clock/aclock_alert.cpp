@@ -1,13 +1,10 @@
 // Ringing an alert until something silences it.
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 
 #include "aclock.h"
 #include "hotkey.h"
 #include "sound_output.h"
-#include "tf_config.h"
 
 namespace {
 const char kAlertAtomName[] = "DawnrookAlertAbort";
@@ -30,12 +27,11 @@ void TF_AClock::StartAlert(const TAlertInfo& info) {
       HotKeys()->RegisterHotKey(AlertAtom, HotKeyModifiers(AlertHotKey), AlertHotKey.Key);
   }
   Alerting = true;
-  const TF_Config* c = F_Config;
-  if (c->CheckBox8->isChecked()) StartMelody(TF_Config::ItemIndex(c->ComboBox2), false);
-  if (c->CheckBox7->isChecked()) {
-    const int level = TF_Config::ItemIndex(c->ComboBox1);
+  const TSettings& s = CurrentSettings();
+  if (s.AlarmUsePCSpeaker) StartMelody(s.AlarmPCmode, false);
+  if (s.AlarmUseSoundCard) {
     const std::string file =
-        LevelSoundFile(SoundDir(), "ring_", level, c->Edit3->text().toStdString());
+        LevelSoundFile(SoundDir(), "ring_", s.AlarmSCmode, s.AlarmExternalFile);
     if (SoundFileExists(file)) Sound()->PlaySound(file, SND_ASYNC | SND_LOOP);
   }
   Timer1Tag = -1;

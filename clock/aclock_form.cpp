@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -17,10 +18,10 @@
 #include <algorithm>
 
 #include "aclock.h"
-#include "alarm_options.h"
 #include "autostart.h"
 #include "config_options.h"
 #include "hotkey.h"
+#include "message_box.h"
 #include "notifier.h"
 #include "profile_file.h"
 #include "settings.h"
@@ -50,8 +51,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char*
   return label;
 }
 
+// Read as PNG only: a reader left to detect the format loads every image plugin there is
+// to ask it first, and they stay in memory.
+QImage ReadPicture(const QString& name) {
+  QImageReader reader(QStringLiteral(":/assets/") + name + QStringLiteral(".png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 QPixmap Picture(const QString& name) {
-  return QPixmap(QStringLiteral(":/assets/") + name + QStringLiteral(".png"), "PNG");
+  return QPixmap::fromImage(ReadPicture(name));
 }
 
 }  // namespace
@@ -101,7 +110,7 @@ void TF_AClock::CreateControls() {
   setPalette(palette);
   setAutoFillBackground(true);
 
-  QImage face(QStringLiteral(":/assets/face.png"), "PNG");
+  QImage face = ReadPicture(QStringLiteral("face"));
   if (face.isNull()) {
     face = QImage(85, 77, QImage::Format_RGB32);
     face.fill(QColor(40, 70, 140));
@@ -232,13 +241,10 @@ void TF_AClock::FormCreate() {
   LastHour = 99;
   LastMinute = 99;
   LastQuarter = 4;
-  F_Config = new TF_Config(this);
-  F_Config->OptionsPage->SetAutostart(Deps.AutostartFile, Deps.AutostartExec);
   LoadSettings();
   const bool visible = PendingVisible;
   SetSkipTaskbar(this);
   show();
-  F_Config->hide();
   ApplyDisplaySettings();
   // Without a tray host a hidden widget could never be brought back.
   if (!visible && Deps.TrayAvailable) {
@@ -247,9 +253,6 @@ void TF_AClock::FormCreate() {
   } else {
     mHideShow->setText(QStringLiteral("Hide clock"));
   }
-  F_Config->ListView1->clearSelection();
-  F_Config->ListView1->setCurrentItem(nullptr);
-  F_Config->ListView1Click();
   if (Deps.Notifier)
     Deps.Notifier->OnAction = [this](const std::string& action) { NotifierAction(action); };
   ClkTimer->start();
@@ -276,18 +279,53 @@ void TF_AClock::LoadSettings() {
   }
   move(left, top);
 
-  F_Config->SettingsToControls(s);
+  Kept = TF_Config::AsControlsHold(s);
+  AlertHotKey = DecodeHotKey(Kept.HotKey);
+  if (F_Config) F_Config->SettingsToControls(Kept);
   PendingVisible = s.PositionVisible;
 }
 
+TF_Config* TF_AClock::Config() {
+  // Most days nobody opens the dialog: building its pages at start would cost the time and
+  // the memory of all its controls for nothing.
+  if (F_Config) return F_Config;
+  const TSettings settings = CurrentSettings();
+  F_Config = new TF_Config(this);
+  F_Config->OptionsPage->SetAutostart(Deps.AutostartFile, Deps.AutostartExec);
+  F_Config->SettingsToControls(settings);
+  F_Config->hide();
+  F_Config->ListView1->clearSelection();
+  F_Config->ListView1->setCurrentItem(nullptr);
+  F_Config->ListView1Click();
+  return F_Config;
+}
+
+const TSettings& TF_AClock::CurrentSettings() {
+  if (F_Config)
+    Kept = F_Config->ControlsToSettings();
+  else
+    Kept.HotKey = EncodeHotKey(AlertHotKey);  // the combination lives in the widget
+  return Kept;
+}
+
+void TF_AClock::SaveSettings() {
+  if (F_Config) {
+    F_Config->SaveSettings();
+    return;
+  }
+  TProfileFile file(WritableConfigPath());
+  WriteSettings(file, CurrentSettings());
+  if (!file.UpdateFile()) ShowUnableToWrite(file.Path());
+}
+
 void TF_AClock::CopyDisplayFlags() {
-  const TF_Config* c = F_Config;
-  if (c->CheckBox1->isChecked()) {
-    ShowTime = c->CheckBox2->isChecked();
-    ShowDate = c->CheckBox4->isChecked();
-    ShowDay = c->CheckBox5->isChecked();
-    ShowSeconds = c->CheckBox3->isChecked();
-    FlashSeconds = c->CheckBox6->isChecked();
+  const TSettings& s = CurrentSettings();
+  if (s.OsdEnable) {
+    ShowTime = s.OsdShowDigitalTime;
+    ShowDate = s.OsdDayOfDate;
+    ShowDay = s.OsdDayOfWeek;
+    ShowSeconds = s.OsdSeconds;
+    FlashSeconds = s.OsdFlashSI;
   } else {
     ShowTime = ShowDate = ShowDay = ShowSeconds = FlashSeconds = false;
   }
@@ -295,8 +333,9 @@ void TF_AClock::CopyDisplayFlags() {
 
 void TF_AClock::ApplyDisplaySettings() {
   CopyDisplayFlags();
-  mEnableOSD->setChecked(F_Config->CheckBox1->isChecked());
-  setWindowOpacity((255 - F_Config->TrackBar1->value()) / 255.0);
+  const TSettings& s = CurrentSettings();
+  mEnableOSD->setChecked(s.OsdEnable);
+  setWindowOpacity((255 - s.Translucency) / 255.0);
 }
 
 void TF_AClock::TickNow() {

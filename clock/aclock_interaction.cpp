@@ -84,14 +84,17 @@ void TF_AClock::TrayIconMouseUp() {
 }
 
 void TF_AClock::mConfigureClick() {
-  F_Config->ShowModalOrRaise();
+  Config()->ShowModalOrRaise();
 }
 
 void TF_AClock::mEnableOSDClick() {
   mEnableOSD->setChecked(!mEnableOSD->isChecked());
-  F_Config->CheckBox1->setChecked(mEnableOSD->isChecked());
+  if (F_Config)
+    F_Config->CheckBox1->setChecked(mEnableOSD->isChecked());
+  else
+    Kept.OsdEnable = mEnableOSD->isChecked();
   CopyDisplayFlags();
-  F_Config->SaveSettings();
+  SaveSettings();
   ClkTimer->setInterval(1);
 }
 

@@ -1,28 +1,21 @@
-// Once a minute: the timed signal, then the alarms of the dialog's list (late ones caught up
-// within the limit, none twice) and a pending snooze.
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTreeWidget>
-
+// Once a minute: the timed signal, then the alarm list (late ones caught up within the
+// limit, none twice) and a pending snooze.
 #include <algorithm>
 
 #include "aclock.h"
-#include "alarm_options.h"
 #include "sound_output.h"
-#include "tf_config.h"
 
 void TF_AClock::ScheduleTick(const TSystemTime& now, bool newMinute) {
-  TF_Config* c = F_Config;
-  const int interval = TF_Config::ItemIndex(c->ComboBox5);
+  const TSettings& s = CurrentSettings();
+  const int interval = s.SignalInterval;
   if (interval != 0 && newMinute && SignalDue(interval, now.wMinute)) {
-    if (c->CheckBox9->isChecked()) {
-      const int level = TF_Config::ItemIndex(c->ComboBox4);
+    if (s.SignalUseSoundCard) {
       const std::string file =
-          LevelSoundFile(SoundDir(), "signal_", level, c->Edit4->text().toStdString());
+          LevelSoundFile(SoundDir(), "signal_", s.SignalSCmode, s.SignalExternalFile);
       if (SoundFileExists(file)) Sound()->PlaySound(file, SND_ASYNC);
     }
-    if (c->CheckBox10->isChecked()) {
-      const int frequency = SignalBeepFrequency(TF_Config::ItemIndex(c->ComboBox3));
+    if (s.SignalUsePCSpeaker) {
+      const int frequency = SignalBeepFrequency(s.SignalPCmode);
       if (frequency) Sound()->Beep(frequency, kSignalBeepMs);
     }
   }
@@ -32,16 +25,13 @@ void TF_AClock::ScheduleTick(const TSystemTime& now, bool newMinute) {
 }
 
 void TF_AClock::ScheduleAlarms(int64_t wall) {
-  const TF_Config* c = F_Config;
+  const TSettings& s = CurrentSettings();
   std::vector<TScheduledAlarm> alarms;
-  alarms.reserve(static_cast<size_t>(c->ListView1->topLevelItemCount()));
-  for (int n = 0; n < c->ListView1->topLevelItemCount(); ++n) {
-    const QTreeWidgetItem* item = c->ListView1->topLevelItem(n);
-    // A time that is not HH:MM (a hand-edited file) can never be due: the alarm is skipped.
-    alarms.push_back({item->text(0).toStdString(), item->text(1).toStdString(),
-                      item->text(3).toStdString(), item->checkState(0) == Qt::Checked});
-  }
-  const TDueAlarms due = DueAlarms(LastWall, wall, alarms, c->AlarmOptions->LateLimit(), Rung);
+  alarms.reserve(s.Alarms.size());
+  // A time that is not HH:MM (a hand-edited file) can never be due: the alarm is skipped.
+  for (const TAlarmEntry& alarm : s.Alarms)
+    alarms.push_back({alarm.Name, alarm.Time, alarm.DayMask, alarm.Enabled});
+  const TDueAlarms due = DueAlarms(LastWall, wall, alarms, s.LateLimit, Rung);
   LastWall = wall;
 
   const bool anyLate = std::any_of(due.Ring.begin(), due.Ring.end(),

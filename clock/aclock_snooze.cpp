@@ -2,9 +2,7 @@
 #include <QSystemTrayIcon>
 
 #include "aclock.h"
-#include "alarm_options.h"
 #include "notifier.h"
-#include "tf_config.h"
 
 namespace {
 
@@ -24,7 +22,7 @@ bool TF_AClock::Snooze() {
   if (!Alerting) return false;
   const TAlertInfo alert = CurrentAlert;
   StopAlert();
-  const int minutes = F_Config->AlarmOptions->SnoozeMinutes();
+  const int minutes = CurrentSettings().SnoozeMinutes;
   SnoozeDueMs = ReadMonotonicMs() + minutes * 60000LL;
   SnoozedAlert = alert;
   SnoozedAlert.LateMinutes = 0;
@@ -36,7 +34,7 @@ bool TF_AClock::Snooze() {
 void TF_AClock::ScheduleSnooze() {
   if (!SnoozeDueMs) return;
   const TSnoozeState state =
-      SnoozeDue(*SnoozeDueMs, ReadMonotonicMs(), F_Config->AlarmOptions->LateLimit());
+      SnoozeDue(*SnoozeDueMs, ReadMonotonicMs(), CurrentSettings().LateLimit);
   if (state.Kind == TSnoozeState::NotYet) return;
   TAlertInfo info = SnoozedAlert;
   info.LateMinutes = state.LateMinutes;
@@ -57,7 +55,7 @@ void TF_AClock::NotifierAction(const std::string& action) {
 }
 
 void TF_AClock::NotifyAlert(const TAlertInfo& info) {
-  if (Deps.Notifier && F_Config->AlarmOptions->Notify())
+  if (Deps.Notifier && CurrentSettings().Notify)
     Deps.Notifier->ShowAlert(info.Summary, AlertBody(info));
 }
 
@@ -66,7 +64,7 @@ void TF_AClock::CloseAlertNotification() {
 }
 
 void TF_AClock::ShowMissed(const std::vector<std::string>& lines) {
-  if (!Deps.Notifier || !F_Config->AlarmOptions->Notify() || lines.empty()) return;
+  if (!Deps.Notifier || !CurrentSettings().Notify || lines.empty()) return;
   std::string body;
   for (size_t i = 1; i < lines.size(); ++i) body += (i > 1 ? "\n" : "") + ("Missed: " + lines[i]);
   Deps.Notifier->ShowMissed("Missed: " + lines.front(), body);

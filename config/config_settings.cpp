@@ -1,5 +1,6 @@
 // One table binds each setting to the control that holds it while the program runs; loading
 // and saving both go through it. A new setting is one row here and one in settings.cpp.
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -19,10 +20,13 @@ struct TCheckBinding {
 struct TIndexBinding {
   int32_t TSettings::*Setting;
   QComboBox* TF_Config::*Control;
+  int32_t Items;  // how many the list offers
 };
 struct TSliderBinding {
   int32_t TSettings::*Setting;
   QSlider* TF_Config::*Control;
+  int32_t Min;
+  int32_t Max;
 };
 struct TTextBinding {
   std::string TSettings::*Setting;
@@ -45,17 +49,17 @@ constexpr std::array<TBinding, 19> kBindings = {
     TCheckBinding{&TSettings::OsdDayOfWeek, &TF_Config::CheckBox5},
     TCheckBinding{&TSettings::OsdFlashSI, &TF_Config::CheckBox6},
     THotKeyBinding{&TSettings::HotKey, &TF_Config::Edit1},
-    TSliderBinding{&TSettings::Translucency, &TF_Config::TrackBar1},
+    TSliderBinding{&TSettings::Translucency, &TF_Config::TrackBar1, 0, 255},
     TCheckBinding{&TSettings::AlarmUseSoundCard, &TF_Config::CheckBox7},
     TCheckBinding{&TSettings::AlarmUsePCSpeaker, &TF_Config::CheckBox8},
-    TIndexBinding{&TSettings::AlarmSCmode, &TF_Config::ComboBox1},
-    TIndexBinding{&TSettings::AlarmPCmode, &TF_Config::ComboBox2},
+    TIndexBinding{&TSettings::AlarmSCmode, &TF_Config::ComboBox1, 5},
+    TIndexBinding{&TSettings::AlarmPCmode, &TF_Config::ComboBox2, 12},
     TTextBinding{&TSettings::AlarmExternalFile, &TF_Config::Edit3},
-    TIndexBinding{&TSettings::SignalInterval, &TF_Config::ComboBox5},
+    TIndexBinding{&TSettings::SignalInterval, &TF_Config::ComboBox5, 10},
     TCheckBinding{&TSettings::SignalUseSoundCard, &TF_Config::CheckBox9},
     TCheckBinding{&TSettings::SignalUsePCSpeaker, &TF_Config::CheckBox10},
-    TIndexBinding{&TSettings::SignalSCmode, &TF_Config::ComboBox4},
-    TIndexBinding{&TSettings::SignalPCmode, &TF_Config::ComboBox3},
+    TIndexBinding{&TSettings::SignalSCmode, &TF_Config::ComboBox4, 5},
+    TIndexBinding{&TSettings::SignalPCmode, &TF_Config::ComboBox3, 6},
     TTextBinding{&TSettings::SignalExternalFile, &TF_Config::Edit4},
 };
 
@@ -91,6 +95,31 @@ void Save(const TF_Config& c, TSettings& s, const TTextBinding& b) {
 }
 void Save(const TF_Config& c, TSettings& s, const THotKeyBinding& b) {
   s.*b.Setting = EncodeHotKey(c.F_AClock->AlertHotKeyRec());
+}
+
+// What a control makes of a value it is given, so that settings kept without the dialog
+// read as they would from its controls.
+constexpr int kLineEditMaxLength = 32767;  // QLineEdit's default; longer text is cut
+
+std::string ThroughText(const std::string& text, int maxLength = -1) {
+  QString held = QString::fromStdString(text);
+  if (maxLength >= 0) held.truncate(maxLength);
+  return held.toStdString();
+}
+
+void Hold(TSettings&, const TCheckBinding&) {}
+void Hold(TSettings& s, const TIndexBinding& b) {
+  int32_t& v = s.*b.Setting;
+  if (v < 0 || v >= b.Items) v = -1;
+}
+void Hold(TSettings& s, const TSliderBinding& b) {
+  s.*b.Setting = std::clamp(s.*b.Setting, b.Min, b.Max);
+}
+void Hold(TSettings& s, const TTextBinding& b) {
+  s.*b.Setting = ThroughText(s.*b.Setting, kLineEditMaxLength);
+}
+void Hold(TSettings& s, const THotKeyBinding& b) {
+  s.*b.Setting = EncodeHotKey(DecodeHotKey(s.*b.Setting));
 }
 
 }  // namespace
@@ -134,5 +163,16 @@ TSettings TF_Config::ControlsToSettings() const {
     s.Alarms.push_back(alarm);
   }
   AlarmOptions->Save(s);
+  return s;
+}
+
+TSettings TF_Config::AsControlsHold(TSettings s) {
+  for (const TBinding& binding : kBindings) std::visit([&](const auto& b) { Hold(s, b); }, binding);
+  for (TAlarmEntry& alarm : s.Alarms) {
+    alarm.DaysText = ThroughText(BuildDaysText(alarm.DayMask));
+    alarm.Name = ThroughText(alarm.Name);
+    alarm.Time = ThroughText(alarm.Time);
+    alarm.DayMask = ThroughText(alarm.DayMask);
+  }
   return s;
 }

@@ -1,5 +1,6 @@
-// The configuration dialog. Its controls hold the live settings: the widget's tick, the
-// scheduling and the alert read them whenever they need a value. The class is split by
+// The configuration dialog, built when it is first opened. From then on its controls hold the
+// live settings: the widget's tick, the scheduling and the alert read them whenever they need
+// a value (before that, the widget keeps the settings as loaded). The class is split by
 // page: frame and General page, sound choices, Alarms page, Timers page; the table binding
 // settings to controls is in config_settings.cpp. It sees the widget only through TClockSeam.
 #pragma once
@@ -40,6 +41,9 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   // The settings into the controls and back (the alert hot key lives in the widget).
   void SettingsToControls(const TSettings& s);
   TSettings ControlsToSettings() const;
+  // The settings as the controls would hold them (lists' indexes, text, the hot key), for
+  // the widget to keep until the dialog is first built. The Position keys pass unchanged.
+  static TSettings AsControlsHold(TSettings s);
 
   // Frame and General page.
   void SaveSettings();

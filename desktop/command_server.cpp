@@ -5,11 +5,16 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "desktop_paths.h"
 #include "instance.h"
@@ -52,12 +57,57 @@ class TDBusObject : public QObject, protected QDBusContext {
   TCommandServer* Server;
 };
 
+constexpr size_t kMaxRequest = 256;
+
+// One connection to the socket: it asks one line and hears one answer.
+class TSocketClient : public QObject {
+ public:
+  TSocketClient(int fd, TCommandServer* server)
+      : QObject(server), Fd(fd), Server(server), Notifier(fd, QSocketNotifier::Read) {
+    connect(&Notifier, &QSocketNotifier::activated, this, [this] { OnReadable(); });
+  }
+  ~TSocketClient() override { close(Fd); }
+
+ private:
+  void OnReadable() {
+    char buffer[kMaxRequest + 1];
+    const ssize_t n = recv(Fd, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+    if (n <= 0) return Finish();
+    Request.append(buffer, static_cast<size_t>(n));
+    const size_t end = Request.find('\n');
+    if (end == std::string::npos) {
+      if (Request.size() > kMaxRequest) Finish();
+      return;
+    }
+    // A line longer than a request can be is answered as an unknown one.
+    const std::optional<TCommand> command =
+        ParseRequest(Request.substr(0, std::min(end + 1, kMaxRequest)));
+    const char* answer =
+        !command ? "error unknown command\n" : (Server->Run(*command) ? "true\n" : "false\n");
+    // A few bytes fit the socket's empty buffer; a peer that went away is no error here.
+    [[maybe_unused]] const ssize_t sent = send(Fd, answer, strlen(answer), MSG_NOSIGNAL);
+    Finish();
+  }
+  void Finish() {
+    Notifier.setEnabled(false);
+    deleteLater();
+  }
+
+  int Fd;
+  TCommandServer* Server;
+  QSocketNotifier Notifier;
+  std::string Request;
+};
+
 }  // namespace
 
 TCommandServer::TCommandServer(QObject* parent) : QObject(parent) {}
 
 TCommandServer::~TCommandServer() {
   UnregisterFromBus();
+  delete Listener;
+  if (ListenFd >= 0) close(ListenFd);
 }
 
 TCommandServer::TBusState TCommandServer::RegisterOnBus() {
@@ -92,36 +142,30 @@ void TCommandServer::UnregisterFromBus() {
 }
 
 bool TCommandServer::ServeSocket(int listeningFd) {
-  Socket = new QLocalServer(this);
-  if (!Socket->listen(static_cast<qintptr>(listeningFd))) {
+  // Accepting must not block the program when a connection went away before it was taken.
+  const int flags = fcntl(listeningFd, F_GETFL);
+  if (flags < 0 || fcntl(listeningFd, F_SETFL, flags | O_NONBLOCK) != 0) {
     close(listeningFd);
     return false;
   }
-  connect(Socket, &QLocalServer::newConnection, this, &TCommandServer::OnSocketConnection);
+  ListenFd = listeningFd;
+  Listener = new QSocketNotifier(listeningFd, QSocketNotifier::Read, this);
+  connect(Listener, &QSocketNotifier::activated, this, &TCommandServer::OnSocketConnection);
   return true;
 }
 
 void TCommandServer::OnSocketConnection() {
-  while (QLocalSocket* client = Socket->nextPendingConnection()) {
-    connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-    if (PeerUid(static_cast<int>(client->socketDescriptor())) != static_cast<long>(getuid())) {
-      client->abort();
+  for (;;) {
+    const int fd = accept4(ListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // none left (EAGAIN), or out of files: the next connection tries again
+    }
+    if (PeerUid(fd) != static_cast<long>(getuid())) {
+      close(fd);
       continue;
     }
-    connect(client, &QLocalSocket::readyRead, this, [this, client] {
-      if (!client->canReadLine()) {
-        if (client->bytesAvailable() > 256) client->abort();
-        return;
-      }
-      const std::optional<TCommand> command = ParseRequest(client->readLine(257).toStdString());
-      if (!command) {
-        client->write("error unknown command\n");
-      } else {
-        client->write(Run(*command) ? "true\n" : "false\n");
-      }
-      client->flush();
-      client->disconnectFromServer();
-    });
+    new TSocketClient(fd, this);
   }
 }
 

@@ -1,5 +1,7 @@
 // The running instance's side of the commands: the D-Bus object org.dawnrook.Dawnrook at
-// /org/dawnrook/Dawnrook and the local socket both hand their commands to one handler.
+// /org/dawnrook/Dawnrook and the local socket both hand their commands to one handler. The
+// socket is served on plain sockets: the network module and the libraries it brings
+// (Kerberos, proxies) would cost more memory than the whole command server.
 #pragma once
 
 #include <QObject>
@@ -11,7 +13,7 @@
 #include "commands.h"
 
 class QDBusConnection;
-class QLocalServer;
+class QSocketNotifier;
 
 extern const char kDBusPath[];
 
@@ -42,7 +44,8 @@ class TCommandServer : public QObject {
   void OnSocketConnection();
 
   THandler Handler;
-  QLocalServer* Socket = nullptr;
+  int ListenFd = -1;
+  QSocketNotifier* Listener = nullptr;
   QObject* BusObject = nullptr;
   bool OwnsName = false;
 };

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets, DBus and Network
+  qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets and DBus
   libsdl2-dev libsdl2-mixer-dev
   libxcb1-dev libxcb-keysyms1-dev x11proto-dev
   # fonts close to the ones the forms name

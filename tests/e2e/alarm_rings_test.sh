@@ -20,7 +20,13 @@ e2e_wait_tray
 
 # The trayer panel (120x24 at the top right) holds only the program's icon.
 tray_shot() { import -window root -crop 120x24+904+0 +repage "$1"; }
-tray_shot "$E2E_TMP/tray-rest.png"
+# Embedded is not yet painted: the resting icon is taken once the panel shows more than its
+# background.
+tray_painted() {
+  tray_shot "$E2E_TMP/tray-rest.png"
+  [ "$(convert "$E2E_TMP/tray-rest.png" -format %k info:)" -gt 1 ]
+}
+wait_for tray_painted || fail "the tray icon was not painted"
 rest=$(md5sum <"$E2E_TMP/tray-rest.png")
 awk -v now="$(e2e_now)" -v m="$minute" 'BEGIN { exit !(now < m) }' ||
   fail "the start took until the alarm's minute"

@@ -12,15 +12,17 @@ e2e_start_app
 e2e_wait_window
 
 at() { read -r x y _ < <(e2e_geometry "$E2E_WIN"); echo "$x,$y"; }
+# Asked again at each try: the window manager moves the window when it gets to it.
+at_place() { [ "$(at)" = "$1" ]; }
 [ "$(at)" = "200,150" ] || fail "the widget starts at $(at)"
 
 # Grab the face 30,40 from the widget's corner and move in small and large steps.
 xdotool mousemove 230 190 mousedown 1
 xdotool mousemove 231 190
-wait_for test "$(at)" = "201,150" || fail "a one-pixel move did not move the widget: $(at)"
+wait_for at_place 201,150 || fail "a one-pixel move did not move the widget: $(at)"
 xdotool mousemove 260 220
 xdotool mousemove 330 275
-wait_for test "$(at)" = "300,235" || fail "the widget did not follow: $(at)"
+wait_for at_place 300,235 || fail "the widget did not follow: $(at)"
 cmp -s "$E2E_APP/config.cfg" "$E2E_TMP/before.cfg" || fail "written during the drag"
 xdotool mouseup 1
 expected=$(printf '%s\r\n' "[OSD]" "Enable=1" "[Position]" "Left=300" "Top=235" "Visible=1" \

@@ -70,6 +70,7 @@ e2e_start_x() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for e2e_wm_running || fail "openbox did not start"
+    e2e_wm_ready || fail "openbox manages no window"
   fi
   if [ "${E2E_NO_TRAY:-0}" != 1 ]; then
     trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
@@ -81,6 +82,25 @@ e2e_start_x() {
 
 # A window manager has announced itself on the root window.
 e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# openbox announces itself before it has finished starting, and a window mapped in between
+# may never be managed: a probe window must be managed first (tried again if it was lost).
+e2e_wm_ready() {
+  local try probe
+  for try in 1 2 3 4 5; do
+    xmessage -name dawnrook-e2e-probe probe >/dev/null 2>&1 &
+    probe=$!
+    if E2E_WAIT=3 wait_for e2e_probe_managed; then
+      kill "$probe" 2>/dev/null || true
+      wait "$probe" 2>/dev/null || true
+      return 0
+    fi
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+  done
+  return 1
+}
+e2e_probe_managed() { xprop -name dawnrook-e2e-probe WM_STATE | grep -q 'window state: Normal'; }
 
 # The _NET_WM_STATE atoms of a window, as the window manager keeps them.
 e2e_wm_state() { xprop -id "$1" _NET_WM_STATE; }

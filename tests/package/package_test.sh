@@ -32,7 +32,7 @@ deb=$(ls "$PKG"/dawnrook_*_amd64.deb 2>/dev/null | head -n1)
 [ -n "$deb" ] || fail "no dawnrook_<version>_amd64.deb in $(ls "$PKG")"
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | tee "$E2E_TMP/depends"
-for need in libqt6widgets6 libqt6dbus6 libqt6network6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libxcb1 libc6; do
+for need in libqt6widgets6 libqt6dbus6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libxcb1 libc6; do
   grep -q "$need" "$E2E_TMP/depends" || fail "Depends lacks $need"
 done
 

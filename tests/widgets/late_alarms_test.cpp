@@ -123,7 +123,7 @@ TEST_F(LateAlarms, AClockStepForwardCatchesUpAndOneBackDoesNotRingAgain) {
 
 TEST_F(LateAlarms, LateLimitZeroKeepsSkipping) {
   Start({{"Wake", "07:30"}}, "[Options]\r\nLateLimit=0\r\n");
-  ASSERT_EQ(Form->F_Config->AlarmOptions->LateLimit(), 0);
+  ASSERT_EQ(Form->CurrentSettings().LateLimit, 0);
   TickWall(Mon(7, 29, 55));
   TickWall(Mon(7, 31, 0));
   EXPECT_EQ(Alerts(), 0);
@@ -207,7 +207,7 @@ TEST_F(LateAlarms, SnoozeSilencesRingsAgainAndCanBeSnoozedAgain) {
   EXPECT_EQ(Notifier.Of("alert")[1].Body, "07:30");
 
   // The notification's Snooze snoozes the second ring too; its Stop ends the third.
-  Form->F_Config->AlarmOptions->SnoozeEdit->setValue(1);
+  Config().AlarmOptions->SnoozeEdit->setValue(1);
   Notifier.OnAction("snooze");
   EXPECT_FALSE(Form->Alerting);
   Awake(60);

@@ -2,6 +2,7 @@
 // what the dialog asks of the clock.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "clock_seam.h"
 #include "fakes.h"
 #include "gen_func.h"
+#include "profile_file.h"
 #include "settings.h"
 #include "tf_config.h"
 
@@ -105,6 +107,46 @@ TEST_F(ConfigSeam, EverySettingComesBackFromItsControl) {
   expected.PositionVisible = TSettings{}.PositionVisible;
   EXPECT_EQ(Config.ControlsToSettings(), expected);
   EXPECT_TRUE(Clock.Calls.empty());  // loading asks nothing of the clock but the hot key
+}
+
+// Until the dialog is first opened, the widget runs by the settings as the controls would
+// hold them; for any file, that must be exactly what the built dialog's controls give back.
+TEST_F(ConfigSeam, SettingsKeptBeforeTheDialogIsBuiltAreWhatItsControlsHold) {
+  std::vector<std::pair<std::string, TSettings>> cases;
+  TSettings odd = UnusualSettings();
+  odd.AlarmSCmode = 5;  // one past the list
+  odd.AlarmPCmode = -7;
+  odd.SignalInterval = 10;
+  odd.SignalSCmode = 2147483647;
+  odd.SignalPCmode = 6;
+  odd.Translucency = 300;
+  odd.HotKey = 0x7fffffff;
+  odd.AlarmExternalFile = std::string(40000, 'x');  // longer than a line edit takes
+  odd.SignalExternalFile = "broken \xff\xfe UTF-8";
+  odd.Alarms = {TAlarmEntry{"Na\xc3", "7:3", "",
+                            "11\xe2\x82\xac"
+                            "0101",
+                            false}};
+  cases.emplace_back("values the controls cannot hold", odd);
+  cases.emplace_back("defaults", TSettings{});
+  const QDir corpus(QStringLiteral(DAWNROOK_FUZZ_CORPUS));
+  const QStringList files = corpus.entryList(QDir::Files);
+  ASSERT_GT(files.size(), 100);
+  for (const QString& name : files) {
+    QFile file(corpus.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    cases.emplace_back(name.toStdString(),
+                       ReadSettings(TProfileFile::FromBytes(file.readAll().toStdString())));
+  }
+  for (const auto& [name, s] : cases) {
+    Config.SettingsToControls(s);
+    TSettings held = TF_Config::AsControlsHold(s);
+    EXPECT_TRUE(TF_Config::AsControlsHold(held) == held) << name;
+    held.PositionLeft = TSettings{}.PositionLeft;
+    held.PositionTop = TSettings{}.PositionTop;
+    held.PositionVisible = TSettings{}.PositionVisible;
+    EXPECT_TRUE(held == Config.ControlsToSettings()) << name;
+  }
 }
 
 TEST_F(ConfigSeam, ClosingAppliesTheDisplaySavesThenTicks) {

@@ -30,7 +30,8 @@ class ClockTest : public testing::Test {
   // One run of the tick at the fake clock's time.
   void Tick();
   void TickAt(int hour, int minute, int second);
-  TF_Config& Config() { return *Form->F_Config; }
+  // Builds the dialog when it is not built yet, as opening it would.
+  TF_Config& Config() { return *Form->Config(); }
   // Shows the dialog as the menu's Configure does and waits until it is the active window.
   TF_Config& OpenConfig();
   // Picks an item of a drop-down list as a user does, with one key stroke on the list, so
