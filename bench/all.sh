@@ -167,20 +167,33 @@ time_of_capture_byte() {
   awk -v b="$1" '$2 > 0 && (!n++ || $1 - $2 / 176400 < t0) { t0 = $1 - $2 / 176400 }
     END { printf "%.6f\n", t0 + b / 176400 }' "$E2E_TMP/capture.times"
 }
+tray_found() { [ -n "$(e2e_tray_icon_point)" ]; }
 tray_point() {
-  local p
-  wait_for e2e_tray_icon_point || return 1
-  p=$(e2e_tray_icon_point)
-  [ -n "$p" ] && echo "$p"
+  wait_for tray_found || return 1
+  e2e_tray_icon_point
 }
 # Exit → Yes from the tray menu; prints the milliseconds from Yes to the process's end.
 exit_time() {
-  local tx ty t0 k
-  read -r tx ty < <(tray_point) || return 1
-  xdotool mousemove "$tx" "$ty" click 1
-  wait_for e2e_find_window Dawnrook || return 1
-  xdotool key Up Return
-  e2e_wait_for_window Close >/dev/null || return 1
+  local tx ty t0 k try
+  read -r tx ty < <(tray_point) || {
+    echo "exit: no tray icon" >&2
+    return 1
+  }
+  # A click that lands while a sound still rings silences it instead of opening the menu,
+  # and keys may reach a menu before it has the keyboard: try again from the start.
+  for try in 1 2 3 4; do
+    xdotool mousemove "$tx" "$ty" click 1
+    if E2E_WAIT=3 wait_for e2e_find_window Dawnrook; then
+      sleep 0.2
+      xdotool key Up Return
+      E2E_WAIT=3 wait_for e2e_find_window Close && break
+      echo "exit: no Close box (try $try)" >&2
+      xdotool key Escape
+    else
+      echo "exit: no menu (try $try)" >&2
+    fi
+    [ "$try" -lt 4 ] || return 1
+  done
   sleep 0.2
   t0=$(now_ms)
   xdotool key Return
@@ -255,7 +268,9 @@ onsets signal "$(printf '%s\r\n' "[Signal]" "Interval=1" "UseSoundCard=1" "SCmod
 # --- memory after use: the dialog opened and closed, an alarm rung 5 s and silenced ---
 echo "memory after use" >&2
 e2e_install "$position$(printf '%s\r\n' "[Alarm]" "UseSoundCard=1" "SCmode=2" "UsePCSpeaker=1" \
-  "PCmode=4" "[Alarms]" "Count=1" "0Caption=Wake" "0Time=07:30" "0DOF=1111111" "0Enabled=1")"
+  "PCmode=4" "[Alarms]" "Count=2" "0Caption=Wake" "0Time=07:30" "0DOF=1111111" "0Enabled=1" \
+  "1Caption=Tea" "1Time=07:31" "1DOF=1111111" "1Enabled=1")"
+capture_start
 start_faked 20
 alarm_at=$minute_at
 sleep 5
@@ -280,8 +295,22 @@ use_threads=$(ls "/proc/$E2E_APP_PID/task" | wc -l)
 rss_split "$E2E_APP_PID" >"$E2E_TMP/split.used"
 growth=$(join -1 2 -2 2 -a 1 -a 2 -e 0 -o 0,1.1,2.1 "$E2E_TMP/split.used" "$E2E_TMP/split.idle" |
   awk '{ print $2 - $3, $1 }' | sort -nr | head -n 8 | awk '{ printf "%s%s %d kB", (NR > 1 ? ", " : ""), $2, $1 }')
+# The next alarm, a minute later: the device closed and the memory was given back after the
+# first, so what it needs is read in again.
+again_at=$((alarm_at + 60))
+sleep "$(awk -v t="$again_at" -v n="$(e2e_now)" 'BEGIN { d = t + 3 - n; print (d > 0 ? d : 0) }')"
+again_byte=$(first_loud_byte "$(capture_byte_at $((again_at - 1)))")
+again_ms=-
+if [ -n "$again_byte" ]; then
+  again_ms=$(awk -v a="$again_at" -v b="$(time_of_capture_byte "$again_byte")" \
+    'BEGIN { printf "%.0f", (b - a) * 1000 }')
+fi
+echo "alarm onset after an earlier ring: $again_ms ms" >&2
+read -r tx ty < <(tray_point) && xdotool mousemove "$tx" "$ty" click 1
+sleep 12  # the device closes after 10 s without sound
 if ms=$(exit_time) && [ -n "$ms" ]; then echo "$ms" >>"$E2E_TMP/exit.idle"; fi
 e2e_stop_app
+capture_stop
 
 # --- melody passes, by bench/melody_timing.sh ---
 echo "melody passes, $passes each" >&2
@@ -312,6 +341,7 @@ row "RSS after use (+20 s)" "$(mb "$use_rss")" "-" "-"
 row "CPU over $cpu_secs s idle" "${cpu[dawnrook]} ms" "${cpu[floor]} ms" "${cpu[xclock]} ms"
 row "alarm onset" "$(summary "$E2E_TMP/alarm.onsets")" "-" "-"
 row "signal onset" "$(summary "$E2E_TMP/signal.onsets")" "-" "-"
+row "alarm onset, a minute after a ring" "$again_ms ms" "-" "-"
 row "exit (Yes -> gone), device open" "median $exit_open ms, max $exit_open_max ms" "-" "-"
 row "exit (Yes -> gone), device closed" "$exit_idle ms" "-" "-"
 echo

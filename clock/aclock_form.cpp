@@ -1,4 +1,5 @@
 // The widget form: controls, tray icon, start-up and loading the settings.
+#include <malloc.h>
 #include <QAction>
 #include <QApplication>
 #include <QBitmap>
@@ -12,8 +13,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTreeWidget>
-
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -257,7 +256,8 @@ void TF_AClock::FormCreate() {
     Deps.Notifier->OnAction = [this](const std::string& action) { NotifierAction(action); };
   ClkTimer->start();
   // Building the forms and their pictures leaves freed heap behind; once the window and
-  // the tray icon are up, give it back for the hours the clock sits idle.
+  // the tray icon are up, give it back for the hours the clock sits idle. (The code that
+  // ran is left alone: much of it rings the first alarm.)
   QTimer::singleShot(2000, this, [] { malloc_trim(0); });
 }
 

@@ -8,12 +8,11 @@
 #include <QStyle>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include "alarm_options.h"
 #include "clock_seam.h"
 #include "config_options.h"
 #include "dialog_style.h"
+#include "memory_release.h"
 #include "message_box.h"
 #include "profile_file.h"
 #include "settings.h"
@@ -228,14 +227,14 @@ void TF_Config::done(int result) {
   if (isVisible()) FormClose();
   QDialog::done(result);
   // What only the shown dialog needed (its window, its pictures, the heap its painting
-  // grew) goes back once the hide is through; the clock runs for hours before it shows
-  // again.
+  // grew, the code that built and drew it) goes back once the hide is through; the clock
+  // runs for hours before it shows again.
   QTimer::singleShot(0, this, [this] {
     // The window and its backing store (a shared-memory image) are made anew at the next
     // show; the widget and its controls stay.
     if (!isVisible()) destroy();
     QPixmapCache::clear();
-    malloc_trim(0);
+    ReleaseIdleMemory();
   });
 }
 

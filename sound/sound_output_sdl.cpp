@@ -8,7 +8,6 @@
 // period, and ends. The GUI thread never waits for an open: an asynchronous play that
 // arrives before the device is ready is handed to the keeper.
 #include <dlfcn.h>
-#include <malloc.h>
 #include <pthread.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "memory_release.h"
 #include "sdl_api.h"
 #include "sound_format.h"
 #include "sound_output.h"
@@ -337,8 +337,9 @@ void TSdlSoundOutput::Keep() {
     WaitIdle();
     CloseDevice();
     // The mixer's buffers and the sound server's client state were freed on this thread and
-    // the device's; give the pages back rather than keep them for hours.
-    malloc_trim(0);
+    // the device's, and the sound libraries' code is no longer run: give the pages back
+    // rather than keep them for hours.
+    ReleaseIdleMemory();
     std::lock_guard lock(Mutex);
     if (!Reopen || Stopping) {
       Device = TDevice::Closed;

@@ -281,12 +281,14 @@ e2e_geometry() {
 
 # The screen point at the middle of the program's tray icon inside trayer's panel.
 e2e_tray_icon_point() {
+  # awk reads to the end: leaving early would kill xwininfo with SIGPIPE, a failure under
+  # pipefail whenever the tree is longer than one write.
   xwininfo -root -tree | awk '
     /"panel": \("panel" "trayer"\)/ { inpanel = 1; depth = match($0, /[^ ]/); next }
     inpanel && match($0, /[^ ]/) <= depth { inpanel = 0 }
-    inpanel && /\("dawnrook" "Dawnrook"\)/ {
+    inpanel && !found && /\("dawnrook" "Dawnrook"\)/ {
       split($(NF - 1), size, /[x+]/); split($NF, at, /\+/)
-      print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2); exit
+      print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2); found = 1
     }'
 }
 
