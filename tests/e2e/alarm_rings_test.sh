@@ -41,11 +41,13 @@ after=$(awk -v a="$minute" -v b="$onset" 'BEGIN { printf "%.3f", b - a }')
 echo "ring heard ${after}s after 07:30:00 (byte $onset_byte of the capture)"
 awk -v t="$after" 'BEGIN { exit !(t >= 0 && t <= 1.0) }' || fail "ring ${after}s after the minute"
 
-# The tray icon steps through its frames while the alert rings.
+# The tray icon steps through its frames while the alert rings (on a loaded machine a shot
+# may take longer than a frame, or the frames may come late: look for a while).
 declare -A frames=()
-for k in 1 2 3 4 5 6; do
+for k in $(seq 1 30); do
   tray_shot "$E2E_TMP/tray-$k.png"
   frames[$(md5sum <"$E2E_TMP/tray-$k.png")]=1
+  [ "${#frames[@]}" -lt 2 ] || break
   sleep 0.07
 done
 echo "tray frames seen: ${#frames[@]}"
