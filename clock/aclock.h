@@ -165,7 +165,7 @@ class TF_AClock : public QWidget, public TClockSeam {
   // Form and start-up.
   void FormCreate();
   void LoadSettings();
-  void CopyDisplayFlags();
+  void CopyDisplayFlags(const TSettings& s);
   void ApplyDisplaySettings() override;
   void TickNow() override;
   void SetTrayIconIndex(int index);
@@ -176,7 +176,7 @@ class TF_AClock : public QWidget, public TClockSeam {
   // In the last seconds before a minute that sounds, readies the sound device for it.
   void WarmSoundAhead(const TSystemTime& now);
   bool SoundDueAt(const TWallMinute& minute);
-  void ScheduleAlarms(int64_t wall);
+  void ScheduleAlarms(int64_t wall, const TSettings& s);
   void ScheduleSnooze();
 
   // Working with the widget.

@@ -20,7 +20,6 @@
 #include "autostart.h"
 #include "config_options.h"
 #include "hotkey.h"
-#include "message_box.h"
 #include "notifier.h"
 #include "profile_file.h"
 #include "settings.h"
@@ -281,7 +280,6 @@ void TF_AClock::LoadSettings() {
 
   Kept = TF_Config::AsControlsHold(s);
   AlertHotKey = DecodeHotKey(Kept.HotKey);
-  if (F_Config) F_Config->SettingsToControls(Kept);
   PendingVisible = s.PositionVisible;
 }
 
@@ -309,17 +307,10 @@ const TSettings& TF_AClock::CurrentSettings() {
 }
 
 void TF_AClock::SaveSettings() {
-  if (F_Config) {
-    F_Config->SaveSettings();
-    return;
-  }
-  TProfileFile file(WritableConfigPath());
-  WriteSettings(file, CurrentSettings());
-  if (!file.UpdateFile()) ShowUnableToWrite(file.Path());
+  TF_Config::SaveSettingsTo(WritableConfigPath(), CurrentSettings());
 }
 
-void TF_AClock::CopyDisplayFlags() {
-  const TSettings& s = CurrentSettings();
+void TF_AClock::CopyDisplayFlags(const TSettings& s) {
   if (s.OsdEnable) {
     ShowTime = s.OsdShowDigitalTime;
     ShowDate = s.OsdDayOfDate;
@@ -332,8 +323,8 @@ void TF_AClock::CopyDisplayFlags() {
 }
 
 void TF_AClock::ApplyDisplaySettings() {
-  CopyDisplayFlags();
   const TSettings& s = CurrentSettings();
+  CopyDisplayFlags(s);
   mEnableOSD->setChecked(s.OsdEnable);
   setWindowOpacity((255 - s.Translucency) / 255.0);
 }

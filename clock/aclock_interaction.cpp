@@ -93,7 +93,7 @@ void TF_AClock::mEnableOSDClick() {
     F_Config->CheckBox1->setChecked(mEnableOSD->isChecked());
   else
     Kept.OsdEnable = mEnableOSD->isChecked();
-  CopyDisplayFlags();
+  CopyDisplayFlags(CurrentSettings());
   SaveSettings();
   ClkTimer->setInterval(1);
 }

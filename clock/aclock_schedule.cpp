@@ -20,12 +20,11 @@ void TF_AClock::ScheduleTick(const TSystemTime& now, bool newMinute) {
     }
   }
 
-  ScheduleAlarms(ReadWallSeconds());
+  ScheduleAlarms(ReadWallSeconds(), s);
   ScheduleSnooze();
 }
 
-void TF_AClock::ScheduleAlarms(int64_t wall) {
-  const TSettings& s = CurrentSettings();
+void TF_AClock::ScheduleAlarms(int64_t wall, const TSettings& s) {
   std::vector<TScheduledAlarm> alarms;
   alarms.reserve(s.Alarms.size());
   // A time that is not HH:MM (a hand-edited file) can never be due: the alarm is skipped.

@@ -245,8 +245,11 @@ void TF_Config::FormClose() {
 }
 
 void TF_Config::SaveSettings() {
-  const TSettings s = ControlsToSettings();
-  TProfileFile file(F_AClock->WritableConfigPath());
+  SaveSettingsTo(F_AClock->WritableConfigPath(), ControlsToSettings());
+}
+
+void TF_Config::SaveSettingsTo(const std::string& path, const TSettings& s) {
+  TProfileFile file(path);
   WriteSettings(file, s);
   if (!file.UpdateFile()) ShowUnableToWrite(file.Path());
 }

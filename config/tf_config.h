@@ -47,6 +47,8 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
 
   // Frame and General page.
   void SaveSettings();
+  // The full save of s into the file at path; a refused write is shown in a box.
+  static void SaveSettingsTo(const std::string& path, const TSettings& s);
   void CheckBox1Click();
   void CheckBox7Click();
   void CheckBox8Click();

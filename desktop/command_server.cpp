@@ -70,7 +70,9 @@ class TSocketClient : public QObject {
 
  private:
   void OnReadable() {
-    char buffer[kMaxRequest + 1];
+    // All that has arrived is read, so that an over-long line that came whole is answered
+    // as unknown rather than dropped at the limit.
+    char buffer[4096];
     const ssize_t n = recv(Fd, buffer, sizeof buffer, 0);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
     if (n <= 0) return Finish();
