@@ -1,5 +1,6 @@
-// The program entry: names the application, applies the start-up gate, creates the clock
-// widget and runs the message loop until Exit.
+// The program entry: names the application, applies the start-up gate, wires the settings
+// store, the alarm engine, their views and the desktop layer together, and runs the message
+// loop until Exit.
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QFont>
@@ -12,15 +13,21 @@
 #include <optional>
 
 #include "aclock.h"
+#include "alarm_engine.h"
 #include "application.h"
+#include "autostart.h"
 #include "command_server.h"
+#include "config_options.h"
 #include "gen_func.h"
-#include "hotkey.h"
+#include "hotkey_x11.h"
 #include "message_box.h"
-#include "notifier.h"
+#include "notifier_dbus.h"
 #include "process_signals.h"
+#include "settings.h"
+#include "settings_store.h"
 #include "sound_output.h"
 #include "startup.h"
+#include "tf_config.h"
 
 namespace {
 
@@ -83,21 +90,33 @@ int main(int argc, char** argv) {
   std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput();
   std::unique_ptr<THotKeyPlatform> hotKeys = CreateHotKeyPlatform();
   std::unique_ptr<TNotifier> notifier = CreateDBusNotifier();
+  const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
+  const TDesktopPaths& paths = start.Paths;
+  std::unique_ptr<TSettingsStore> store;
+  std::unique_ptr<TAlarmEngine> engine;
   std::unique_ptr<TF_AClock> clock;
+  std::unique_ptr<TF_Config> dialog;
   try {
+    const std::string configDir = paths.ConfigDir;
+    store = std::make_unique<TSettingsStore>(
+        paths.ConfigFile.empty() ? ConfigPath(exeDir) : paths.ConfigFile, [configDir] {
+          // A folder that cannot be made shows as the refused write of the file itself.
+          if (!configDir.empty()) MakeUserDirs(configDir, nullptr);
+        });
+    store->Load();
     TClockDeps deps;
     deps.Sound = sound.get();
     deps.HotKeys = hotKeys.get();
     deps.Notifier = notifier.get();
-    deps.ExePath = QCoreApplication::applicationFilePath().toStdString();
-    deps.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
-    deps.ConfigFile = start.Paths.ConfigFile;
-    deps.ConfigDir = start.Paths.ConfigDir;
-    deps.SoundDir = start.Paths.SoundDir;
-    deps.AutostartFile = start.Paths.AutostartFile;
-    deps.AutostartExec = start.Paths.AutostartExec;
-    deps.TrayPresent = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
-    clock = std::make_unique<TF_AClock>(deps);
+    deps.SoundDir = paths.SoundDir.empty() ? exeDir : paths.SoundDir;
+    engine = std::make_unique<TAlarmEngine>(*store, deps);
+    TClockViewDeps view;
+    view.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    view.TrayPresent = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
+    engine->ApplyDisplaySettings();
+    clock = std::make_unique<TF_AClock>(*engine, *store, view);
+    engine->Start();
   } catch (const std::exception& e) {
     ShowException(QString::fromUtf8(e.what()));
     return 0;
@@ -105,16 +124,36 @@ int main(int argc, char** argv) {
     ShowException(QString());  // no message to show, as in the message loop
     return 0;
   }
-  hotKeys->OnHotKey = [&clock](int id) { clock->WMHotKey(id); };
-  QObject::connect(clock.get(), &TF_AClock::ExitRequested, &app, [] { QCoreApplication::exit(0); });
-  commands.SetHandler([&clock](TCommand command) { return clock->RunCommand(command); });
-  if (start.CommandLine.Command == TCommand::Configure) clock->RunCommand(TCommand::Configure);
+  // Most days nobody opens the dialog: it is built when first asked for, and stays.
+  QObject::connect(engine.get(), &TAlarmEngine::ConfigureRequested, [&] {
+    if (!dialog) {
+      dialog = std::make_unique<TF_Config>(*store, *engine);
+      TAutostartPort autostart;
+      autostart.File = paths.AutostartFile;
+      if (!paths.AutostartFile.empty()) {
+        const std::string file = paths.AutostartFile;
+        const std::string exec = paths.AutostartExec;
+        autostart.Exists = [file] { return AutostartExists(file); };
+        autostart.Write = [file, exec](std::string* error) {
+          return WriteAutostart(file, exec, error);
+        };
+        autostart.Remove = [file](std::string* error) { return RemoveAutostart(file, error); };
+      }
+      dialog->OptionsPage->SetAutostart(std::move(autostart));
+    }
+    dialog->ShowModalOrRaise();
+  });
+  QObject::connect(engine.get(), &TAlarmEngine::QuitRequested, &app,
+                   [] { QCoreApplication::exit(0); });
+  commands.SetHandler([&engine](TCommand command) { return engine->RunCommand(command); });
+  if (start.CommandLine.Command == TCommand::Configure) engine->RunCommand(TCommand::Configure);
   app.exec();
   commands.UnregisterFromBus();
-  hotKeys->OnHotKey = nullptr;
   // First the sound, so that no tone is waited out.
   sound->Shutdown();
+  dialog.reset();
   clock.reset();
+  engine.reset();
   hotKeys.reset();  // the grab is released and sent to the server now
   // Nothing is left to save. Tearing down the audio device (its thread and buffers, or a
   // sound server's stream), the libraries and the display connection one by one made Exit

@@ -29,11 +29,11 @@ echo "== fuzzing the settings loader"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"
-cp settings/fuzz_corpus/* "$work/corpus/"
+cp core/fuzz_corpus/* "$work/corpus/"
 # New inputs go to the copy; the kept corpus changes only by hand.
 rc=0
-build-asan/settings/fuzz_load -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
-  -dict=settings/fuzz_load.dict -artifact_prefix="$work/" "$work/corpus" >"$work/log" 2>&1 || rc=$?
+build-asan/core/fuzz_load -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
+  -dict=core/fuzz_load.dict -artifact_prefix="$work/" "$work/corpus" >"$work/log" 2>&1 || rc=$?
 grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss)' "$work/log" || true
 if [ "$rc" -ne 0 ]; then
   tail -n 40 "$work/log"

@@ -561,9 +561,3 @@ std::unique_ptr<TSoundOutput> CreateSdlSoundOutput() {
 std::unique_ptr<TSoundOutput> CreateSdlSoundOutput(const TSdlSoundOptions& options) {
   return std::make_unique<TSdlSoundOutput>(options);
 }
-
-bool SoundFileExists(const std::string& path) {
-  if (path.empty()) return false;
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "gen_func.h"
-#include "hotkey.h"
+#include "hotkey_x11.h"
 #include "window_helpers.h"
 
 namespace {

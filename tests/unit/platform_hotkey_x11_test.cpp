@@ -15,7 +15,7 @@
 
 #include "../support/xvfb_fixture.h"
 #include "gen_func.h"
-#include "hotkey.h"
+#include "hotkey_x11.h"
 #include "vk_keys.h"
 #include "window_helpers.h"
 

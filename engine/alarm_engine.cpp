@@ -1,0 +1,233 @@
+// The engine's life, the once-a-second tick and the schedule of signals and alarms.
+#include "alarm_engine.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+#include "hotkey.h"
+#include "notifier.h"
+#include "settings_store.h"
+#include "sound_output.h"
+#include "thr_beep.h"
+
+namespace {
+
+// Ticks land just after each whole second, so a new minute is seen as it begins.
+// A precise timer never fires early by the monotonic clock; the margin covers the wall
+// clock being slewed against it.
+constexpr int kTickLagMs = 3;
+
+QTimer* MakeTimer(QObject* owner, const char* name, int interval) {
+  auto* timer = new QTimer(owner);
+  timer->setObjectName(QLatin1String(name));
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setInterval(interval);
+  return timer;
+}
+
+}  // namespace
+
+TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* parent)
+    : QObject(parent), SettingsStore(store), Deps(std::move(deps)) {
+  setObjectName(QStringLiteral("AlarmEngine"));
+  ClkTimer = MakeTimer(this, "ClkTimer", 1);
+  connect(ClkTimer, &QTimer::timeout, this, &TAlarmEngine::ClkTimerTimer);
+  Timer1 = MakeTimer(this, "Timer1", 100);
+  connect(Timer1, &QTimer::timeout, this, &TAlarmEngine::Timer1Timer);
+  Timer2 = MakeTimer(this, "Timer2", 1000);
+  connect(Timer2, &QTimer::timeout, this, &TAlarmEngine::Timer2Timer);
+  ActiveTimer = MakeTimer(this, "ActiveTimer", 1000);
+  connect(ActiveTimer, &QTimer::timeout, this, &TAlarmEngine::ActiveTimerTimer);
+  SWTimer = MakeTimer(this, "SWTimer", 100);
+  connect(SWTimer, &QTimer::timeout, this, &TAlarmEngine::SWTimerTimer);
+  if (Deps.Notifier)
+    Deps.Notifier->OnAction = [this](const std::string& action) { NotifierAction(action); };
+  if (Deps.HotKeys) Deps.HotKeys->OnHotKey = [this](int id) { WMHotKey(id); };
+}
+
+TAlarmEngine::~TAlarmEngine() {
+  if (Deps.Notifier) Deps.Notifier->OnAction = nullptr;
+  if (Deps.HotKeys) Deps.HotKeys->OnHotKey = nullptr;
+  // A tone still sounding is not waited for by the user, but its thread must end before
+  // the object that owns it goes.
+  if (BeepThread) {
+    BeepThread->wait();
+    delete BeepThread;
+    BeepThread = nullptr;
+  }
+}
+
+void TAlarmEngine::Start() {
+  ApplyDisplaySettings();
+  ClkTimer->setInterval(1);
+  ClkTimer->start();
+}
+
+const TSettings& TAlarmEngine::Settings() const {
+  return SettingsStore.Settings();
+}
+
+TSystemTime TAlarmEngine::ReadLocalTime() const {
+  return Deps.LocalTime ? Deps.LocalTime() : GetLocalTime();
+}
+
+int64_t TAlarmEngine::ReadWallSeconds() const {
+  return Deps.Wall ? Deps.Wall() : GetWallSeconds();
+}
+
+int64_t TAlarmEngine::ReadMonotonicMs() const {
+  return Deps.Monotonic ? Deps.Monotonic() : GetBootMilliseconds();
+}
+
+void TAlarmEngine::CopyDisplayFlags(const TSettings& s) {
+  if (s.OsdEnable) {
+    ShowTime = s.OsdShowDigitalTime;
+    ShowDate = s.OsdDayOfDate;
+    ShowDay = s.OsdDayOfWeek;
+    ShowSeconds = s.OsdSeconds;
+    FlashSeconds = s.OsdFlashSI;
+  } else {
+    ShowTime = ShowDate = ShowDay = ShowSeconds = FlashSeconds = false;
+  }
+}
+
+void TAlarmEngine::ApplyDisplaySettings() {
+  const TSettings& s = Settings();
+  CopyDisplayFlags(s);
+  FaceNow.OsdEnabled = s.OsdEnable;
+  FaceNow.Translucency = s.Translucency;
+  emit FaceChanged();
+}
+
+void TAlarmEngine::SetOsdEnabled(bool on) {
+  SettingsStore.Set(&TSettings::OsdEnable, on);
+  CopyDisplayFlags(Settings());
+  FaceNow.OsdEnabled = on;
+  TickNow();
+  emit FaceChanged();
+}
+
+void TAlarmEngine::TickNow() {
+  ClkTimer->setInterval(1);
+}
+
+void TAlarmEngine::ClkTimerTimer() {
+  const TSystemTime now = ReadLocalTime();
+  const int interval = 1000 - std::clamp(now.wMilliseconds, 0, 999) + kTickLagMs;
+  if (ClkTimer->interval() != interval) ClkTimer->setInterval(interval);
+
+  const auto hour = static_cast<uint32_t>(now.wHour);
+  const auto minute = static_cast<uint32_t>(now.wMinute);
+  const bool newMinute = hour != LastHour || minute != LastMinute;
+  if (newMinute) {
+    FaceNow.Hour = now.wHour;
+    FaceNow.Minute = now.wMinute;
+    FaceNow.TimeText = PadNumber(now.wHour, 2, '0') + ":" + PadNumber(now.wMinute, 2, '0');
+  }
+  FaceNow.TimeShown = ShowTime;
+  if (ShowSeconds) {
+    FaceNow.QuarterShown = FlashSeconds ? !FaceNow.QuarterShown : true;
+    FaceNow.Quarter = QuarterOfSecond(now.wSecond);
+  } else {
+    FaceNow.QuarterShown = false;
+  }
+  FaceNow.DateText = PadNumber(now.wDay, 2, ' ');
+  FaceNow.DateShown = ShowDate;
+  FaceNow.DayText = WeekdayName(now.wDayOfWeek);
+  FaceNow.DayShown = ShowDay;
+
+  // The settings are read once a tick and handed on.
+  const TSettings& s = Settings();
+  ScheduleTick(now, newMinute, s);
+  WarmSoundAhead(now, s);
+
+  LastHour = hour;
+  LastMinute = minute;
+  if (!IsAlerting) FaceNow.AlarmMarkShown = false;
+  emit FaceChanged();
+  emit Ticked();
+}
+
+void TAlarmEngine::ScheduleTick(const TSystemTime& now, bool newMinute, const TSettings& s) {
+  const int interval = s.SignalInterval;
+  if (interval != 0 && newMinute && SignalDue(interval, now.wMinute)) {
+    if (s.SignalUseSoundCard) {
+      const std::string file =
+          LevelSoundFile(Deps.SoundDir, "signal_", s.SignalSCmode, s.SignalExternalFile);
+      if (SoundFileExists(file)) Deps.Sound->PlaySound(file, SND_ASYNC);
+    }
+    if (s.SignalUsePCSpeaker) {
+      const int frequency = SignalBeepFrequency(s.SignalPCmode);
+      if (frequency) Deps.Sound->Beep(frequency, kSignalBeepMs);
+    }
+  }
+  ScheduleAlarms(ReadWallSeconds(), s);
+  ScheduleSnooze(s);
+}
+
+void TAlarmEngine::ScheduleAlarms(int64_t wall, const TSettings& s) {
+  std::vector<TScheduledAlarm> alarms;
+  alarms.reserve(s.Alarms.size());
+  // A time that is not HH:MM (a hand-edited file) can never be due: the alarm is skipped.
+  for (const TAlarmEntry& alarm : s.Alarms)
+    alarms.push_back({alarm.Name, alarm.Time, alarm.DayMask, alarm.Enabled});
+  const TDueAlarms due = DueAlarms(LastWall, wall, alarms, s.LateLimit, Rung);
+  LastWall = wall;
+
+  const bool anyLate = std::any_of(due.Ring.begin(), due.Ring.end(),
+                                   [](const TDueOccurrence& o) { return o.LateMinutes > 0; });
+  if (!anyLate) {
+    // On time: each due alarm starts its alert, as it always has.
+    for (const TDueOccurrence& o : due.Ring) StartAlert({o.Name, o.Time, 0});
+  } else {
+    // Caught up after a sleep or a clock step: all of them make one alert.
+    TAlertInfo info{due.Ring.front().Name, due.Ring.front().Time, due.Ring.front().LateMinutes};
+    for (size_t i = 1; i < due.Ring.size(); ++i) info.Summary += ", " + due.Ring[i].Name;
+    StartAlert(info);
+  }
+  std::vector<std::string> missed;
+  for (const TDueOccurrence& o : due.Missed) missed.push_back(o.Name + " at " + o.Time);
+  if (!missed.empty()) ShowMissed(missed);
+}
+
+// Opening the sound device takes a while (loading the libraries, reaching the sound
+// server), too long for a sound that should start with its minute: a few seconds before a
+// minute that sounds, the device is opened ahead.
+void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s) {
+  if (!WarmSecond(now.wSecond)) return;
+  const TWallMinute next =
+      NextWallMinute(now.wYear, now.wMonth, now.wDay, now.wDayOfWeek, now.wHour, now.wMinute);
+  if (SoundDueAt(next, s)) Deps.Sound->Prepare();
+}
+
+bool TAlarmEngine::SoundDueAt(const TWallMinute& minute, const TSettings& s) const {
+  if ((s.SignalUseSoundCard || s.SignalUsePCSpeaker) && SignalDue(s.SignalInterval, minute.Minute))
+    return true;
+  if (!s.AlarmUseSoundCard && !s.AlarmUsePCSpeaker) return false;
+  for (const TAlarmEntry& alarm : s.Alarms) {
+    if (AlarmDue(alarm.Time, alarm.DayMask, alarm.Enabled, minute.DayOfWeek, minute.Hour,
+                 minute.Minute))
+      return true;
+  }
+  return false;
+}
+
+bool TAlarmEngine::RunCommand(TCommand command) {
+  switch (command) {
+    case TCommand::Show:
+      emit ShowRequested();
+      return true;
+    case TCommand::Configure:
+      emit ConfigureRequested();
+      return true;
+    case TCommand::Silence:
+      return Silence();
+    case TCommand::Snooze:
+      return Snooze();
+    case TCommand::Quit:
+      emit QuitRequested();
+      return true;
+  }
+  return false;
+}

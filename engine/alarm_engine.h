@@ -1,0 +1,236 @@
+// The alarm clock itself: the once-a-second tick, the timed signal, the due alarms (late ones
+// caught up, none twice), the alert that rings until silenced (sound, melody, hot key,
+// notification, blinking), snooze, the two countdowns and the stopwatch. Everything that
+// changes while the clock runs lives here; the clock widget and the dialog only show it and
+// forward what the user does. It reaches the world only through TClockDeps.
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "alarm_schedule.h"
+#include "clock_logic.h"
+#include "commands.h"
+#include "gen_func.h"
+#include "local_time.h"
+
+class QTimer;
+class THotKeyPlatform;
+class TNotifier;
+class TSettingsStore;
+class TSoundOutput;
+class TTBeep;
+struct TSettings;
+
+// What the engine needs from the world; tests hand in fakes.
+struct TClockDeps {
+  TSoundOutput* Sound = nullptr;
+  THotKeyPlatform* HotKeys = nullptr;
+  TNotifier* Notifier = nullptr;
+  TLocalTimeSource LocalTime;  // empty: the system clock
+  TWallClock Wall;             // empty: the system clock
+  TMonotonicClock Monotonic;   // empty: CLOCK_BOOTTIME
+  std::string SoundDir;        // the built-in sound files, with a trailing slash
+};
+
+// What an alert tells the desktop notification: the alarm's name (or the timer), its time and
+// how late it rings.
+struct TAlertInfo {
+  std::string Summary = "Dawnrook";
+  std::string Time;
+  int LateMinutes = 0;
+};
+
+// What the clock face shows now.
+struct TFace {
+  int Hour = 0;  // the hands
+  int Minute = 0;
+  std::string TimeText = "00:00";
+  bool TimeShown = false;
+  int Quarter = 0;  // the quarter-minute picture
+  bool QuarterShown = false;
+  std::string DateText = "22";
+  bool DateShown = false;
+  std::string DayText = "FR";
+  bool DayShown = false;
+  bool AlarmMarkShown = false;  // "ALARM", blinking while an alert rings
+  bool OsdEnabled = true;       // the menu's "Enable OSD" check
+  int Translucency = 0;         // 0 opaque .. 255
+  friend bool operator==(const TFace&, const TFace&) = default;
+};
+
+struct TCountdown {
+  std::string Display = "000:00:00";
+  bool Running = false;
+};
+
+struct TStopwatch {
+  std::string Display = "0000:00.0";
+  std::string Lap = "0000:00.0";
+  bool Running = false;
+};
+
+class TAlarmEngine : public QObject {
+  Q_OBJECT
+
+ public:
+  TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* parent = nullptr);
+  ~TAlarmEngine() override;
+
+  // Takes the display settings and starts the tick (its first run comes at once).
+  void Start();
+
+  // --- What the views show.
+  const TFace& Face() const { return FaceNow; }
+  bool Alerting() const { return IsAlerting; }
+  // The tray icon's picture: 0..3 while an alert rings, 4 at rest.
+  int TrayFrame() const { return Frame; }
+  std::string ToolTip() const;
+  const TAlertInfo& CurrentAlert() const { return Alert; }
+  // "HH:MM" of a pending snooze, empty when none is pending.
+  const std::string& SnoozedUntil() const { return SnoozeUntil; }
+  const TCountdown& Countdown(int timer) const;  // 1 or 2
+  const TStopwatch& Stopwatch() const { return Watch; }
+  const std::string& SoundDir() const { return Deps.SoundDir; }
+  TSettingsStore& Store() const { return SettingsStore; }
+
+  // --- Commands.
+  // From a later start or over D-Bus; returns what Silence answers.
+  bool RunCommand(TCommand command);
+  // Rings until silenced; a second start while ringing starts it anew.
+  void StartAlert();
+  void StartAlert(const TAlertInfo& info);
+  void StartTimerAlert(const std::string& name);
+  void StopAlert();
+  // Stops a ringing alert; false when nothing rang.
+  bool Silence();
+  // Silences a ringing alert and rings it again after the snooze minutes; false when nothing
+  // rang.
+  bool Snooze();
+  // The alarm-off hot key is let go (the hot-key field is being edited).
+  void ReleaseAlertHotKey();
+  // A registered hot key was pressed.
+  void WMHotKey(int id);
+  // "stop" or "snooze" from the alert's notification.
+  void NotifierAction(const std::string& action);
+  // Plays a melody (a preview plays it once).
+  void StartMelody(int index, bool once);
+  // Previews of the sound choices: a file once or looped, a signal tone; StopSound ends the
+  // file that plays.
+  void PlayPreview(const std::string& file, bool loop);
+  void StopSound();
+  void PreviewBeep(int frequency);
+  // The face takes the display flags and translucency of the settings (at start, when the
+  // dialog closes, and from the menu's "Enable OSD").
+  void ApplyDisplaySettings();
+  // The menu's "Enable OSD": switches the display on or off.
+  void SetOsdEnabled(bool on);
+  // The next tick comes at once instead of at the next whole second.
+  void TickNow();
+
+  // Countdown timers: a field stepped by a held arrow (code: |1..3| timer 1 hours, minutes,
+  // seconds; |4..6| timer 2; the sign is the direction), start, and stop-or-reset (which also
+  // silences any alert).
+  void StepCountdownField(int code);
+  void StartCountdown(int timer);
+  void StopOrResetCountdown(int timer);
+  // Stopwatch: start, lap, and stop-or-reset.
+  void StartStopwatch();
+  void LapStopwatch();
+  void StopOrResetStopwatch();
+
+  // --- The timers' work, each run by its timer; tests run them at the fake clock's time.
+  // The clock tick: face, signal, alarms, snooze.
+  void ClkTimerTimer();
+  // The blinking of an alert.
+  void Timer1Timer();
+  // The next note of the melody.
+  void Timer2Timer();
+  // Counts running countdowns down.
+  void ActiveTimerTimer();
+  // Steps a running stopwatch.
+  void SWTimerTimer();
+
+  // Milliseconds that go on counting while the machine sleeps.
+  int64_t ReadMonotonicMs() const;
+
+ signals:
+  void FaceChanged();
+  // A tick has run (once a second).
+  void Ticked();
+  // The tray icon's frame or tooltip changed.
+  void TrayChanged();
+  void AlertingChanged(bool alerting);
+  void CountdownsChanged();
+  void StopwatchChanged();
+  // Commands for the views.
+  void ShowRequested();
+  void ConfigureRequested();
+  void QuitRequested();
+
+ private:
+  const TSettings& Settings() const;
+  TSystemTime ReadLocalTime() const;
+  int64_t ReadWallSeconds() const;
+  void CopyDisplayFlags(const TSettings& s);
+  void ScheduleTick(const TSystemTime& now, bool newMinute, const TSettings& s);
+  void ScheduleAlarms(int64_t wall, const TSettings& s);
+  void ScheduleSnooze(const TSettings& s);
+  void WarmSoundAhead(const TSystemTime& now, const TSettings& s);
+  bool SoundDueAt(const TWallMinute& minute, const TSettings& s) const;
+  void NotifyAlert(const TAlertInfo& info);
+  void ShowMissed(const std::vector<std::string>& lines);
+  void SetFrame(int frame);
+  void ithBeepTerminate(TTBeep* sender);
+  void SetCountdownRunning(int timer, bool running);
+
+  TSettingsStore& SettingsStore;
+  TClockDeps Deps;
+
+  // The tick.
+  QTimer* ClkTimer = nullptr;
+  uint32_t LastHour = 99;
+  uint32_t LastMinute = 99;
+  TFace FaceNow;
+  bool ShowTime = false;
+  bool ShowDate = false;
+  bool ShowDay = false;
+  bool ShowSeconds = false;
+  bool FlashSeconds = false;
+
+  // The schedule's memory: the last tick's wall time and the occurrences that have rung.
+  std::optional<int64_t> LastWall;
+  TRungRecord Rung;
+
+  // The alert.
+  bool IsAlerting = false;
+  TAlertInfo Alert;
+  uint16_t AlertAtom = 0;
+  QTimer* Timer1 = nullptr;
+  int Timer1Tag = -1;  // tray animation frame
+  int Frame = 4;
+
+  // The melody.
+  QTimer* Timer2 = nullptr;
+  int Timer2Tag = -1;  // melody position
+  std::vector<TNote> Melody;
+  bool MelodyOnce = false;
+  TTBeep* BeepThread = nullptr;
+
+  // A pending snooze, due on the monotonic clock; it ends with the program.
+  std::optional<int64_t> SnoozeDueMs;
+  TAlertInfo SnoozedAlert;
+  std::string SnoozeUntil;  // "07:40"
+
+  // Countdowns and stopwatch, stepped by the monotonic time since their last step.
+  QTimer* ActiveTimer = nullptr;
+  TCountdown Countdowns[2];
+  int64_t CountdownStepMs[2] = {0, 0};
+  QTimer* SWTimer = nullptr;
+  TStopwatch Watch;
+  int64_t SWStepMs = 0;
+};

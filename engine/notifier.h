@@ -1,0 +1,18 @@
+// Desktop notifications for the alert: one that says what rings, with Stop and Snooze where
+// the server offers actions, and one for alarms that were missed.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class TNotifier {
+ public:
+  virtual ~TNotifier() = default;
+  // Shows the alert's notification, replacing the earlier one.
+  virtual void ShowAlert(const std::string& summary, const std::string& body) = 0;
+  // The alert ended another way.
+  virtual void CloseAlert() = 0;
+  virtual void ShowMissed(const std::string& summary, const std::string& body) = 0;
+  // "stop" or "snooze", from the alert's notification.
+  std::function<void(const std::string& action)> OnAction;
+};

@@ -1,0 +1,196 @@
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "notifier_dbus.h"
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+// Long enough for a server that is started on demand.
+constexpr int kCapabilitiesTimeoutMs = 3000;
+constexpr qint64 kRetryMs = 10 * 60 * 1000;
+
+// The session bus when the session has one. Without an address libdbus would start a bus of
+// its own (autolaunch), which holds up the start and on which no server listens.
+QDBusConnection SessionBusIfAny() {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+      (runtime.isEmpty() || !QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/bus")))
+    return QDBusConnection(QStringLiteral("dawnrook-no-bus"));
+  return QDBusConnection::sessionBus();
+}
+
+class TDBusNotifier : public QObject, public TNotifier {
+  Q_OBJECT
+
+ public:
+  TDBusNotifier() : Bus(SessionBusIfAny()) {
+    if (!Bus.isConnected()) {
+      Warn("no session bus");
+      return;
+    }
+    Bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                SLOT(ActionInvoked(uint, QString)));
+    Bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                SLOT(NotificationClosed(uint, uint)));
+    Ready();  // asks for the capabilities now, so that the first alert need not wait
+  }
+
+  void ShowAlert(const std::string& summary, const std::string& body) override {
+    if (Ready())
+      Send(AlertId, summary, body, true);
+    else
+      WaitingAlert = {summary, body};
+  }
+  void CloseAlert() override {
+    WaitingAlert.reset();
+    if (AlertId != 0) Close(AlertId);
+    AlertId = 0;
+    CloseWhenShown = AlertPending;
+  }
+  void ShowMissed(const std::string& summary, const std::string& body) override {
+    if (Ready())
+      Send(MissedId, summary, body, false);
+    else
+      WaitingMissed = {summary, body};
+  }
+
+ private:
+  // Whether the server's capabilities are known; if not, asks for them (without blocking: a
+  // server started on demand takes its time) and sends what waits once they come.
+  bool Ready() {
+    if (!Bus.isConnected()) return false;
+    if (Capabilities) return true;
+    // A server that did not answer is asked again only now and then.
+    if (Asking || (LastAsked.isValid() && !LastAsked.hasExpired(kRetryMs))) return false;
+    Asking = true;
+    LastAsked.start();
+    QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                    QStringLiteral("GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(m, kCapabilitiesTimeoutMs), this);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+          w->deleteLater();
+          Asking = false;
+          const QDBusPendingReply<QStringList> reply = *w;
+          if (reply.isError()) {
+            Warn("no notification server (" + reply.error().name().toStdString() + ")");
+            WaitingAlert.reset();
+            WaitingMissed.reset();
+            return;
+          }
+          Capabilities = reply.value();
+          if (auto a = std::exchange(WaitingAlert, std::nullopt))
+            Send(AlertId, a->first, a->second, true);
+          if (auto m = std::exchange(WaitingMissed, std::nullopt))
+            Send(MissedId, m->first, m->second, false);
+        });
+    return false;
+  }
+
+  void Send(uint& id, const std::string& summary, const std::string& body, bool alert) {
+    QStringList actions;
+    if (alert && Capabilities->contains(QStringLiteral("actions")))
+      actions = {QStringLiteral("stop"), QStringLiteral("Stop"), QStringLiteral("snooze"),
+                 QStringLiteral("Snooze")};
+    QVariantMap hints;
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(alert ? 2 : 1));
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.dawnrook.Dawnrook"));
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    m << QStringLiteral("Dawnrook") << id << QStringLiteral("org.dawnrook.Dawnrook")
+      << QString::fromStdString(summary) << QString::fromStdString(body) << actions << hints
+      << (alert ? 0 : -1);
+    if (alert && AlertPending) {
+      // Two alerts in one go: the second replaces the first once its id is known.
+      Queued = {summary, body};
+      return;
+    }
+    if (alert) {
+      AlertPending = true;
+      CloseWhenShown = false;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(m), this);
+    uint* target = &id;
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                     [this, target, alert](QDBusPendingCallWatcher* w) {
+                       w->deleteLater();
+                       const QDBusPendingReply<uint> reply = *w;
+                       if (alert) AlertPending = false;
+                       if (reply.isError()) {
+                         Warn("notification refused (" + reply.error().name().toStdString() + ")");
+                         return;
+                       }
+                       *target = reply.value();
+                       if (!alert) return;
+                       // The alert ended while the server was still answering.
+                       if (CloseWhenShown) {
+                         Queued.reset();
+                         CloseAlert();
+                       } else if (Queued) {
+                         const auto [s, b] = *Queued;
+                         Queued.reset();
+                         Send(AlertId, s, b, true);
+                       }
+                     });
+  }
+
+  void Close(uint id) {
+    QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                    QStringLiteral("CloseNotification"));
+    m << id;
+    Bus.asyncCall(m);
+  }
+
+ private slots:
+  void ActionInvoked(uint id, const QString& key) {
+    if (id != 0 && id == AlertId && OnAction) OnAction(key.toStdString());
+  }
+  void NotificationClosed(uint id, uint) {
+    // Dismissed (or expired): the alarm rings on; a later alert starts a fresh notification.
+    if (id == AlertId) AlertId = 0;
+    if (id == MissedId) MissedId = 0;
+  }
+
+ private:
+  void Warn(const std::string& why) {
+    if (Warned) return;
+    Warned = true;
+    std::fprintf(stderr, "dawnrook: desktop notifications are off: %s\n", why.c_str());
+  }
+
+  QDBusConnection Bus;
+  std::optional<QStringList> Capabilities;
+  QElapsedTimer LastAsked;
+  bool Asking = false;
+  std::optional<std::pair<std::string, std::string>> WaitingAlert;
+  std::optional<std::pair<std::string, std::string>> WaitingMissed;
+  uint AlertId = 0;
+  uint MissedId = 0;
+  bool AlertPending = false;
+  std::optional<std::pair<std::string, std::string>> Queued;
+  bool CloseWhenShown = false;
+  bool Warned = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TNotifier> CreateDBusNotifier() {
+  return std::make_unique<TDBusNotifier>();
+}
+
+#include "notifier_dbus.moc"

@@ -1,0 +1,124 @@
+// The clock widget: a borderless, colour-keyed window with the face, the hands, the labels
+// and the tray icon. A view of the alarm engine: it paints what the engine's face shows and
+// hands what the user does (a press on the face, a drag, the menu tab, the tray icon, the
+// menu) to the engine and the settings store.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QVector>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
+class TAlarmEngine;
+class TSettingsStore;
+
+// What the widget needs beside the engine and the store.
+struct TClockViewDeps {
+  // Whether a tray host is there; the widget stays reachable without one.
+  bool TrayAvailable = true;
+  // Asked at every tick: a host that goes away while the widget is hidden shows it again.
+  // Empty: the host is taken to stay.
+  std::function<bool()> TrayPresent;
+  // Whether the configuration dialog shows: meanwhile the widget takes no mouse input, as
+  // under a modal dialog. Empty: never.
+  std::function<bool()> DialogShowing;
+};
+
+// The hand layer: a white 85x77 picture whose white pixels are see-through.
+class THandLayer : public QWidget {
+ public:
+  explicit THandLayer(QWidget* parent);
+  const QImage& Picture() const { return Image; }
+  void DrawHands(int hour, int minute);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage Image;
+  QPixmap Shown;
+};
+
+class TF_AClock : public QWidget {
+  Q_OBJECT
+
+ public:
+  TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps deps,
+            QWidget* parent = nullptr);
+  ~TF_AClock() override;
+
+  // The tray icon's picture now (0..3 while an alert rings, 4 at rest) and its tooltip.
+  int TrayIconIndex() const { return TrayIndex; }
+  QString TrayToolTip() const;
+  // The menu, as the tray icon and the menu tab pop it up.
+  QMenu* Menu() const { return MainPopup; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateTray();
+  void FormCreate();
+  void PlaceFromSettings();
+  void ShowFace();
+  void ShowTray();
+  void CheckTrayHost();
+  void ShowClock();
+
+  // What the user does.
+  void UpImageMouseDown(QWidget* sender, QPoint pos);
+  void UpImageMouseMove(Qt::MouseButtons buttons);
+  void UpImageMouseUp();
+  void MenuAreaMouseUp();
+  void TrayIconMouseUp();
+  void mConfigureClick();
+  void mEnableOSDClick();
+  void mHideShowClick();
+  void mExitClick();
+  void FormClose();
+  void AppEventsDeactivate();
+  void PopupMenuAtCursor();
+  void WriteVisibleNow(bool visible);
+
+  TAlarmEngine& Engine;
+  TSettingsStore& Store;
+  TClockViewDeps Deps;
+
+  int32_t DragX = 0;
+  int32_t DragY = 0;
+  int ShownQuarter = -1;
+  int DrawnHour = -1;
+  int DrawnMinute = -1;
+  int ShownTranslucency = -1;
+  int TrayIndex = 4;
+
+  // Controls, bottom to top.
+  QLabel* Background = nullptr;
+  THandLayer* UpImage = nullptr;
+  QWidget* MenuArea = nullptr;
+  QLabel* TimeLabel = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* DateLabel = nullptr;
+  QLabel* DayLabel = nullptr;
+  QLabel* Label1 = nullptr;
+  QVector<QPixmap> ImageList1;
+  QMenu* MainPopup = nullptr;
+  QAction* mConfigure = nullptr;
+  QAction* mEnableOSD = nullptr;
+  QAction* N2 = nullptr;
+  QAction* mHideShow = nullptr;
+  QAction* N1 = nullptr;
+  QAction* mExit = nullptr;
+  QSystemTrayIcon* TrayIcon = nullptr;
+  QVector<QIcon> TrayImages;
+};

@@ -1,0 +1,284 @@
+// The widget form: controls, tray icon, start-up, and painting the engine's face.
+#include <malloc.h>
+#include <QAction>
+#include <QApplication>
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "aclock.h"
+#include "alarm_engine.h"
+#include "clock_logic.h"
+#include "settings_store.h"
+#include "window_helpers.h"
+
+namespace {
+
+const QColor kLabelColour(192, 192, 192);
+const QColor kSeeThrough(255, 255, 255);
+const QColor kHandColour(23, 35, 64);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
+                  Qt::Alignment align) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  label->setAlignment(align | Qt::AlignVCenter);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(8);
+  font.setBold(true);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, kLabelColour);
+  label->setPalette(palette);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  return label;
+}
+
+// Read as PNG only: a reader left to detect the format loads every image plugin there is
+// to ask it first, and they stay in memory.
+QImage ReadPicture(const QString& name) {
+  QImageReader reader(QStringLiteral(":/assets/") + name + QStringLiteral(".png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+QPixmap Picture(const QString& name) {
+  return QPixmap::fromImage(ReadPicture(name));
+}
+
+}  // namespace
+
+THandLayer::THandLayer(QWidget* parent) : QWidget(parent), Image(85, 77, QImage::Format_RGB32) {
+  Image.fill(kSeeThrough);
+  Shown = QPixmap::fromImage(Image);
+}
+
+void THandLayer::DrawHands(int hour, int minute) {
+  Image.fill(Qt::white);
+  {
+    QPainter painter(&Image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(kHandColour);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    const QPoint centre(kHandCentreX, kHandCentreY);
+    pen.setWidth(2);
+    painter.setPen(pen);
+    const THandPoint m = MinuteHandEnd(minute);
+    painter.drawLine(centre, QPoint(m.X, m.Y));
+    pen.setWidth(3);
+    painter.setPen(pen);
+    const THandPoint h = HourHandEnd(hour, minute);
+    painter.drawLine(centre, QPoint(h.X, h.Y));
+  }
+  Shown = QPixmap::fromImage(Image);
+  Shown.setMask(QBitmap::fromImage(Image.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
+  update();
+}
+
+void THandLayer::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, Shown);
+}
+
+TF_AClock::TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps deps,
+                     QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
+      Engine(engine),
+      Store(store),
+      Deps(std::move(deps)) {
+  setObjectName(QStringLiteral("F_AClock"));
+  setWindowTitle(QStringLiteral("AClock"));
+  CreateControls();
+  CreateTray();
+  connect(&Engine, &TAlarmEngine::FaceChanged, this, &TF_AClock::ShowFace);
+  connect(&Engine, &TAlarmEngine::Ticked, this, &TF_AClock::CheckTrayHost);
+  connect(&Engine, &TAlarmEngine::TrayChanged, this, &TF_AClock::ShowTray);
+  connect(&Engine, &TAlarmEngine::ShowRequested, this, &TF_AClock::ShowClock);
+  FormCreate();
+}
+
+TF_AClock::~TF_AClock() = default;
+
+void TF_AClock::CreateControls() {
+  setFixedSize(148, 82);
+  move(376, 230);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kSeeThrough);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  QImage face = ReadPicture(QStringLiteral("face"));
+  if (face.isNull()) {
+    face = QImage(85, 77, QImage::Format_RGB32);
+    face.fill(QColor(40, 70, 140));
+  }
+  face = face.convertToFormat(QImage::Format_RGB32);
+  Background = new QLabel(this);
+  Background->setObjectName(QStringLiteral("Background"));
+  Background->setPixmap(QPixmap::fromImage(face));
+  Background->setGeometry(0, 0, face.width(), face.height());
+  // Every white pixel of the window is see-through; only the face shows.
+  setMask(QBitmap::fromImage(face.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
+
+  UpImage = new THandLayer(this);
+  UpImage->setObjectName(QStringLiteral("UpImage"));
+  UpImage->setGeometry(0, 0, 85, 77);
+
+  MenuArea = new QWidget(this);
+  MenuArea->setObjectName(QStringLiteral("MenuArea"));
+  MenuArea->setGeometry(64, 0, 21, 21);
+
+  TimeLabel = MakeLabel(this, "TimeLabel", {24, 46, 33, 13}, "00:00", Qt::AlignHCenter);
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(35, 33, 9, 9);
+  Image1->setAttribute(Qt::WA_TranslucentBackground);
+  DateLabel = MakeLabel(this, "DateLabel", {47, 24, 17, 13}, "22", Qt::AlignLeft);
+  DayLabel = MakeLabel(this, "DayLabel", {18, 29, 17, 13}, "FR", Qt::AlignHCenter);
+  Label1 = MakeLabel(this, "Label1", {25, 14, 33, 13}, "ALARM", Qt::AlignHCenter);
+  Label1->hide();
+
+  for (QWidget* w : {static_cast<QWidget*>(UpImage), MenuArea, static_cast<QWidget*>(TimeLabel),
+                     static_cast<QWidget*>(Image1), static_cast<QWidget*>(DateLabel),
+                     static_cast<QWidget*>(DayLabel), static_cast<QWidget*>(Label1)})
+    w->installEventFilter(this);
+
+  for (int k = 0; k < 4; ++k) ImageList1.append(Picture(QStringLiteral("quarter%1").arg(k)));
+
+  MainPopup = new QMenu(this);
+  MainPopup->setObjectName(QStringLiteral("MainPopup"));
+  mConfigure = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_configure"))),
+                                    QStringLiteral("Configure"));
+  mEnableOSD = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_osd"))),
+                                    QStringLiteral("Enable OSD"));
+  mEnableOSD->setCheckable(true);
+  N2 = MainPopup->addSeparator();
+  mHideShow = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_hideshow"))),
+                                   QStringLiteral("Hide clock"));
+  N1 = MainPopup->addSeparator();
+  mExit = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_exit"))), QStringLiteral("Exit"));
+  // The handlers keep the check mark themselves.
+  connect(mConfigure, &QAction::triggered, this, &TF_AClock::mConfigureClick);
+  connect(mEnableOSD, &QAction::triggered, this, &TF_AClock::mEnableOSDClick);
+  connect(mHideShow, &QAction::triggered, this, &TF_AClock::mHideShowClick);
+  connect(mExit, &QAction::triggered, this, &TF_AClock::mExitClick);
+
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    if (s == Qt::ApplicationInactive) AppEventsDeactivate();
+  });
+}
+
+void TF_AClock::CreateTray() {
+  for (int k = 0; k < 5; ++k) TrayImages.append(QIcon(Picture(QStringLiteral("tray%1").arg(k))));
+  TrayIcon = new QSystemTrayIcon(this);
+  TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+  TrayIcon->setToolTip(TrayToolTip());
+  TrayIcon->setIcon(TrayImages.value(4));
+  // No context menu on the icon: every button's release opens the menu through the program.
+  connect(TrayIcon, &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context ||
+                reason == QSystemTrayIcon::MiddleClick)
+              TrayIconMouseUp();
+          });
+  TrayIcon->show();
+}
+
+void TF_AClock::FormCreate() {
+  PlaceFromSettings();
+  const bool visible = Store.Settings().PositionVisible;
+  SetSkipTaskbar(this);
+  show();
+  // Without a tray host a hidden widget could never be brought back.
+  if (!visible && Deps.TrayAvailable) {
+    hide();
+    mHideShow->setText(QStringLiteral("Restore clock"));
+  } else {
+    mHideShow->setText(QStringLiteral("Hide clock"));
+  }
+  ShowFace();
+  // Building the forms and their pictures leaves freed heap behind; once the window and
+  // the tray icon are up, give it back for the hours the clock sits idle.
+  QTimer::singleShot(2000, this, [] { malloc_trim(0); });
+}
+
+void TF_AClock::PlaceFromSettings() {
+  int left = Store.Settings().PositionLeft;
+  int top = Store.Settings().PositionTop;
+  // Keep the widget reachable on the whole desktop (all monitors together).
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desktop = screen->virtualGeometry();
+    const int width = desktop.x() + desktop.width();
+    const int height = desktop.y() + desktop.height();
+    // In 64 bits: a stored edge near the int limit must not overflow.
+    if (int64_t{width} < int64_t{left} + 20) left = width - 85;
+    if (int64_t{height} < int64_t{top} + 20) top = height - 85;
+  }
+  move(left, top);
+}
+
+void TF_AClock::ShowFace() {
+  const TFace& face = Engine.Face();
+  if (face.Hour != DrawnHour || face.Minute != DrawnMinute) {
+    UpImage->DrawHands(face.Hour, face.Minute);
+    DrawnHour = face.Hour;
+    DrawnMinute = face.Minute;
+  }
+  TimeLabel->setText(QString::fromStdString(face.TimeText));
+  TimeLabel->setVisible(face.TimeShown);
+  if (face.QuarterShown && face.Quarter != ShownQuarter) {
+    Image1->setPixmap(ImageList1.value(face.Quarter));
+    ShownQuarter = face.Quarter;
+  }
+  Image1->setVisible(face.QuarterShown);
+  DateLabel->setText(QString::fromStdString(face.DateText));
+  DateLabel->setVisible(face.DateShown);
+  DayLabel->setText(QString::fromStdString(face.DayText));
+  DayLabel->setVisible(face.DayShown);
+  Label1->setVisible(face.AlarmMarkShown);
+  mEnableOSD->setChecked(face.OsdEnabled);
+  if (face.Translucency != ShownTranslucency) {
+    setWindowOpacity((255 - face.Translucency) / 255.0);
+    ShownTranslucency = face.Translucency;
+  }
+}
+
+void TF_AClock::ShowTray() {
+  const int index = Engine.TrayFrame();
+  if (index != TrayIndex) {
+    TrayIndex = index;
+    TrayIcon->setIcon(TrayImages.value(index));
+  }
+  const QString tip = TrayToolTip();
+  if (TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
+}
+
+QString TF_AClock::TrayToolTip() const {
+  return QString::fromStdString(Engine.ToolTip());
+}
+
+void TF_AClock::CheckTrayHost() {
+  // A hidden widget without a tray host could never be brought back. Position.Visible is
+  // left as stored, as at start-up.
+  if (isHidden() && Deps.TrayPresent && !Deps.TrayPresent()) {
+    mHideShow->setText(QStringLiteral("Hide clock"));
+    show();
+  }
+}
+
+void TF_AClock::showEvent(QShowEvent* event) {
+  // The window manager drops the state hints of a withdrawn window; give them again.
+  SetSkipTaskbar(this);
+  QWidget::showEvent(event);
+}

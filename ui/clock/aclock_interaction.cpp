@@ -1,0 +1,136 @@
+// What the user does to the widget: dragging, the menu, the tray icon, hiding and exit.
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "aclock.h"
+#include "alarm_engine.h"
+#include "message_box.h"
+#include "settings_store.h"
+#include "window_helpers.h"
+
+bool TF_AClock::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+    return QWidget::eventFilter(watched, event);
+  // While the configuration dialog shows, the widget takes no mouse input, as under a modal
+  // dialog; the tray icon's menu stays reachable.
+  if (Deps.DialogShowing && Deps.DialogShowing()) return true;
+  auto* sender = static_cast<QWidget*>(watched);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (sender == MenuArea) {
+    // The tab reacts to the release only; its press is taken so the release comes back here.
+    if (type == QEvent::MouseButtonRelease) MenuAreaMouseUp();
+    return true;
+  }
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      UpImageMouseDown(sender, mouse->position().toPoint());
+      break;
+    case QEvent::MouseMove:
+      UpImageMouseMove(mouse->buttons());
+      break;
+    default:
+      // A drag that began on a label ends here too, and its place is kept like one that
+      // began on the face.
+      UpImageMouseUp();
+      break;
+  }
+  return true;
+}
+
+void TF_AClock::UpImageMouseDown(QWidget* sender, QPoint pos) {
+  Engine.Silence();
+  const QPoint inWidget = mapFromGlobal(sender->mapToGlobal(pos));
+  DragX = inWidget.x();
+  DragY = inWidget.y();
+}
+
+void TF_AClock::UpImageMouseMove(Qt::MouseButtons buttons) {
+  if (!(buttons & Qt::LeftButton)) return;
+  const QPoint cursor = QCursor::pos();
+  move(cursor.x() - DragX, cursor.y() - DragY);
+}
+
+void TF_AClock::UpImageMouseUp() {
+  std::string reason;
+  if (!Store.SavePosition(x(), y(), &reason)) ShowUnableToWrite(Store.Path(), reason);
+}
+
+void TF_AClock::PopupMenuAtCursor() {
+  MainPopup->popup(QCursor::pos());
+}
+
+void TF_AClock::MenuAreaMouseUp() {
+  if (Engine.Silence()) return;
+  PopupMenuAtCursor();
+}
+
+void TF_AClock::TrayIconMouseUp() {
+  if (Engine.Silence()) return;
+  activateWindow();
+  PopupMenuAtCursor();
+}
+
+void TF_AClock::mConfigureClick() {
+  Engine.RunCommand(TCommand::Configure);
+}
+
+void TF_AClock::mEnableOSDClick() {
+  // The action checks itself on the click; the engine's face says what it is.
+  Engine.SetOsdEnabled(!Engine.Face().OsdEnabled);
+  std::string reason;
+  if (!Store.Save(&reason)) ShowUnableToWrite(Store.Path(), reason);
+}
+
+void TF_AClock::mHideShowClick() {
+  if (isVisible()) {
+    mHideShow->setText(QStringLiteral("Restore clock"));
+    hide();
+  } else {
+    mHideShow->setText(QStringLiteral("Hide clock"));
+    show();
+    raise();
+  }
+  WriteVisibleNow(isVisible());
+}
+
+void TF_AClock::mExitClick() {
+  if (MessageBox(this, QStringLiteral("Do you really want to close Dawnrook?"),
+                 QStringLiteral("Close"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    Engine.RunCommand(TCommand::Quit);
+}
+
+void TF_AClock::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TF_AClock::ShowClock() {
+  // As "Restore clock" when hidden; brought to the front either way.
+  if (!isVisible()) mHideShowClick();
+  raise();
+  activateWindow();
+}
+
+void TF_AClock::FormClose() {
+  Engine.StopAlert();
+  mHideShow->setText(QStringLiteral("Restore clock"));
+  hide();
+  WriteVisibleNow(false);
+}
+
+void TF_AClock::AppEventsDeactivate() {
+  if (isVisible()) SetTopmost(this);
+}
+
+void TF_AClock::WriteVisibleNow(bool visible) {
+  std::string reason;
+  if (!Store.SaveVisible(visible, &reason)) ShowUnableToWrite(Store.Path(), reason);
+}

@@ -1,0 +1,50 @@
+#include "message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type) {
+  QMessageBox box(owner);
+  box.setWindowTitle(caption);
+  box.setText(text);
+  switch (type & 0xF0) {
+    case MB_ICONERROR:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MB_ICONQUESTION:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MB_ICONWARNING:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
+  if ((type & 0x0F) == MB_YESNO) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Closing the box without an answer counts as No, as the title-bar close does not
+    // exist on a Yes/No box.
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  const int answer = box.exec();
+  if (answer == QMessageBox::Yes) return IDYES;
+  if (answer == QMessageBox::No) return IDNO;
+  return IDOK;
+}
+
+void ShowException(const QString& message) {
+  // The application title; not the display name, which Qt would append to every window
+  // title.
+  MessageBox(nullptr, message, QApplication::applicationName(), MB_OK | MB_ICONERROR);
+}
+
+void ShowUnableToWrite(const std::string& path, const std::string& reason) {
+  QString text = QStringLiteral("Unable to write to %1").arg(QString::fromStdString(path));
+  if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(reason);
+  ShowException(text);
+}

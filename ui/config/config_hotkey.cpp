@@ -1,0 +1,76 @@
+// The hot-key field: it shows the alarm-off combination and captures a new one from the
+// keys pressed in it. Nothing typed ever becomes its text.
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "alarm_engine.h"
+#include "gen_func.h"
+#include "tf_config.h"
+#include "vk_keys.h"
+
+namespace {
+
+// The dialog regaining the activation, or a pop-up closing, gives the focus back to the
+// control that already had it: the field is not entered again then, and not left before.
+bool FocusStaysInDialog(const QFocusEvent* event) {
+  return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+// Modifiers still held when the focus leaves are released elsewhere, so their releases never
+// come: end an unfinished combination as those releases would have, with "None". Otherwise
+// a stale modifier would join the next key pressed here.
+bool EndUnfinishedCombination(QLineEdit* field, THotKeyRec& rec) {
+  if (rec.Key != 0 || !(rec.Ctrl || rec.Alt || rec.Shift || rec.Win)) return false;
+  ClearHotKey(rec);
+  field->setText(QString::fromStdString(HotKeyText(rec)));
+  return true;
+}
+
+}  // namespace
+
+void TF_Config::SetupHotKeyField() {
+  Edit1->setReadOnly(true);  // no paste, no drop, no input method: only the captured text
+  Edit1->setContextMenuPolicy(Qt::NoContextMenu);
+  Edit1->setDragEnabled(false);
+  Edit1->setAcceptDrops(false);
+}
+
+void TF_Config::Edit1Enter() {
+  Engine.ReleaseAlertHotKey();
+}
+
+void TF_Config::Edit1Exit() {}
+
+bool TF_Config::HandleHotKeyEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (!FocusStaysInDialog(static_cast<QFocusEvent*>(event))) Edit1Enter();
+      return false;
+    case QEvent::FocusOut:
+      if (EndUnfinishedCombination(Edit1, EditedHotKey)) WriteHotKey();
+      if (!FocusStaysInDialog(static_cast<QFocusEvent*>(event))) Edit1Exit();
+      return false;
+    case QEvent::ShortcutOverride:
+      // Alt combinations and the like belong to the field, not to shortcuts.
+      event->accept();
+      return true;
+    case QEvent::InputMethod:
+      return true;  // composed text is typing too; read-only alone lets a commit through
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+      // A held key repeats its press; only the first press is a key stroke.
+      if (key->isAutoRepeat()) return true;
+      const uint16_t vk = VkFromKeyEvent(*key);
+      if (vk == 0) return true;  // a key without a code (media keys) leaves the field alone
+      const std::string text = event->type() == QEvent::KeyPress ? HotKeyKeyDown(vk, EditedHotKey)
+                                                                 : HotKeyKeyUp(vk, EditedHotKey);
+      Edit1->setText(QString::fromStdString(text));
+      WriteHotKey();
+      return true;
+    }
+    default:
+      return false;
+  }
+}

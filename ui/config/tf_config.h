@@ -1,0 +1,146 @@
+// The configuration dialog: a view of the settings store and of the engine's countdowns and
+// stopwatch. A control's change is written into the store at once (every setting takes
+// effect the moment it is changed), and a change in the store shows in its control. The
+// class is split by page: frame and General page, sound choices, Alarms page, Timers page;
+// the table binding settings to controls, both ways, is in config_settings.cpp.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gen_func.h"
+#include "ui_config.h"
+
+class QCheckBox;
+class QSpinBox;
+class QTimer;
+class TAlarmEngine;
+class TAlarmOptions;
+class TOptionsPage;
+class TSettingsStore;
+struct TAlarmEntry;
+
+class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
+  Q_OBJECT
+
+ public:
+  TF_Config(TSettingsStore& store, TAlarmEngine& engine);
+  ~TF_Config() override;
+
+  TOptionsPage* OptionsPage = nullptr;  // the program's own options, the last page
+  // Rows of the Options page that hold settings.
+  QSpinBox* LateLimitEdit = nullptr;
+  QSpinBox* SnoozeEdit = nullptr;
+  QCheckBox* NotifyBox = nullptr;
+
+  QTimer* ChTimer = nullptr;
+  int ChTimerTag = 0;  // step code of the held arrow button
+  TAlarmOptions* AlarmOptions = nullptr;
+
+  // Frame and General page.
+  void SaveSettings();
+  void CheckBox1Click();
+  void CheckBox7Click();
+  void CheckBox8Click();
+  void CheckBox9Click();
+  void CheckBox10Click();
+  void GroupBox1MouseDown();
+  void Button1Click();
+  void FormClose();
+  // Shows the dialog modally, or brings it to the front when it is already showing.
+  void ShowModalOrRaise();
+
+  // Sound choices.
+  void ComboBox1Click();
+  void ComboBox4Click();
+  void Button25Click();
+  void Button26Click();
+  void Button27Click();
+  void Button28Click();
+  void Button29Click();
+  void ComboBox2Click();
+  void ComboBox3Click();
+
+  // Alarms page.
+  void ListView1Click();
+  void ListView1KeyPress();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+
+  // The hot-key field.
+  void Edit1Enter();
+  void Edit1Exit();
+
+  // Timers page.
+  void ButtonArrowMouseDown(int code);
+  void Button7MouseUp();
+  void ChTimerTimer();
+  void Button12Click();
+  void Button20Click();
+  void Button13Click();
+  void Button21Click();
+  void Button23Click();
+  void Button24Click();
+  void Button22Click();
+
+  // Index of a drop-down list, -1 when none is selected.
+  static int ItemIndex(const QComboBox* box);
+  // Sets an index; one outside the list leaves no selection.
+  static void SetItemIndex(QComboBox* box, int index);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  // The bindings, both ways (config_settings.cpp).
+  void SetupBindings();
+  void ShowSetting(int row);
+  void ShowAllSettings();
+  void ShowAlarms();
+  std::vector<TAlarmEntry> ListedAlarms() const;
+  // The list was edited: its alarms go into the store.
+  void AlarmsEdited();
+  // While set, a control's change is the store's own being shown, or the store's change is
+  // the dialog's own: neither is passed back.
+  bool Syncing = false;
+  // The engine's countdowns and stopwatch into the Timers page.
+  void ShowCountdowns();
+  void ShowStopwatch();
+  void WriteHotKey();
+  // Keeps the dialog on the screen it opens on.
+  void PlaceOnScreen();
+
+  void SetupFonts();
+  void SetupSymbols();
+  void SetupListView();
+  void SetupConnections();
+  void SetupTimers();
+  void SetupHotKeyField();
+  void ApplyExternalFileRule(QCheckBox* useCard, QComboBox* level, QLineEdit* edit,
+                             QPushButton* folder);
+  void PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* folder, const char* prefix);
+  void ChooseExternalFile(QLineEdit* edit);
+  void PlayLooped(QLineEdit* edit);
+  bool HandleHotKeyEvent(QEvent* event);
+  bool HandleListViewEvent(QObject* watched, QEvent* event);
+  bool HandleArrowEvent(QObject* watched, QEvent* event);
+  void SetEditingState(bool adding);
+  QTreeWidgetItem* SelectedAlarm() const;
+  std::array<QCheckBox*, 7> DayBoxes() const;
+  std::array<QWidget*, 10> FocusToCloseControls() const;
+
+  TSettingsStore& Store;
+  TAlarmEngine& Engine;
+  THotKeyRec EditedHotKey;  // the combination the hot-key field is capturing
+  bool LabelsSized = false;
+};
