@@ -57,13 +57,7 @@ echo "tray frames seen: ${#frames[@]}"
 click=$(e2e_now)
 xdotool mousemove $((200 + 20)) $((150 + 60)) click 1
 sleep 1
-before=$(e2e_audio_peak "$(e2e_byte_at_time "$(awk -v t="$click" 'BEGIN { printf "%.6f", t - 1 }')")" \
-  "$(e2e_byte_at_time "$click")")
-quiet_from=$(awk -v t="$click" 'BEGIN { printf "%.6f", t + 0.3 }')
-quiet=$(e2e_audio_peak "$(e2e_byte_at_time "$quiet_from")" "$(stat -c %s "$SDL_DISKAUDIOFILE")")
-echo "peak in the second before the click $before, from 0.3 s after it $quiet"
-awk -v p="$before" 'BEGIN { exit !(p > 0.1) }' || fail "not ringing before the click"
-awk -v p="$quiet" 'BEGIN { exit !(p < 0.001) }' || fail "still ringing after the click"
+e2e_rang_then_silent "$click" "$(awk -v t="$click" 'BEGIN { printf "%.6f", t + 0.3 }')" "the click"
 
 # At rest again: the tray shows its resting icon.
 tray_shot "$E2E_TMP/tray-after.png"

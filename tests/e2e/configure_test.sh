@@ -4,11 +4,7 @@
 # Close). The tray menu stays reachable while the dialog shows.
 source "$(dirname "$0")/lib.sh" "$1"
 
-e2e_start_x
-e2e_install $'[Position]\r\nLeft=200\r\nTop=150\r\nVisible=1\r\n'
-e2e_start_app
-e2e_wait_window
-e2e_wait_tray
+e2e_start_with_tray $'[Position]\r\nLeft=200\r\nTop=150\r\nVisible=1\r\n'
 
 # Menu from the tab, then its first item.
 xdotool mousemove $((200 + 74)) $((150 + 10)) click 1

@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh" "$1"
 
 config=$(printf '%s\r\n' "[Position]" "Left=200" "Top=150" "Visible=1")
-e2e_start_x
-e2e_install "$config"
-e2e_start_app
-e2e_wait_window
-e2e_wait_tray
+e2e_start_with_tray "$config"
 read -r tx ty < <(e2e_tray_icon_point)
 
 choose_exit() {

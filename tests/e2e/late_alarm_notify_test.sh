@@ -79,13 +79,7 @@ wait_for invoked || fail "dunst did not invoke the action; its menu: $(cat "$E2E
 grep -A2 'member=ActionInvoked' "$E2E_TMP/bus.log" | grep -q 'string "stop"' ||
   fail "dunst invoked another action"
 sleep 1.5
-before=$(e2e_audio_peak "$(e2e_byte_at_time "$(awk -v t="$action" 'BEGIN { printf "%.6f", t - 1 }')")" \
-  "$(e2e_byte_at_time "$action")")
-quiet_from=$(awk -v t="$(e2e_now)" 'BEGIN { printf "%.6f", t - 0.8 }')
-quiet=$(e2e_audio_peak "$(e2e_byte_at_time "$quiet_from")" "$(stat -c %s "$SDL_DISKAUDIOFILE")")
-echo "peak in the second before Stop $before, in the last 0.8 s $quiet"
-awk -v p="$before" 'BEGIN { exit !(p > 0.1) }' || fail "not ringing before Stop"
-awk -v p="$quiet" 'BEGIN { exit !(p < 0.001) }' || fail "still ringing after Stop"
+e2e_rang_then_silent "$action" "$(awk -v t="$(e2e_now)" 'BEGIN { printf "%.6f", t - 0.8 }')" Stop
 grep -q 'member=CloseNotification' "$E2E_TMP/bus.log" || fail "the notification was not closed"
 ! grep -q 'notifications are off' "$E2E_TMP/app.log" || fail "$(cat "$E2E_TMP/app.log")"
 echo "PASS"

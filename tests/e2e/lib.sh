@@ -298,3 +298,25 @@ e2e_config_value() {
     /^\[/ { insec = ($0 == s); next }
     insec && index($0, k "=") == 1 { print substr($0, length(k) + 2); exit }'
 }
+
+# A display with a window manager and a tray, the program installed with the given
+# config.cfg, started, its window shown and its tray icon painted.
+e2e_start_with_tray() {
+  e2e_start_x
+  e2e_install "$1"
+  e2e_start_app
+  e2e_wait_window
+  e2e_wait_tray
+}
+
+# The captured sound rang in the second before a moment and is silent from a later moment
+# on: e2e_rang_then_silent MOMENT QUIET_FROM WHAT ("the click", "Stop").
+e2e_rang_then_silent() {
+  local before quiet
+  before=$(e2e_audio_peak "$(e2e_byte_at_time "$(awk -v t="$1" 'BEGIN { printf "%.6f", t - 1 }')")" \
+    "$(e2e_byte_at_time "$1")")
+  quiet=$(e2e_audio_peak "$(e2e_byte_at_time "$2")" "$(stat -c %s "$SDL_DISKAUDIOFILE")")
+  echo "peak in the second before $3 $before, from $2 on $quiet"
+  awk -v p="$before" 'BEGIN { exit !(p > 0.1) }' || fail "not ringing before $3"
+  awk -v p="$quiet" 'BEGIN { exit !(p < 0.001) }' || fail "still ringing after $3"
+}

@@ -3,11 +3,7 @@
 # corner at the pointer; Escape closes it again.
 source "$(dirname "$0")/lib.sh" "$1"
 
-e2e_start_x
-e2e_install $'[Position]\r\nLeft=200\r\nTop=150\r\nVisible=1\r\n'
-e2e_start_app
-e2e_wait_window
-e2e_wait_tray
+e2e_start_with_tray $'[Position]\r\nLeft=200\r\nTop=150\r\nVisible=1\r\n'
 
 # The menu is the program's one top-level window named Dawnrook (the tray icon, of the same
 # name, lies inside the panel).
