@@ -39,6 +39,9 @@ now_ms() { date +%s%3N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
 maximum() { sort -n | tail -n1; }
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+# Memory the process wrote (private dirty pages and swap), and its proportional share.
+written_kb() { awk '/^Private_Dirty:|^Swap:/ { kb += $2 } END { print kb + 0 }' "/proc/$1/smaps_rollup"; }
+pss_kb() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 # CPU time of all the process's threads, from the scheduler's nanosecond account.
 cpu_ms() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d\n", ns / 1e6 }'; }
 # "kB name" per mapped file ([heap], [anon] and the like by name), summed by name.
@@ -90,16 +93,28 @@ done
 # --- idle, side by side ---
 echo "idle memory and ${cpu_secs} s of idle CPU" >&2
 rm -f "$E2E_APP/config.cfg"
-declare -A pid_of rss5 cpu
+declare -A pid_of rss5 written5 pss5 cpu
 for prog in dawnrook floor xclock; do
   launch $prog >/dev/null 2>&1 &
   pid_of[$prog]=$!
   E2E_PIDS+=($!)
 done
 sleep 5
-for prog in dawnrook floor xclock; do rss5[$prog]=$(rss_kb ${pid_of[$prog]}); done
+for prog in dawnrook floor xclock; do
+  rss5[$prog]=$(rss_kb ${pid_of[$prog]})
+  written5[$prog]=$(written_kb ${pid_of[$prog]})
+  pss5[$prog]=$(pss_kb ${pid_of[$prog]})
+done
 for prog in dawnrook floor xclock; do cpu[$prog]=$(cpu_ms ${pid_of[$prog]}); done
 sleep "$cpu_secs"
+# The first open of the dialog, from the command to its window on the screen.
+open_from=$(now_ms)
+"$E2E_APP/dawnrook" --configure >/dev/null 2>&1 || true
+until e2e_find_window "Dawnrook configuration" >/dev/null 2>&1; do
+  [ $(($(now_ms) - open_from)) -lt 10000 ] || fail "the dialog did not open"
+  sleep 0.005
+done
+dialog_ms=$(($(now_ms) - open_from))
 for prog in dawnrook floor xclock; do
   cpu[$prog]=$(($(cpu_ms ${pid_of[$prog]}) - cpu[$prog]))
   kill ${pid_of[$prog]}
@@ -291,6 +306,7 @@ use_rss_ring=$(rss_kb "$E2E_APP_PID")
 xdotool mousemove $((200 + 20)) $((150 + 60)) click 1
 sleep 20
 use_rss=$(rss_kb "$E2E_APP_PID")
+use_written=$(written_kb "$E2E_APP_PID")
 use_threads=$(ls "/proc/$E2E_APP_PID/task" | wc -l)
 rss_split "$E2E_APP_PID" >"$E2E_TMP/split.used"
 growth=$(join -1 2 -2 2 -a 1 -a 2 -e 0 -o 0,1.1,2.1 "$E2E_TMP/split.used" "$E2E_TMP/split.idle" |
@@ -338,6 +354,11 @@ row "start -> visible window (median of $starts)" "${start_ms[dawnrook]}" "${sta
   "${start_ms[xclock]}"
 row "RSS 5 s after start" "$(mb "${rss5[dawnrook]}")" "$(mb "${rss5[floor]}")" "$(mb "${rss5[xclock]}")"
 row "RSS after use (+20 s)" "$(mb "$use_rss")" "-" "-"
+row "written (private dirty + swap) at 5 s" "$(mb "${written5[dawnrook]}")" "$(mb "${written5[floor]}")" \
+  "$(mb "${written5[xclock]}")"
+row "written after use (+20 s)" "$(mb "$use_written")" "-" "-"
+row "PSS 5 s after start" "$(mb "${pss5[dawnrook]}")" "$(mb "${pss5[floor]}")" "$(mb "${pss5[xclock]}")"
+row "first dialog open (command -> window)" "$dialog_ms ms" "-" "-"
 row "CPU over $cpu_secs s idle" "${cpu[dawnrook]} ms" "${cpu[floor]} ms" "${cpu[xclock]} ms"
 row "alarm onset" "$(summary "$E2E_TMP/alarm.onsets")" "-" "-"
 row "signal onset" "$(summary "$E2E_TMP/signal.onsets")" "-" "-"

@@ -41,8 +41,9 @@ fake_seconds() { echo $(((${EPOCHREALTIME/[.,]/} - launch_us) * rate / 1000000))
 sample() {
   local fake_s
   fake_s=$(fake_seconds)
-  printf '%6d s  fake %02d:%02d  RSS %6d kB  threads %2d  files %3d\n' $SECONDS \
+  printf '%6d s  fake %02d:%02d  RSS %6d kB  written %6d kB  threads %2d  files %3d\n' $SECONDS \
     $((fake_s / 3600 % 24)) $((fake_s / 60 % 60)) "$(awk '/^VmRSS/ { print $2 }' /proc/$pid/status)" \
+    "$(awk '/^Private_Dirty:|^Swap:/ { kb += $2 } END { print kb + 0 }' /proc/$pid/smaps_rollup)" \
     "$(ls /proc/$pid/task | wc -l)" "$(ls /proc/$pid/fd | wc -l)"
 }
 dialog() {

@@ -1,13 +1,10 @@
-// How far the stopwatch and a countdown timer of the real dialog drift from the monotonic
-// clock. The dialog's own timers run untouched; this program only listens to their ticks
-// (after the dialog's handlers) and reads the displays. It asserts nothing.
+// How far the stopwatch and a countdown timer of the real engine drift from the monotonic
+// clock. The engine's own timers run untouched; this program only listens to what they
+// report and reads the displays. It asserts nothing.
 //   timer_drift [stopwatch seconds, default 600] [countdown seconds, default 300]
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,9 +16,9 @@
 #include <optional>
 #include <string>
 
-#include "aclock.h"
+#include "alarm_engine.h"
+#include "settings_store.h"
 #include "sound_output.h"
-#include "tf_config.h"
 
 namespace {
 
@@ -42,24 +39,14 @@ class TRingClock : public TSoundOutput {
 };
 
 // "MMMM:SS.T" in tenths.
-long StopwatchTenths(const QString& text) {
-  return text.left(4).toLong() * 600 + text.mid(5, 2).toLong() * 10 + text.right(1).toLong();
+long StopwatchTenths(const std::string& text) {
+  return std::stol(text.substr(0, 4)) * 600 + std::stol(text.substr(5, 2)) * 10 +
+         std::stol(text.substr(8, 1));
 }
 
-long CountdownSeconds(const QString& text) {
-  return text.left(3).toLong() * 3600 + text.mid(4, 2).toLong() * 60 + text.mid(7, 2).toLong();
-}
-
-// A press and release of the left button, delivered as the platform would to the button.
-void ClickArrow(QPushButton* button) {
-  const QPointF at = button->rect().center();
-  const QPointF global = button->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(button, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QCoreApplication::sendEvent(button, &release);
+long CountdownSeconds(const std::string& text) {
+  return std::stol(text.substr(0, 3)) * 3600 + std::stol(text.substr(4, 2)) * 60 +
+         std::stol(text.substr(7, 2));
 }
 
 struct TTickStats {
@@ -85,8 +72,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: timer_drift [stopwatch seconds] [countdown seconds]\n");
     return 2;
   }
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
+  QCoreApplication app(argc, argv);
 
   // A folder of the program's own with the ring file the alert looks for.
   QTemporaryDir dir;
@@ -97,21 +83,21 @@ int main(int argc, char** argv) {
       file.write("[Alarm]\nUseSoundCard=1\nSCmode=2\nUsePCSpeaker=0\n[Signal]\nInterval=0\n");
   }
   TRingClock ring;
+  TSettingsStore store(QDir(dir.path()).filePath(QStringLiteral("config.cfg")).toStdString());
+  store.Load();
   TClockDeps deps;
   deps.Sound = &ring;
-  deps.ExePath = QDir(dir.path()).filePath(QStringLiteral("dawnrook")).toStdString();
-  deps.TrayAvailable = false;
-  auto form = std::make_unique<TF_AClock>(deps);
-  TF_Config& d = *form->Config();
+  deps.SoundDir = QDir(dir.path()).path().toStdString() + "/";
+  TAlarmEngine engine(store, deps);
+  engine.Start();
 
-  // Set the countdown with its arrows, as the user would, then close the dialog.
-  d.ShowModalOrRaise();
+  // Set the countdown with its arrows' steps, as the user would.
   const long h = countdownSeconds / 3600, m = countdownSeconds / 60 % 60, s = countdownSeconds % 60;
-  for (long k = 0; k < h; ++k) ClickArrow(d.Button6);
-  for (long k = 0; k < m; ++k) ClickArrow(d.Button8);
-  for (long k = 0; k < s; ++k) ClickArrow(d.Button10);
-  if (CountdownSeconds(d.Time1->text()) != countdownSeconds) {
-    std::fprintf(stderr, "the arrows set %s\n", qPrintable(d.Time1->text()));
+  for (long k = 0; k < h; ++k) engine.StepCountdownField(1);
+  for (long k = 0; k < m; ++k) engine.StepCountdownField(2);
+  for (long k = 0; k < s; ++k) engine.StepCountdownField(3);
+  if (CountdownSeconds(engine.Countdown(1).Display) != countdownSeconds) {
+    std::fprintf(stderr, "the arrows set %s\n", engine.Countdown(1).Display.c_str());
     return 1;
   }
 
@@ -120,9 +106,9 @@ int main(int argc, char** argv) {
   double firstCountdownTick = -1, countdownRang = -1, stopwatchEnd = -1;
   long stopwatchShown = 0;
   std::printf("%10s %14s %12s\n", "wall s", "stopwatch s", "drift %");
-  QObject::connect(d.SWTimer, &QTimer::timeout, [&] {
+  QObject::connect(&engine, &TAlarmEngine::StopwatchChanged, [&] {
     const double at = Since(start);
-    const long tenths = StopwatchTenths(d.Time0->text());
+    const long tenths = StopwatchTenths(engine.Stopwatch().Display);
     stopwatch.Add(at, tenths / 10.0);
     if (tenths % 600 == 0)
       std::printf("%10.3f %14.1f %+12.4f\n", at, tenths / 10.0, 100.0 * (tenths / 10.0 - at) / at);
@@ -132,12 +118,12 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
   });
-  QObject::connect(d.ActiveTimer, &QTimer::timeout, [&] {
-    if (countdownRang >= 0) return;
+  QObject::connect(&engine, &TAlarmEngine::CountdownsChanged, [&] {
+    if (countdownRang >= 0 || (!engine.Countdown(1).Running && !engine.Alerting())) return;
     const double at = Since(start);
     if (firstCountdownTick < 0) firstCountdownTick = at;
     countdown.Add(at, firstCountdownTick + countdown.Ticks);
-    if (form->Alerting) countdownRang = Since(start);
+    if (engine.Alerting()) countdownRang = Since(start);
   });
   QTimer finish;
   finish.setInterval(200);
@@ -146,9 +132,11 @@ int main(int argc, char** argv) {
   });
 
   start = Clock::now();
-  d.Button23->click();  // stopwatch
-  d.Button12->click();  // Timer 1
-  d.close();
+  engine.StartStopwatch();
+  engine.StartCountdown(1);
+  // The start itself reports no tick.
+  countdown = TTickStats{};
+  firstCountdownTick = -1;
   finish.start();
   app.exec();
 
