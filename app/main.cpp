@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     deps.HotKeys = hotKeys.get();
     deps.Notifier = notifier.get();
     deps.SoundDir = paths.SoundDir.empty() ? exeDir : paths.SoundDir;
+    deps.StateFile = paths.StateFile;
     engine = std::make_unique<TAlarmEngine>(*store, deps);
     TClockViewDeps view;
     view.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();

@@ -9,8 +9,7 @@
 namespace {
 
 constexpr int64_t kMinutesPerDay = 1440;
-// How far back a long sleep is walked; older occurrences are neither rung nor reported.
-constexpr int64_t kLookBackSeconds = 24 * 3600;
+constexpr int64_t kLookBackSeconds = kLookBackDays * 24 * 3600;
 
 int64_t FloorDiv(int64_t a, int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
@@ -19,10 +18,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 // The local date and minute of a wall second as one number: minutes since 1970-01-01 00:00 on
 // the local calendar. Both passes through the repeated autumn hour give the same number.
 int64_t LocalMinute(int64_t wall) {
-  const time_t t = static_cast<time_t>(wall);
-  tm local{};
-  localtime_r(&t, &local);
-  return FloorDiv(static_cast<int64_t>(timegm(&local)), 60);
+  return LocalMinuteOf(wall);
 }
 
 int WeekdayOf(int64_t localMinute) {
@@ -33,19 +29,24 @@ int WeekdayOf(int64_t localMinute) {
 
 }  // namespace
 
-bool TRungRecord::Has(int alarm, const std::string& name, const std::string& time,
-                      int64_t localMinute) const {
-  return Entries.count({localMinute, alarm, name, time}) != 0;
+int64_t LocalMinuteOf(int64_t wall) {
+  const time_t t = static_cast<time_t>(wall);
+  tm local{};
+  localtime_r(&t, &local);
+  return FloorDiv(static_cast<int64_t>(timegm(&local)), 60);
 }
 
-void TRungRecord::Add(int alarm, const std::string& name, const std::string& time,
-                      int64_t localMinute) {
-  Entries.insert({localMinute, alarm, name, time});
+bool TRungRecord::Has(const TAlarmKey& alarm, int64_t localMinute) const {
+  return Entries.count({localMinute, alarm}) != 0;
+}
+
+void TRungRecord::Add(const TAlarmKey& alarm, int64_t localMinute) {
+  Entries.insert({localMinute, alarm});
 }
 
 void TRungRecord::Prune(int64_t localMinute) {
-  const int64_t oldest = localMinute - 2 * kMinutesPerDay;
-  while (!Entries.empty() && std::get<0>(*Entries.begin()) < oldest) Entries.erase(Entries.begin());
+  const int64_t oldest = localMinute - (kLookBackDays + 1) * kMinutesPerDay;
+  while (!Entries.empty() && Entries.begin()->Minute < oldest) Entries.erase(Entries.begin());
 }
 
 TDueAlarms DueAlarms(std::optional<int64_t> lastWall, int64_t nowWall,
@@ -69,14 +70,34 @@ TDueAlarms DueAlarms(std::optional<int64_t> lastWall, int64_t nowWall,
       for (size_t i = 0; i < alarms.size(); ++i) {
         const TScheduledAlarm& a = alarms[i];
         if (!AlarmDue(a.Time, a.DayMask, a.Enabled, weekday, hour, min)) continue;
-        const int index = static_cast<int>(i);
-        if (record.Has(index, a.Name, a.Time, m)) continue;
-        record.Add(index, a.Name, a.Time, m);
-        TDueOccurrence occurrence{index, a.Name, a.Time, late};
+        const TAlarmKey key{a.Name, a.Time, a.DayMask};
+        if (record.Has(key, m)) continue;
+        record.Add(key, m);
+        TDueOccurrence occurrence{static_cast<int>(i), a.Name, a.Time, a.DayMask, m, late};
         (late <= lateLimit ? due.Ring : due.Missed).push_back(std::move(occurrence));
       }
     }
   }
+  // An alarm without a day comes once: its latest occurrence stands for all that were walked.
+  const auto keepLatestOnce = [&due](std::vector<TDueOccurrence>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!AlarmRingsOnce(list[i].DayMask)) continue;
+      const bool later = std::any_of(due.Ring.begin(), due.Ring.end(),
+                                     [&](const auto& o) {
+                                       return o.Alarm == list[i].Alarm && o.Minute > list[i].Minute;
+                                     }) ||
+                         std::any_of(due.Missed.begin(), due.Missed.end(), [&](const auto& o) {
+                           return o.Alarm == list[i].Alarm && o.Minute > list[i].Minute;
+                         });
+      if (later) list[i].Alarm = -1;
+    }
+  };
+  keepLatestOnce(due.Ring);
+  keepLatestOnce(due.Missed);
+  for (auto* list : {&due.Ring, &due.Missed})
+    list->erase(
+        std::remove_if(list->begin(), list->end(), [](const auto& o) { return o.Alarm < 0; }),
+        list->end());
   record.Prune(LocalMinute(nowWall));
   return due;
 }
@@ -96,4 +117,28 @@ std::string LocalClockText(int64_t wall) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
   return text;
+}
+
+std::string OccurrenceWhen(int64_t occurrenceMinute, int64_t nowMinute) {
+  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  const int64_t ofDay =
+      occurrenceMinute - FloorDiv(occurrenceMinute, kMinutesPerDay) * kMinutesPerDay;
+  char clock[8];
+  std::snprintf(clock, sizeof clock, "%02d:%02d", static_cast<int>(ofDay / 60),
+                static_cast<int>(ofDay % 60));
+  if (FloorDiv(occurrenceMinute, kMinutesPerDay) == FloorDiv(nowMinute, kMinutesPerDay))
+    return clock;
+  return std::string(kDays[WeekdayOf(occurrenceMinute)]) + " " + clock;
+}
+
+std::string MissedReport(const std::vector<TDueOccurrence>& missed, int64_t nowMinute,
+                         size_t maxListed) {
+  std::string report = "Missed:";
+  const size_t listed = std::min(missed.size(), maxListed);
+  for (size_t i = 0; i < listed; ++i) {
+    report += (i ? ", " : " ") + missed[i].Name + " (" +
+              OccurrenceWhen(missed[i].Minute, nowMinute) + ")";
+  }
+  if (missed.size() > listed) report += " and " + std::to_string(missed.size() - listed) + " more";
+  return report;
 }

@@ -108,9 +108,15 @@ bool AlarmActiveOn(std::string_view dayMask, int weekday) {
   return weekday >= 0 && Utf8CharAt(dayMask, static_cast<size_t>(weekday)) == "1";
 }
 
+bool AlarmRingsOnce(std::string_view dayMask) {
+  for (size_t d = 0; d < 7; ++d)
+    if (Utf8CharAt(dayMask, d) == "1") return false;
+  return true;
+}
+
 bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int weekday, int hour,
               int minute) {
-  if (!AlarmActiveOn(dayMask, weekday)) return false;
+  if (!AlarmActiveOn(dayMask, weekday) && !AlarmRingsOnce(dayMask)) return false;
   const auto t = ParseAlarmTime(time);
   return t && t->Hour == hour && t->Minute == minute && enabled;
 }

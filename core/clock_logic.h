@@ -66,7 +66,11 @@ struct TAlarmClockTime {
 std::optional<TAlarmClockTime> ParseAlarmTime(std::string_view time);
 // The weekday's character of the mask is '1' (Sunday first).
 bool AlarmActiveOn(std::string_view dayMask, int weekday);
-// Active today, enabled, and its time is hour:minute. A malformed time is never due.
+// An alarm without a day rings once, at the next time its hour and minute come, and is then
+// switched off.
+bool AlarmRingsOnce(std::string_view dayMask);
+// Active today (or without a day), enabled, and its time is hour:minute. A malformed time is
+// never due.
 bool AlarmDue(std::string_view time, std::string_view dayMask, bool enabled, int weekday, int hour,
               int minute);
 

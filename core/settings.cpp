@@ -156,7 +156,8 @@ std::string BuildDaysText(std::string_view mask) {
   for (size_t i = 0; i < kDays.size(); ++i) {
     if (Utf8CharAt(mask, i) == "1") text += kDays[i];
   }
-  return text;
+  // No day ticked: the alarm rings once and then switches itself off.
+  return text.empty() ? "once" : text;
 }
 
 TSettings ReadSettings(const TProfileFile& file) {

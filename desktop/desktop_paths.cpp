@@ -71,6 +71,16 @@ TDesktopPaths ResolvePaths(const std::string& exePath, bool portable, const TPat
     paths.ConfigDir.clear();
     paths.ConfigFile = IsAbsolute(configOption) ? configOption : WithSlash(env.Cwd) + configOption;
   }
+  // The program's own state lies beside the settings it belongs to; installed, in the user's
+  // state folder.
+  if (!portable && configOption.empty()) {
+    const std::string stateHome = IsAbsolute(env.XdgStateHome)
+                                      ? WithSlash(env.XdgStateHome)
+                                      : WithSlash(env.Home) + ".local/state/";
+    paths.StateFile = stateHome + "dawnrook/state";
+  } else {
+    paths.StateFile = paths.ConfigFile + ".state";
+  }
   paths.AutostartFile = ConfigHome(env) + "autostart/" + kAppId + ".desktop";
   return paths;
 }
@@ -114,6 +124,7 @@ TPathEnv CurrentPathEnv() {
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) env.Home = pw->pw_dir;
   }
   env.XdgConfigHome = get("XDG_CONFIG_HOME");
+  env.XdgStateHome = get("XDG_STATE_HOME");
   env.XdgRuntimeDir = get("XDG_RUNTIME_DIR");
   std::array<char, PATH_MAX> cwd{};
   if (getcwd(cwd.data(), cwd.size())) env.Cwd = cwd.data();

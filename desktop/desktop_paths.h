@@ -9,6 +9,7 @@
 struct TPathEnv {
   std::string Home;
   std::string XdgConfigHome;
+  std::string XdgStateHome;
   std::string XdgRuntimeDir;
   std::string Cwd;  // for a relative --config
   unsigned Uid = 0;
@@ -19,6 +20,9 @@ struct TDesktopPaths {
   std::string ConfigFile;
   std::string ConfigDir;  // made at the first write (installed layout only), else empty
   std::string SoundDir;   // with a trailing slash
+  // Rung occurrences, pending snoozes, the last minute alive: $XDG_STATE_HOME/dawnrook/state
+  // installed, beside the settings file (its name + ".state") otherwise.
+  std::string StateFile;
   std::string AutostartFile;
   std::string AutostartExec;  // the Exec value of the autostart entry, escaped
 };

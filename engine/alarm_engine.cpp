@@ -47,6 +47,8 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
 }
 
 TAlarmEngine::~TAlarmEngine() {
+  // The program ends: what is pending and the minute it ended in are kept for the next run.
+  if (LastWall) SaveState();
   if (Deps.Notifier) Deps.Notifier->OnAction = nullptr;
   if (Deps.HotKeys) Deps.HotKeys->OnHotKey = nullptr;
   // A tone still sounding is not waited for by the user, but its thread must end before
@@ -59,6 +61,7 @@ TAlarmEngine::~TAlarmEngine() {
 }
 
 void TAlarmEngine::Start() {
+  LoadState();
   ApplyDisplaySettings();
   ClkTimer->setInterval(1);
   ClkTimer->start();
@@ -162,33 +165,58 @@ void TAlarmEngine::ScheduleTick(const TSystemTime& now, bool newMinute, const TS
       if (frequency) Deps.Sound->Beep(frequency, kSignalBeepMs);
     }
   }
-  ScheduleAlarms(ReadWallSeconds(), s);
-  ScheduleSnooze(s);
+  const int64_t wall = ReadWallSeconds();
+  std::vector<TDueOccurrence> ring;
+  std::vector<TDueOccurrence> missed;
+  ScheduleAlarms(wall, s, ring, missed);
+  ScheduleSnoozes(s, ring, missed);
+  if (!ring.empty()) {
+    // Whatever is due in one minute, on time or late, alarms and snoozes, is one alert that
+    // names them all.
+    TAlertInfo info{ring.front().Name, ring.front().Time, ring.front().LateMinutes};
+    for (size_t i = 1; i < ring.size(); ++i) info.Summary += ", " + ring[i].Name;
+    StartAlert(info);
+  }
+  if (!missed.empty()) ShowMissed(MissedReport(missed, LocalMinuteOf(wall)));
+  std::vector<TDueOccurrence> came = ring;
+  came.insert(came.end(), missed.begin(), missed.end());
+  SwitchOffOnceAlarms(came);
+  if (newMinute || StateChanged) SaveState();
 }
 
-void TAlarmEngine::ScheduleAlarms(int64_t wall, const TSettings& s) {
+void TAlarmEngine::ScheduleAlarms(int64_t wall, const TSettings& s,
+                                  std::vector<TDueOccurrence>& ring,
+                                  std::vector<TDueOccurrence>& missed) {
   std::vector<TScheduledAlarm> alarms;
   alarms.reserve(s.Alarms.size());
   // A time that is not HH:MM (a hand-edited file) can never be due: the alarm is skipped.
   for (const TAlarmEntry& alarm : s.Alarms)
     alarms.push_back({alarm.Name, alarm.Time, alarm.DayMask, alarm.Enabled});
-  const TDueAlarms due = DueAlarms(LastWall, wall, alarms, s.LateLimit, Rung);
+  TDueAlarms due = DueAlarms(LastWall, wall, alarms, s.LateLimit, Rung);
   LastWall = wall;
+  if (!due.Ring.empty() || !due.Missed.empty()) StateChanged = true;
+  ring.insert(ring.end(), due.Ring.begin(), due.Ring.end());
+  missed.insert(missed.end(), due.Missed.begin(), due.Missed.end());
+}
 
-  const bool anyLate = std::any_of(due.Ring.begin(), due.Ring.end(),
-                                   [](const TDueOccurrence& o) { return o.LateMinutes > 0; });
-  if (!anyLate) {
-    // On time: each due alarm starts its alert, as it always has.
-    for (const TDueOccurrence& o : due.Ring) StartAlert({o.Name, o.Time, 0});
-  } else {
-    // Caught up after a sleep or a clock step: all of them make one alert.
-    TAlertInfo info{due.Ring.front().Name, due.Ring.front().Time, due.Ring.front().LateMinutes};
-    for (size_t i = 1; i < due.Ring.size(); ++i) info.Summary += ", " + due.Ring[i].Name;
-    StartAlert(info);
+void TAlarmEngine::SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& occurrences) {
+  std::vector<TAlarmEntry> alarms = Settings().Alarms;
+  bool changed = false;
+  for (const TDueOccurrence& o : occurrences) {
+    if (o.Alarm < 0 || static_cast<size_t>(o.Alarm) >= alarms.size()) continue;
+    TAlarmEntry& alarm = alarms[static_cast<size_t>(o.Alarm)];
+    if (!alarm.Enabled || !AlarmRingsOnce(alarm.DayMask) || alarm.Name != o.Name ||
+        alarm.Time != o.Time)
+      continue;
+    alarm.Enabled = false;
+    changed = true;
   }
-  std::vector<std::string> missed;
-  for (const TDueOccurrence& o : due.Missed) missed.push_back(o.Name + " at " + o.Time);
-  if (!missed.empty()) ShowMissed(missed);
+  if (!changed) return;
+  // An alarm without a day has come: it switches itself off, as its box shows.
+  SettingsStore.SetAlarms(std::move(alarms));
+  std::string reason;
+  if (!SettingsStore.Save(&reason))
+    emit WriteFailed(QString::fromStdString(SettingsStore.Path()), QString::fromStdString(reason));
 }
 
 // Opening the sound device takes a while (loading the libraries, reaching the sound

@@ -17,6 +17,7 @@
 #include "commands.h"
 #include "gen_func.h"
 #include "local_time.h"
+#include "state_file.h"
 
 class QTimer;
 class THotKeyPlatform;
@@ -35,6 +36,9 @@ struct TClockDeps {
   TWallClock Wall;             // empty: the system clock
   TMonotonicClock Monotonic;   // empty: CLOCK_BOOTTIME
   std::string SoundDir;        // the built-in sound files, with a trailing slash
+  // What outlives the process (rung occurrences, snoozes, the last minute alive); empty: kept
+  // in memory only.
+  std::string StateFile;
 };
 
 // What an alert tells the desktop notification: the alarm's name (or the timer), its time and
@@ -43,6 +47,7 @@ struct TAlertInfo {
   std::string Summary = "Dawnrook";
   std::string Time;
   int LateMinutes = 0;
+  bool Timer = false;  // a countdown ran out: a notification of its own
 };
 
 // What the clock face shows now.
@@ -91,8 +96,10 @@ class TAlarmEngine : public QObject {
   int TrayFrame() const { return Frame; }
   std::string ToolTip() const;
   const TAlertInfo& CurrentAlert() const { return Alert; }
-  // "HH:MM" of a pending snooze, empty when none is pending.
-  const std::string& SnoozedUntil() const { return SnoozeUntil; }
+  // "HH:MM" of the earliest pending snooze, empty when none is pending.
+  std::string SnoozedUntil() const;
+  // How many snoozes are pending.
+  size_t PendingSnoozes() const { return Snoozes.size(); }
   const TCountdown& Countdown(int timer) const;  // 1 or 2
   const TStopwatch& Stopwatch() const { return Watch; }
   const std::string& SoundDir() const { return Deps.SoundDir; }
@@ -171,6 +178,8 @@ class TAlarmEngine : public QObject {
   void ShowRequested();
   void ConfigureRequested();
   void QuitRequested();
+  // config.cfg could not be written (an alarm without a day switched itself off).
+  void WriteFailed(const QString& path, const QString& reason);
 
  private:
   const TSettings& Settings() const;
@@ -178,12 +187,21 @@ class TAlarmEngine : public QObject {
   int64_t ReadWallSeconds() const;
   void CopyDisplayFlags(const TSettings& s);
   void ScheduleTick(const TSystemTime& now, bool newMinute, const TSettings& s);
-  void ScheduleAlarms(int64_t wall, const TSettings& s);
-  void ScheduleSnooze(const TSettings& s);
+  // What is due: alarms (late ones caught up) and snoozes go into one alert, what is missed
+  // into one report.
+  void ScheduleAlarms(int64_t wall, const TSettings& s, std::vector<TDueOccurrence>& ring,
+                      std::vector<TDueOccurrence>& missed);
+  void ScheduleSnoozes(const TSettings& s, std::vector<TDueOccurrence>& ring,
+                       std::vector<TDueOccurrence>& missed);
+  void SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& occurrences);
+  // The state that outlives the process.
+  void LoadState();
+  void SaveState();
+  bool SomethingPending(const TSettings& s) const;
   void WarmSoundAhead(const TSystemTime& now, const TSettings& s);
   bool SoundDueAt(const TWallMinute& minute, const TSettings& s) const;
   void NotifyAlert(const TAlertInfo& info);
-  void ShowMissed(const std::vector<std::string>& lines);
+  void ShowMissed(const std::string& report);
   void SetFrame(int frame);
   void ithBeepTerminate(TTBeep* sender);
   void SetCountdownRunning(int timer, bool running);
@@ -221,10 +239,20 @@ class TAlarmEngine : public QObject {
   bool MelodyOnce = false;
   TTBeep* BeepThread = nullptr;
 
-  // A pending snooze, due on the monotonic clock; it ends with the program.
-  std::optional<int64_t> SnoozeDueMs;
-  TAlertInfo SnoozedAlert;
-  std::string SnoozeUntil;  // "07:40"
+  // Pending snoozes, due on the monotonic clock (time asleep included) and, for the next run,
+  // on the wall clock.
+  struct TSnooze {
+    int64_t DueMs = 0;
+    int64_t DueWall = 0;
+    TAlertInfo Alert;
+    std::string Until;  // "07:40"
+  };
+  std::vector<TSnooze> Snoozes;
+  // The last report of missed alarms, shown in the tooltip until the next alert.
+  std::string MissedNote;
+  // The kept state: the last minute written as alive, and whether it changed since.
+  std::optional<int64_t> AliveWritten;
+  bool StateChanged = false;
 
   // Countdowns and stopwatch, stepped by the monotonic time since their last step.
   QTimer* ActiveTimer = nullptr;

@@ -3,6 +3,8 @@
 // the alarm-off hot key, the blinking, snooze and the desktop notification.
 #include <QTimer>
 
+#include <algorithm>
+
 #include "alarm_engine.h"
 #include "hotkey.h"
 #include "notifier.h"
@@ -31,11 +33,16 @@ void TAlarmEngine::StartAlert() {
 
 void TAlarmEngine::StartTimerAlert(const std::string& name) {
   const TSystemTime now = ReadLocalTime();
-  StartAlert({name, PadNumber(now.wHour, 2, '0') + ":" + PadNumber(now.wMinute, 2, '0'), 0});
+  StartAlert({name, PadNumber(now.wHour, 2, '0') + ":" + PadNumber(now.wMinute, 2, '0'), 0, true});
 }
 
 void TAlarmEngine::StartAlert(const TAlertInfo& info) {
   Alert = info;
+  // The report of missed alarms stays in the tooltip until the next alert.
+  if (!MissedNote.empty()) {
+    MissedNote.clear();
+    emit TrayChanged();
+  }
   const TSettings& s = Settings();
   const THotKeyRec hotKey = DecodeHotKey(s.HotKey);
   if (hotKey.Key != 0 && Deps.HotKeys) {
@@ -161,27 +168,52 @@ bool TAlarmEngine::Snooze() {
   const TAlertInfo alert = Alert;
   StopAlert();
   const int minutes = Settings().SnoozeMinutes;
-  SnoozeDueMs = ReadMonotonicMs() + minutes * 60000LL;
-  SnoozedAlert = alert;
-  SnoozedAlert.LateMinutes = 0;
-  SnoozeUntil = LocalClockText(ReadWallSeconds() + minutes * 60LL);
+  TSnooze snooze;
+  snooze.DueMs = ReadMonotonicMs() + minutes * 60000LL;
+  snooze.DueWall = ReadWallSeconds() + minutes * 60LL;
+  snooze.Alert = alert;
+  snooze.Alert.LateMinutes = 0;
+  snooze.Until = LocalClockText(snooze.DueWall);
+  // Each alert snoozed keeps its own snooze: a second one does not drop the first.
+  Snoozes.push_back(std::move(snooze));
+  StateChanged = true;
+  SaveState();
   emit TrayChanged();
   return true;
 }
 
-void TAlarmEngine::ScheduleSnooze(const TSettings& s) {
-  if (!SnoozeDueMs) return;
-  const TSnoozeState state = SnoozeDue(*SnoozeDueMs, ReadMonotonicMs(), s.LateLimit);
-  if (state.Kind == TSnoozeState::NotYet) return;
-  TAlertInfo info = SnoozedAlert;
-  info.LateMinutes = state.LateMinutes;
-  SnoozeDueMs.reset();
-  SnoozeUntil.clear();
-  emit TrayChanged();
-  if (state.Kind == TSnoozeState::Ring)
-    StartAlert(info);
-  else
-    ShowMissed({info.Summary + " at " + SnoozedAlert.Time + " (snoozed)"});
+std::string TAlarmEngine::SnoozedUntil() const {
+  const TSnooze* first = nullptr;
+  for (const TSnooze& snooze : Snoozes)
+    if (!first || snooze.DueMs < first->DueMs) first = &snooze;
+  return first ? first->Until : std::string();
+}
+
+void TAlarmEngine::ScheduleSnoozes(const TSettings& s, std::vector<TDueOccurrence>& ring,
+                                   std::vector<TDueOccurrence>& missed) {
+  const int64_t now = ReadMonotonicMs();
+  for (auto it = Snoozes.begin(); it != Snoozes.end();) {
+    const TSnoozeState state = SnoozeDue(it->DueMs, now, s.LateLimit);
+    if (state.Kind == TSnoozeState::NotYet) {
+      ++it;
+      continue;
+    }
+    TDueOccurrence occurrence;
+    occurrence.Alarm = -1;
+    occurrence.Time = it->Alert.Time;
+    occurrence.LateMinutes = state.LateMinutes;
+    if (state.Kind == TSnoozeState::Ring) {
+      occurrence.Name = it->Alert.Summary;
+      ring.push_back(std::move(occurrence));
+    } else {
+      occurrence.Name = it->Alert.Summary + ", snoozed";
+      occurrence.Minute = LocalMinuteOf(it->DueWall);
+      missed.push_back(std::move(occurrence));
+    }
+    it = Snoozes.erase(it);
+    StateChanged = true;
+    emit TrayChanged();
+  }
 }
 
 void TAlarmEngine::NotifierAction(const std::string& action) {
@@ -192,18 +224,26 @@ void TAlarmEngine::NotifierAction(const std::string& action) {
 }
 
 void TAlarmEngine::NotifyAlert(const TAlertInfo& info) {
-  if (Deps.Notifier && Settings().Notify) Deps.Notifier->ShowAlert(info.Summary, AlertBody(info));
+  if (!Deps.Notifier || !Settings().Notify) return;
+  if (info.Timer)
+    Deps.Notifier->ShowTimerAlert(info.Summary, AlertBody(info));
+  else
+    Deps.Notifier->ShowAlert(info.Summary, AlertBody(info));
 }
 
-void TAlarmEngine::ShowMissed(const std::vector<std::string>& lines) {
-  if (!Deps.Notifier || !Settings().Notify || lines.empty()) return;
-  std::string body;
-  for (size_t i = 1; i < lines.size(); ++i) body += (i > 1 ? "\n" : "") + ("Missed: " + lines[i]);
-  Deps.Notifier->ShowMissed("Missed: " + lines.front(), body);
+void TAlarmEngine::ShowMissed(const std::string& report) {
+  MissedNote = report;
+  emit TrayChanged();
+  if (Deps.Notifier && Settings().Notify) Deps.Notifier->ShowMissed(report, std::string());
 }
 
 std::string TAlarmEngine::ToolTip() const {
   std::string tip = kToolTip;
-  if (SnoozeDueMs) tip += "\nSnoozed until " + SnoozeUntil;
+  std::vector<const TSnooze*> pending;
+  for (const TSnooze& snooze : Snoozes) pending.push_back(&snooze);
+  std::sort(pending.begin(), pending.end(),
+            [](const TSnooze* a, const TSnooze* b) { return a->DueMs < b->DueMs; });
+  for (const TSnooze* snooze : pending) tip += "\nSnoozed until " + snooze->Until;
+  if (!MissedNote.empty()) tip += "\n" + MissedNote;
   return tip;
 }

@@ -10,7 +10,11 @@ class TNotifier {
   virtual ~TNotifier() = default;
   // Shows the alert's notification, replacing the earlier one.
   virtual void ShowAlert(const std::string& summary, const std::string& body) = 0;
-  // The alert ended another way.
+  // A countdown's alert: a notification of its own, which never replaces an alarm's.
+  virtual void ShowTimerAlert(const std::string& summary, const std::string& body) {
+    ShowAlert(summary, body);
+  }
+  // The alert ended another way: its notifications close.
   virtual void CloseAlert() = 0;
   virtual void ShowMissed(const std::string& summary, const std::string& body) = 0;
   // "stop" or "snooze", from the alert's notification.

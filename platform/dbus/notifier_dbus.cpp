@@ -56,10 +56,16 @@ class TDBusNotifier : public QObject, public TNotifier {
     else
       WaitingAlert = {summary, body};
   }
+  void ShowTimerAlert(const std::string& summary, const std::string& body) override {
+    // A notification of its own: an alarm's, ringing at the same time, keeps its names.
+    if (Ready()) Send(TimerId, summary, body, true, true);
+  }
   void CloseAlert() override {
     WaitingAlert.reset();
     if (AlertId != 0) Close(AlertId);
     AlertId = 0;
+    if (TimerId != 0) Close(TimerId);
+    TimerId = 0;
     CloseWhenShown = AlertPending;
   }
   void ShowMissed(const std::string& summary, const std::string& body) override {
@@ -102,7 +108,8 @@ class TDBusNotifier : public QObject, public TNotifier {
     return false;
   }
 
-  void Send(uint& id, const std::string& summary, const std::string& body, bool alert) {
+  void Send(uint& id, const std::string& summary, const std::string& body, bool alert,
+            bool timer = false) {
     QStringList actions;
     if (alert && Capabilities->contains(QStringLiteral("actions")))
       actions = {QStringLiteral("stop"), QStringLiteral("Stop"), QStringLiteral("snooze"),
@@ -115,6 +122,16 @@ class TDBusNotifier : public QObject, public TNotifier {
     m << QStringLiteral("Dawnrook") << id << QStringLiteral("org.dawnrook.Dawnrook")
       << QString::fromStdString(summary) << QString::fromStdString(body) << actions << hints
       << (alert ? 0 : -1);
+    if (timer) {
+      auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(m), this);
+      QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                       [this](QDBusPendingCallWatcher* w) {
+                         w->deleteLater();
+                         const QDBusPendingReply<uint> reply = *w;
+                         if (!reply.isError()) TimerId = reply.value();
+                       });
+      return;
+    }
     if (alert && AlertPending) {
       // Two alerts in one go: the second replaces the first once its id is known.
       Queued = {summary, body};
@@ -158,11 +175,12 @@ class TDBusNotifier : public QObject, public TNotifier {
 
  private slots:
   void ActionInvoked(uint id, const QString& key) {
-    if (id != 0 && id == AlertId && OnAction) OnAction(key.toStdString());
+    if (id != 0 && (id == AlertId || id == TimerId) && OnAction) OnAction(key.toStdString());
   }
   void NotificationClosed(uint id, uint) {
     // Dismissed (or expired): the alarm rings on; a later alert starts a fresh notification.
     if (id == AlertId) AlertId = 0;
+    if (id == TimerId) TimerId = 0;
     if (id == MissedId) MissedId = 0;
   }
 
@@ -180,6 +198,7 @@ class TDBusNotifier : public QObject, public TNotifier {
   std::optional<std::pair<std::string, std::string>> WaitingAlert;
   std::optional<std::pair<std::string, std::string>> WaitingMissed;
   uint AlertId = 0;
+  uint TimerId = 0;
   uint MissedId = 0;
   bool AlertPending = false;
   std::optional<std::pair<std::string, std::string>> Queued;

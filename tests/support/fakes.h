@@ -96,12 +96,15 @@ class TFakeClock {
 class TRecordingNotifier : public TNotifier {
  public:
   struct TShown {
-    std::string Kind;  // "alert", "close", "missed"
+    std::string Kind;  // "alert", "timer", "close", "missed"
     std::string Summary;
     std::string Body;
   };
   void ShowAlert(const std::string& summary, const std::string& body) override {
     Log.push_back({"alert", summary, body});
+  }
+  void ShowTimerAlert(const std::string& summary, const std::string& body) override {
+    Log.push_back({"timer", summary, body});
   }
   void CloseAlert() override { Log.push_back({"close", {}, {}}); }
   void ShowMissed(const std::string& summary, const std::string& body) override {

@@ -91,8 +91,12 @@ TEST_F(AlarmSchedule, SeveralAlarmsInOneJumpRingTogetherInMinuteOrder) {
   };
   const TDueAlarms due = DueAlarms(Dec(14, 7, 29, 55), Dec(14, 7, 40, 5), alarms, 30, Record);
   ASSERT_EQ(due.Ring.size(), 2u);
-  EXPECT_EQ(due.Ring[0], (TDueOccurrence{1, "Early", "07:30", 10}));
-  EXPECT_EQ(due.Ring[1], (TDueOccurrence{0, "Late", "07:35", 5}));
+  EXPECT_EQ(due.Ring[0].Alarm, 1);
+  EXPECT_EQ(due.Ring[0].Name, "Early");
+  EXPECT_EQ(due.Ring[0].LateMinutes, 10);
+  EXPECT_EQ(due.Ring[1].Alarm, 0);
+  EXPECT_EQ(due.Ring[1].Name, "Late");
+  EXPECT_EQ(due.Ring[1].LateMinutes, 5);
   EXPECT_TRUE(due.Missed.empty());
 }
 
@@ -153,9 +157,10 @@ TEST_F(AlarmSchedule, TheRepeatedAutumnHourRingsOnce) {
 }
 
 TEST_F(AlarmSchedule, TheRecordForgetsOldDays) {
-  Run(Dec(1, 0, 0), Dec(10, 0, 0), 3600, {kWake, {"Noon", "12:00", "1111111", true}});
-  EXPECT_LE(Record.Size(), 6u);
-  EXPECT_GE(Record.Size(), 4u);
+  // Twenty days of two daily alarms: the record keeps the look-back and a day, no more.
+  Run(Dec(1, 0, 0), Dec(21, 0, 0), 3600, {kWake, {"Noon", "12:00", "1111111", true}});
+  EXPECT_LE(Record.Size(), 2u * (kLookBackDays + 1));
+  EXPECT_GE(Record.Size(), 2u * kLookBackDays);
 }
 
 TEST(Snooze, DueOnTheMonotonicClockAndLateWithinTheLimit) {
@@ -188,3 +193,62 @@ TEST_F(AlarmSchedule, LocalClockText) {
 }
 
 }  // namespace
+
+TEST_F(AlarmSchedule, TheRecordKnowsAnAlarmByWhatItIsNotWhereItStands) {
+  const TScheduledAlarm other{"Other", "06:00", "1111111", true};
+  // Wake rings as the second alarm of the list.
+  ASSERT_EQ(
+      DueAlarms(Dec(14, 7, 29, 55), Dec(14, 7, 30, 5), {other, kWake}, 30, Record).Ring.size(), 1u);
+  // The alarm above it is deleted, the list reordered, the clock set back over 07:30.
+  EXPECT_TRUE(DueAlarms(Dec(14, 7, 20, 0), Dec(14, 7, 35, 0), {kWake}, 30, Record).Ring.empty());
+  EXPECT_TRUE(
+      DueAlarms(Dec(14, 7, 20, 0), Dec(14, 7, 35, 0), {kWake, other}, 30, Record).Ring.empty());
+  // Changed (a new time or other days), it is another alarm and rings.
+  const TScheduledAlarm moved{"Wake", "07:31", "1111111", true};
+  EXPECT_EQ(DueAlarms(Dec(14, 7, 20, 0), Dec(14, 7, 35, 0), {moved}, 30, Record).Ring.size(), 1u);
+}
+
+TEST_F(AlarmSchedule, AWeekendAsleepReportsEveryOccurrenceWithItsDay) {
+  // Closed on Friday 18 Dec 18:00, opened on Monday 21 Dec 07:35.
+  const std::vector<TScheduledAlarm> alarms = {
+      {"Wake", "07:30", "0111110", true},
+      {"SatNine", "09:00", "0000001", true},
+      {"SunEight", "08:00", "1000000", true},
+      {"Tea", "16:00", "1000001", true},
+  };
+  const TDueAlarms due = DueAlarms(Dec(18, 18, 0), Dec(21, 7, 35), alarms, 30, Record);
+  ASSERT_EQ(due.Ring.size(), 1u);
+  EXPECT_EQ(due.Ring[0].Name, "Wake");
+  EXPECT_EQ(due.Ring[0].LateMinutes, 5);
+  ASSERT_EQ(due.Missed.size(), 4u);
+  EXPECT_EQ(MissedReport(due.Missed, LocalMinuteOf(Dec(21, 7, 35))),
+            "Missed: SatNine (Sat 09:00), Tea (Sat 16:00), SunEight (Sun 08:00), Tea (Sun 16:00)");
+  // Today's need no day; a long list is cut.
+  EXPECT_EQ(MissedReport({due.Ring[0]}, LocalMinuteOf(Dec(21, 9, 0))), "Missed: Wake (07:30)");
+  EXPECT_EQ(MissedReport(due.Missed, LocalMinuteOf(Dec(21, 7, 35)), 2),
+            "Missed: SatNine (Sat 09:00), Tea (Sat 16:00) and 2 more");
+}
+
+TEST_F(AlarmSchedule, TheWalkGoesBackSevenDaysAtMost) {
+  const TDueAlarms due = DueAlarms(Dec(1, 7, 0), Dec(14, 7, 0), {kWake}, 30, Record);
+  // 7, 8, ... 13 December: the seven mornings within the look-back.
+  EXPECT_EQ(due.Missed.size(), 7u);
+  EXPECT_TRUE(due.Ring.empty());
+}
+
+TEST_F(AlarmSchedule, AnAlarmWithoutADayComesOnceAtItsNextTime) {
+  const TScheduledAlarm once{"Once", "07:30", "0000000", true};
+  // On any weekday, at its time.
+  EXPECT_EQ(Run(Dec(16, 7, 29, 0), Dec(16, 7, 31, 0), 20, {once}).size(), 1u);
+  // After days asleep, one occurrence stands for all: the latest.
+  TRungRecord fresh;
+  const TDueAlarms due = DueAlarms(Dec(10, 7, 0), Dec(14, 7, 40), {once}, 30, fresh);
+  ASSERT_EQ(due.Ring.size(), 1u);
+  EXPECT_EQ(due.Ring[0].LateMinutes, 10);
+  EXPECT_TRUE(due.Missed.empty());
+  const TDueAlarms old = DueAlarms(Dec(10, 7, 0), Dec(14, 9, 0), {once}, 30, fresh);
+  EXPECT_TRUE(old.Ring.empty());
+  EXPECT_TRUE(old.Missed.empty());  // 14 Dec was already taken
+  TRungRecord other;
+  EXPECT_EQ(DueAlarms(Dec(10, 7, 0), Dec(14, 9, 0), {once}, 30, other).Missed.size(), 1u);
+}

@@ -18,6 +18,7 @@
 #include "aclock.h"
 #include "alarm_engine.h"
 #include "clock_logic.h"
+#include "message_box.h"
 #include "settings_store.h"
 #include "window_helpers.h"
 
@@ -105,6 +106,10 @@ TF_AClock::TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps
   connect(&Engine, &TAlarmEngine::Ticked, this, &TF_AClock::CheckTrayHost);
   connect(&Engine, &TAlarmEngine::TrayChanged, this, &TF_AClock::ShowTray);
   connect(&Engine, &TAlarmEngine::ShowRequested, this, &TF_AClock::ShowClock);
+  connect(&Engine, &TAlarmEngine::WriteFailed, this,
+          [](const QString& path, const QString& reason) {
+            ShowUnableToWrite(path.toStdString(), reason.toStdString());
+          });
   FormCreate();
 }
 
