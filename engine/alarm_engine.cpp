@@ -171,6 +171,12 @@ void TAlarmEngine::ScheduleTick(const TSystemTime& now, bool newMinute, const TS
   ScheduleAlarms(wall, s, ring, missed);
   ScheduleSnoozes(s, ring, missed);
   if (!ring.empty()) {
+    const int64_t minuteStart = wall - ((wall % 60) + 60) % 60;
+    for (const TDueOccurrence& o : ring) {
+      if (o.Alarm >= 0)
+        RingingOccurrences.push_back(
+            {{o.Minute, {o.Name, o.Time, o.DayMask}}, minuteStart - o.LateMinutes * 60LL});
+    }
     // Whatever is due in one minute, on time or late, alarms and snoozes, is one alert that
     // names them all.
     TAlertInfo info{ring.front().Name, ring.front().Time, ring.front().LateMinutes};
@@ -254,6 +260,9 @@ bool TAlarmEngine::RunCommand(TCommand command) {
     case TCommand::Snooze:
       return Snooze();
     case TCommand::Quit:
+      // Ending the program on purpose answers what rings; a kill or a crash does not, and
+      // the next start rings it again.
+      Silence();
       emit QuitRequested();
       return true;
   }

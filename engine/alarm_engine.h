@@ -250,6 +250,11 @@ class TAlarmEngine : public QObject {
   std::vector<TSnooze> Snoozes;
   // The last report of missed alarms, shown in the tooltip until the next alert.
   std::string MissedNote;
+  // What the alert that rings now rang for: its occurrences (with the wall time of their
+  // minute) and snoozes count as done only once it is silenced or snoozed, so that a program
+  // killed while it rings rings them again at its next start.
+  std::vector<std::pair<TRungRecord::TEntry, int64_t>> RingingOccurrences;
+  std::vector<TPendingSnooze> RingingSnoozes;
   // The kept state: the last minute written as alive, and whether it changed since.
   std::optional<int64_t> AliveWritten;
   bool StateChanged = false;

@@ -66,6 +66,12 @@ void TAlarmEngine::StartAlert(const TAlertInfo& info) {
 
 void TAlarmEngine::StopAlert() {
   const bool was = IsAlerting;
+  if (!RingingOccurrences.empty() || !RingingSnoozes.empty()) {
+    // Silenced (or snoozed): what rang is done, whatever restart comes.
+    RingingOccurrences.clear();
+    RingingSnoozes.clear();
+    StateChanged = true;
+  }
   IsAlerting = false;
   Timer2->stop();
   Deps.Sound->PlaySound(std::string(), 0);
@@ -205,6 +211,7 @@ void TAlarmEngine::ScheduleSnoozes(const TSettings& s, std::vector<TDueOccurrenc
     if (state.Kind == TSnoozeState::Ring) {
       occurrence.Name = it->Alert.Summary;
       ring.push_back(std::move(occurrence));
+      RingingSnoozes.push_back({it->DueWall, it->Alert.Summary, it->Alert.Time});
     } else {
       occurrence.Name = it->Alert.Summary + ", snoozed";
       occurrence.Minute = LocalMinuteOf(it->DueWall);

@@ -1,6 +1,7 @@
 // What outlives the process: the occurrences that have rung or were reported (so that none
 // rings twice, whatever the restart), the pending snoozes, and the last minute alive (so that
 // a start walks the minutes the program missed, as after a sleep).
+#include <algorithm>
 #include <cstdio>
 
 #include "alarm_engine.h"
@@ -52,9 +53,18 @@ void TAlarmEngine::SaveState() {
   if (!StateChanged && AliveWritten == minute) return;
   TKeptState state;
   state.LastAlive = minute;
-  state.Rung.assign(Rung.All().begin(), Rung.All().end());
+  // What rings now is kept as not yet rung: the walk of the next start comes to it again.
+  for (const TRungRecord::TEntry& entry : Rung.All()) {
+    const auto ringing = std::find_if(RingingOccurrences.begin(), RingingOccurrences.end(),
+                                      [&](const auto& r) { return r.first == entry; });
+    if (ringing == RingingOccurrences.end())
+      state.Rung.push_back(entry);
+    else
+      state.LastAlive = std::min(*state.LastAlive, ringing->second - 60);
+  }
   for (const TSnooze& snooze : Snoozes)
     state.Snoozes.push_back({snooze.DueWall, snooze.Alert.Summary, snooze.Alert.Time});
+  state.Snoozes.insert(state.Snoozes.end(), RingingSnoozes.begin(), RingingSnoozes.end());
   std::string error;
   static bool warned = false;
   if (!WriteStateFile(Deps.StateFile, state, &error) && !warned) {

@@ -26,7 +26,8 @@ E2E_APP_PID=
 
 # Silence over D-Bus stops a ringing alarm; Show and Configure answer; Quit ends it.
 : >"$E2E_TMP/audio.raw"
-installed_ring
+installed_ring 2026-12-15
+[ -f "$HOME/.local/state/dawnrook/state" ] || fail "no state file in ~/.local/state/dawnrook"
 [ "$(gcall Silence)" = "(true,)" ] || fail "Silence did not report the ring"
 quiet=$(peak_after 0.3 1)
 awk -v p="$quiet" 'BEGIN { exit !(p < 0.001) }' || fail "still ringing after Silence ($quiet)"

@@ -65,10 +65,11 @@ ALARM_CONFIG=$(printf '%s\n' "[Signal]" "Interval=0" \
   "[Position]" "Left=200" "Top=150" "Visible=1")
 
 # Starts the installed program 3 s before the alarm of ALARM_CONFIG and waits for the ring.
+# A silenced ring is remembered across restarts: a second ring is on another morning.
 installed_ring() {
   mkdir -p "$(dirname "$E2E_CFG")"
   printf '%s\n' "$ALARM_CONFIG" >"$E2E_CFG"
-  installed_start "2026-12-14 07:29:57"
+  installed_start "${1:-2026-12-14} 07:29:57"
   e2e_audio_clock
   e2e_wait_window
   E2E_WAIT=15 wait_for heard || fail "the alarm did not ring with the installed sounds"

@@ -101,6 +101,25 @@ TEST_F(EngineState, ASilencedAlarmDoesNotRingAgainAfterARestartInItsMinute) {
   EXPECT_EQ(Alerts().size(), 1u);
 }
 
+TEST_F(EngineState, WhatRangWhenTheProgramWasKilledRingsAgainButQuitAnswersIt) {
+  WriteConfig(kWake);
+  StartRun();
+  Run(12);
+  ASSERT_TRUE(Engine->Alerting());
+  Engine.reset();  // killed (a signal, a crash) while it rings
+  Clock.Pass(60);
+  StartRun();
+  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_EQ(Alerts(), (std::vector<std::string>{"Wake", "Wake"}));
+  // Quit on purpose while it rings: it counts as answered.
+  EXPECT_TRUE(Engine->RunCommand(TCommand::Quit));
+  Engine.reset();
+  Clock.Pass(60);
+  StartRun();
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Alerts().size(), 2u);
+}
+
 TEST_F(EngineState, MinutesMissedWhileNotRunningAreWalkedAtTheNextStart) {
   WriteConfig(
       "[Options]\r\nLateLimit=30\r\n[Alarms]\r\nCount=2\r\n0Caption=Wake\r\n0Time=07:30\r\n"

@@ -194,7 +194,7 @@ TEST(Settings, CountOfTwoWithOnlyTwoKeys) {
       TProfileFile::FromBytes("[Alarms]\r\nCount=2\r\n0Caption=Tea\r\n1Time=16:30\r\n"));
   ASSERT_EQ(s.Alarms.size(), 2u);
   EXPECT_EQ(s.Alarms[0], Alarm("Tea", "00:00", "0000000", true));
-  EXPECT_EQ(s.Alarms[0].DaysText, "");
+  EXPECT_EQ(s.Alarms[0].DaysText, "once");
   EXPECT_EQ(s.Alarms[1], Alarm("Unnamed", "16:30", "0000000", true));
 }
 
@@ -203,12 +203,12 @@ TEST(Settings, BuildDaysText) {
       {"1000001", "SU SA "},
       {"0111110", "MO TU WE TH FR "},
       {"1111111", "SU MO TU WE TH FR SA "},
-      {"0000000", ""},
-      {"", ""},
+      {"0000000", "once"},  // no day: it rings once
+      {"", "once"},
       {"11", "SU MO "},
       {"x1y1", "MO WE "},
-      {"2222222", ""},
-      {"00000001111", ""},
+      {"2222222", "once"},
+      {"00000001111", "once"},
   };
   for (const auto& [mask, text] : cases) EXPECT_EQ(BuildDaysText(mask), text) << mask;
   const TSettings s = ReadSettings(TProfileFile::FromBytes("[Alarms]\nCount=1\n0DOF=1000001\n"));
