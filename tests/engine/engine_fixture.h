@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,18 @@
 #include "alarm_engine.h"
 #include "fakes.h"
 #include "settings_store.h"
+
+// The recording sound output that also tells which tone sounds now.
+class TTestSound : public TRecordingSound {
+ public:
+  void Beep(int frequency, int durationMs) override {
+    Sounding = durationMs;
+    TRecordingSound::Beep(frequency, durationMs);
+    Sounding = 0;
+  }
+  // The asked duration of the tone that sounds now, 0 when none does.
+  std::atomic<int> Sounding{0};
+};
 
 // One alarm of the list, for AlarmsText.
 struct TTestAlarm {
@@ -65,7 +78,7 @@ class EngineTest : public testing::Test {
   uint16_t RegisteredAtom() const;
 
   QTemporaryDir Dir;
-  TRecordingSound Sound;
+  TTestSound Sound;
   TRecordingHotKeys HotKeys;
   TFakeClock Clock;
   TRecordingNotifier Notifier;
