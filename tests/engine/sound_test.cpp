@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "engine_fixture.h"
+#include "utc_seconds.h"
 
 namespace {
 
@@ -73,6 +74,46 @@ TEST_F(Warm, TheSignalsMinutesArePrepared) {
   EXPECT_EQ(WarmSecondsBefore(9, 45), kLastFive);
   Store->Set(&TSettings::SignalUsePCSpeaker, false);
   EXPECT_EQ(WarmSecondsBefore(9, 45), kNone);
+}
+
+// The nights the clocks change (Europe/Berlin): an alarm in the skipped hour rings with the
+// first minute after it and is prepared for; one in the repeated hour rings once and is
+// prepared for once.
+class WarmAcrossClockChanges : public ZoneTest {
+ protected:
+  WarmAcrossClockChanges() : ZoneTest("Europe/Berlin") {}
+  void SetUp() override {
+    if (!ZoneKnown()) GTEST_SKIP() << "no time-zone data for Europe/Berlin";
+    Create(kRingCardOnly + AlarmsText({{"Night", "02:30"}}));
+  }
+  // The seconds of the minute before the wall second minuteWall at which the tick readied
+  // the device; the tick at minuteWall itself runs too.
+  std::vector<int> WarmSecondsBefore(int64_t minuteWall) {
+    std::vector<int> seconds;
+    for (int s = 0; s < 60; ++s) {
+      const int before = Sound.Prepares;
+      TickWall(minuteWall - 60 + s);
+      if (Sound.Prepares != before) seconds.push_back(s);
+    }
+    TickWall(minuteWall);
+    return seconds;
+  }
+};
+
+TEST_F(WarmAcrossClockChanges, AnAlarmOfTheSkippedHourIsPreparedForAtThreeOClock) {
+  // 2026-03-29 01:00 UTC: 02:00 CET becomes 03:00 CEST.
+  EXPECT_EQ(WarmSecondsBefore(UtcSeconds(2026, 3, 29, 1, 0)), kLastFive);
+  EXPECT_EQ(Engine->Face().TimeText, "03:00");
+  EXPECT_EQ(Alerts(), 1);
+}
+
+TEST_F(WarmAcrossClockChanges, AnAlarmOfTheRepeatedHourIsPreparedForOnce) {
+  // 2026-10-25 01:00 UTC: 03:00 CEST becomes 02:00 CET; 02:30 comes at 00:30 and 01:30 UTC.
+  EXPECT_EQ(WarmSecondsBefore(UtcSeconds(2026, 10, 25, 0, 30)), kLastFive);
+  EXPECT_EQ(Alerts(), 1);
+  EXPECT_EQ(WarmSecondsBefore(UtcSeconds(2026, 10, 25, 1, 30)), kNone);
+  EXPECT_EQ(Engine->Face().TimeText, "02:30");
+  EXPECT_EQ(Alerts(), 1);
 }
 
 class Melody : public EngineTest {
