@@ -10,7 +10,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <variant>
 
 #include "settings_store.h"
@@ -359,7 +361,7 @@ TEST_F(Store, ARefusedWriteSaysWhyAndLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, handler);
     EXPECT_FALSE(saved);
-    EXPECT_NE(error, "");
+    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
     EXPECT_EQ(ReadBytes(Path()), old);
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("config.cfg")});
@@ -369,7 +371,7 @@ TEST_F(Store, ARefusedWriteSaysWhyAndLeavesTheOldFileWhole) {
   ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("config.cfg")));
   std::string error;
   EXPECT_FALSE(store.Save(&error));
-  EXPECT_NE(error, "");
+  EXPECT_EQ(error, Path() + ": not a regular file");
   EXPECT_TRUE(QFileInfo(QString::fromStdString(Path())).isDir());
   // The settings held stay as they were.
   EXPECT_TRUE(store.Settings().OsdSeconds);
