@@ -45,11 +45,16 @@ TEST_F(Alert, BlinksTheMarkAndStepsTheTrayFrames) {
   EXPECT_EQ(Engine->TrayFrame(), 4);  // nothing shows before the first blink
   EXPECT_FALSE(Engine->Face().AlarmMarkShown);
 
+  QSignalSpy tray(Engine.get(), &TAlarmEngine::TrayChanged);
+  QSignalSpy face(Engine.get(), &TAlarmEngine::FaceChanged);
   const std::vector<TFrame> frames = Blink(12);
   for (size_t k = 0; k < frames.size(); ++k) {
     EXPECT_EQ(frames[k].MarkShown, k % 2 == 0) << k;
     EXPECT_EQ(frames[k].Tray, static_cast<int>(k % 5)) << k;
   }
+  // The views hear of each step.
+  EXPECT_EQ(tray.count(), 12);
+  EXPECT_EQ(face.count(), 12);
 }
 
 TEST_F(Alert, TheBlinkRunsByItselfAndTheAlertNeverEndsByItself) {

@@ -114,10 +114,12 @@ TEST_F(Countdown, CountsDownAcrossMinutesAndHours) {
   Engine->StepCountdownField(1);
   Engine->StepCountdownField(3);
   Engine->StartCountdown(1);
+  QSignalSpy changed(Engine.get(), &TAlarmEngine::CountdownsChanged);
   for (const char* text : {"002:00:00", "001:59:59", "001:59:58"}) {
     Engine->ActiveTimerTimer();
     EXPECT_EQ(Shown(1), text);
   }
+  EXPECT_EQ(changed.count(), 3);
   EXPECT_EQ(Shown(2), "000:00:00");  // stopped: untouched
 }
 
@@ -250,6 +252,7 @@ TEST_F(Stopwatch, StartsResetAndCountsTenths) {
     Tenths(s.Tenths);
     EXPECT_EQ(Watch().Display, s.Shown);
   }
+  EXPECT_EQ(changed.count(), 1 + 1 + 8 + 1 + 589 + 1 + 10);
 }
 
 TEST_F(Stopwatch, LapCopiesTheTimeWithoutStopping) {
@@ -301,6 +304,18 @@ TEST_F(Stopwatch, ASuspendCountsAndStopAndResetLeaveAnAlertAlone) {
   Engine->StopOrResetStopwatch();
   Engine->StopOrResetStopwatch();
   EXPECT_TRUE(Engine->Alerting());
+}
+
+TEST_F(Stopwatch, WrapsAfterTheLastTenthAndRunsOn) {
+  Engine->StartStopwatch();
+  Clock.MonoMs += ((9999 * 60 + 59) * 10 + 9) * 100LL;  // a long sleep
+  Engine->SWTimerTimer();
+  EXPECT_EQ(Watch().Display, "9999:59.9");
+  Tenths(1);
+  EXPECT_EQ(Watch().Display, "0000:00.0");
+  EXPECT_TRUE(Watch().Running);
+  Tenths(1);
+  EXPECT_EQ(Watch().Display, "0000:00.1");
 }
 
 TEST_F(Stopwatch, CountsByItsOwnTimer) {
