@@ -58,20 +58,17 @@ TEST_F(Alert, BlinksTheMarkAndStepsTheTrayFrames) {
 }
 
 TEST_F(Alert, TheBlinkRunsByItselfAndTheAlertNeverEndsByItself) {
+  std::vector<TFrame> frames;
+  QObject::connect(Engine.get(), &TAlarmEngine::TrayChanged, [&] {
+    frames.push_back({Engine->Face().AlarmMarkShown, Engine->TrayFrame()});
+  });
   Engine->StartAlert();
-  std::vector<int> trays;
-  bool markSeen = false;
-  // A full turn of the animation, frame by frame, however slowly the timer comes.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        markSeen |= Engine->Face().AlarmMarkShown;
-        if (trays.empty() || trays.back() != Engine->TrayFrame())
-          trays.push_back(Engine->TrayFrame());
-        return trays.size() >= 8;
-      },
-      20000));
-  EXPECT_TRUE(markSeen);
-  for (size_t k = 2; k < trays.size(); ++k) EXPECT_EQ(trays[k], (trays[k - 1] + 1) % 5) << k;
+  // Two full turns of the animation, however slowly the timer comes.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 10; }, 30000));
+  for (size_t k = 0; k < frames.size(); ++k) {
+    EXPECT_EQ(frames[k].MarkShown, k % 2 == 0) << k;
+    EXPECT_EQ(frames[k].Tray, static_cast<int>(k % 5)) << k;
+  }
   EXPECT_TRUE(Engine->Alerting());
   EXPECT_EQ(Alerts(), 1);
   EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));  // not stopped
