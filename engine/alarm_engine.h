@@ -181,7 +181,8 @@ class TAlarmEngine : public QObject {
   void ScheduleAlarms(int64_t wall, const TSettings& s);
   void ScheduleSnooze(const TSettings& s);
   void WarmSoundAhead(const TSystemTime& now, const TSettings& s);
-  bool SoundDueAt(const TWallMinute& minute, const TSettings& s) const;
+  // minuteWall: the wall second the minute begins at.
+  bool SoundDueAt(const TWallMinute& minute, int64_t minuteWall, const TSettings& s) const;
   void NotifyAlert(const TAlertInfo& info);
   void ShowMissed(const std::vector<std::string>& lines);
   void SetFrame(int frame);
