@@ -2,6 +2,7 @@
 // the store, and loaded from a file. Each way must give the same settings, the same saved
 // bytes and the same control state. The control way also shows the binding from the control
 // to the store (held at once, nothing written), the other two the binding back.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -335,6 +336,30 @@ class SettingsTable : public ViewTest {
   std::string Base;
 };
 
+// Every control of a dialog that a setting reaches: its value and whether it is enabled.
+std::string DialogState(const QWidget& dialog) {
+  std::string state;
+  for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+    std::string value;
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+      value = button->isChecked() ? "checked" : "";
+    else if (auto* list = qobject_cast<const QComboBox*>(w))
+      value = std::to_string(list->currentIndex());
+    else if (auto* slider = qobject_cast<const QAbstractSlider*>(w))
+      value = std::to_string(slider->value());
+    else if (auto* spin = qobject_cast<const QSpinBox*>(w))
+      value = std::to_string(spin->value());
+    else if (auto* edit = qobject_cast<const QLineEdit*>(w))
+      value = Describe(edit->text().toStdString()) + std::to_string(qHash(edit->text()));
+    else
+      continue;
+    if (w->objectName().isEmpty()) continue;
+    state +=
+        w->objectName().toStdString() + "=" + value + (w->isEnabled() ? "" : " (disabled)") + "\n";
+  }
+  return state;
+}
+
 void ExpectSame(const TResult& a, const TResult& b, const char* what) {
   EXPECT_TRUE(a.Held == b.Held) << what << ": a different TSettings";
   EXPECT_TRUE(a.Saved == b.Saved) << what << ": different bytes saved";
@@ -380,6 +405,11 @@ TEST_F(SettingsTable, ControlStoreAndFileHoldEveryValueAlike) {
                   << "held as " << Describe(TValue(store.Held.*member));
             },
             def.Member);
+      }
+      // The dialog that followed the change shows what one built now shows.
+      if (!IsPosition(def)) {
+        const TF_Config fresh(*Store, *Engine);
+        EXPECT_EQ(DialogState(*Config), DialogState(fresh));
       }
       if (ControlTakes(def, value)) ExpectSame(store, ThroughControl(def, value), "the control");
       // A file that is not UTF-8 is read as Windows-1252: such bytes are other characters
