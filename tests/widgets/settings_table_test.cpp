@@ -16,10 +16,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <limits>
 #include <set>
 #include <variant>
 
+#include "config_options.h"
 #include "gen_func.h"
 #include "profile_file.h"
 #include "view_fixture.h"
@@ -425,6 +427,70 @@ TEST_F(SettingsTable, ControlStoreAndFileHoldEveryValueAlike) {
       ExpectSame(store, FromFile(def, value), "the file");
     }
   }
+}
+
+// What the user does to a control is in the store at once, with nothing written.
+TEST_F(SettingsTable, WhatTheUserDoesToAControlIsInTheStoreAtOnce) {
+  Reset();
+  TF_Config& c = OpenDialog();
+  const auto click = [](QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+  };
+  const auto keys = [](QWidget* w, std::initializer_list<Qt::Key> strokes) {
+    w->setFocus();
+    for (Qt::Key key : strokes) QTest::keyClick(w, key);
+  };
+  struct TGesture {
+    const char* What;
+    QWidget* Page;
+    std::function<void()> Do;
+    std::function<bool(const TSettings&)> Held;
+  };
+  const TGesture gestures[] = {
+      {"click Second indicator", c.TabSheet1, [&] { click(c.CheckBox3); },
+       [](const TSettings& s) { return s.OsdSeconds; }},
+      {"Up in the signal interval", c.TabSheet1, [&] { keys(c.ComboBox5, {Qt::Key_Up}); },
+       [](const TSettings& s) { return s.SignalInterval == 8; }},
+      {"pick External file", c.TabSheet1, [&] { PickItem(c.ComboBox1, 4); },
+       [](const TSettings& s) { return s.AlarmSCmode == 4; }},
+      {"type the file", c.TabSheet1,
+       [&] {
+         c.Edit3->setFocus();
+         QTest::keyClicks(c.Edit3, QStringLiteral("x.wav"));
+       },
+       [](const TSettings& s) { return s.AlarmExternalFile == "x.wav"; }},
+      {"slide by two steps", c.TabSheet1,
+       [&] {
+         keys(c.TrackBar1, {Qt::Key_Right, Qt::Key_Right});
+       },
+       [](const TSettings& s) { return s.Translucency == 2; }},
+      {"press F5 in the hot-key field", c.TabSheet1, [&] { keys(c.Edit1, {Qt::Key_F5}); },
+       [](const TSettings& s) { return s.HotKey == 116; }},
+      {"type a late limit", c.OptionsPage,
+       [&] {
+         c.LateLimitEdit->setFocus();
+         c.LateLimitEdit->selectAll();
+         QTest::keyClicks(c.LateLimitEdit, QStringLiteral("45"));
+       },
+       [](const TSettings& s) { return s.LateLimit == 45; }},
+      {"Up in the snooze length", c.OptionsPage, [&] { keys(c.SnoozeEdit, {Qt::Key_Up}); },
+       [](const TSettings& s) { return s.SnoozeMinutes == 11; }},
+      {"click the notification box", c.OptionsPage, [&] { click(c.NotifyBox); },
+       [](const TSettings& s) { return !s.Notify; }},
+  };
+  for (const TGesture& g : gestures) {
+    SCOPED_TRACE(g.What);
+    c.PageControl1->setCurrentWidget(g.Page);
+    ASSERT_FALSE(g.Held(Store->Settings()));
+    g.Do();
+    EXPECT_TRUE(g.Held(Store->Settings()));
+    EXPECT_EQ(ReadConfig(), Base);
+  }
+  // Closing writes them all.
+  c.close();
+  ASSERT_NE(ReadConfig(), Base);
+  Store->Load();
+  for (const TGesture& g : gestures) EXPECT_TRUE(g.Held(Store->Settings())) << g.What;
 }
 
 // Whatever a file holds, the dialog's controls show what the store holds, and a control
