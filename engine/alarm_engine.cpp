@@ -18,6 +18,16 @@ namespace {
 // clock being slewed against it.
 constexpr int kTickLagMs = 3;
 
+// The alarm list as the schedule takes it. A time that is not HH:MM (a hand-edited file) can
+// never be due: the alarm is skipped.
+std::vector<TScheduledAlarm> ScheduledAlarms(const TSettings& s) {
+  std::vector<TScheduledAlarm> alarms;
+  alarms.reserve(s.Alarms.size());
+  for (const TAlarmEntry& alarm : s.Alarms)
+    alarms.push_back({alarm.Name, alarm.Time, alarm.DayMask, alarm.Enabled});
+  return alarms;
+}
+
 QTimer* MakeTimer(QObject* owner, const char* name, int interval) {
   auto* timer = new QTimer(owner);
   timer->setObjectName(QLatin1String(name));
@@ -193,12 +203,7 @@ void TAlarmEngine::ScheduleTick(const TSystemTime& now, bool newMinute, const TS
 void TAlarmEngine::ScheduleAlarms(int64_t wall, const TSettings& s,
                                   std::vector<TDueOccurrence>& ring,
                                   std::vector<TDueOccurrence>& missed) {
-  std::vector<TScheduledAlarm> alarms;
-  alarms.reserve(s.Alarms.size());
-  // A time that is not HH:MM (a hand-edited file) can never be due: the alarm is skipped.
-  for (const TAlarmEntry& alarm : s.Alarms)
-    alarms.push_back({alarm.Name, alarm.Time, alarm.DayMask, alarm.Enabled});
-  TDueAlarms due = DueAlarms(LastWall, wall, alarms, s.LateLimit, Rung);
+  TDueAlarms due = DueAlarms(LastWall, wall, ScheduledAlarms(s), s.LateLimit, Rung);
   LastWall = wall;
   if (!due.Ring.empty() || !due.Missed.empty()) StateChanged = true;
   ring.insert(ring.end(), due.Ring.begin(), due.Ring.end());
@@ -232,19 +237,20 @@ void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s) {
   if (!WarmSecond(now.wSecond)) return;
   const TWallMinute next =
       NextWallMinute(now.wYear, now.wMonth, now.wDay, now.wDayOfWeek, now.wHour, now.wMinute);
-  if (SoundDueAt(next, s)) Deps.Sound->Prepare();
+  const int64_t wall = ReadWallSeconds();
+  if (SoundDueAt(next, wall - wall % 60 + 60, s)) Deps.Sound->Prepare();
 }
 
-bool TAlarmEngine::SoundDueAt(const TWallMinute& minute, const TSettings& s) const {
+bool TAlarmEngine::SoundDueAt(const TWallMinute& minute, int64_t minuteWall,
+                              const TSettings& s) const {
   if ((s.SignalUseSoundCard || s.SignalUsePCSpeaker) && SignalDue(s.SignalInterval, minute.Minute))
     return true;
   if (!s.AlarmUseSoundCard && !s.AlarmUsePCSpeaker) return false;
-  for (const TAlarmEntry& alarm : s.Alarms) {
-    if (AlarmDue(alarm.Time, alarm.DayMask, alarm.Enabled, minute.DayOfWeek, minute.Hour,
-                 minute.Minute))
-      return true;
-  }
-  return false;
+  // What that minute's first tick will ring, worked out on a copy of the record: after a
+  // forward clock change that includes the alarms of the skipped minutes, and in the repeated
+  // hour an alarm that has rung does not count again.
+  TRungRecord record = Rung;
+  return !DueAlarms(LastWall, minuteWall, ScheduledAlarms(s), s.LateLimit, record).Ring.empty();
 }
 
 bool TAlarmEngine::RunCommand(TCommand command) {

@@ -199,7 +199,8 @@ class TAlarmEngine : public QObject {
   void SaveState();
   bool SomethingPending(const TSettings& s) const;
   void WarmSoundAhead(const TSystemTime& now, const TSettings& s);
-  bool SoundDueAt(const TWallMinute& minute, const TSettings& s) const;
+  // minuteWall: the wall second the minute begins at.
+  bool SoundDueAt(const TWallMinute& minute, int64_t minuteWall, const TSettings& s) const;
   void NotifyAlert(const TAlertInfo& info);
   void ShowMissed(const std::string& report);
   void SetFrame(int frame);

@@ -22,6 +22,8 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     dbus dbus-daemon dbus-bin libglib2.0-bin dunst
     # checks of the menu entry, the AppStream data and the Debian package
     desktop-file-utils appstream lintian dpkg-dev file binutils
+    # a zone with daylight saving for the engine's clock-change nights
+    tzdata
   )
 fi
 if [ "${1:-}" = "--bench" ]; then

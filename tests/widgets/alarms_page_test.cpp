@@ -6,7 +6,8 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-#include "clock_fixture.h"
+#include "settings.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -36,16 +37,17 @@ void PrintTo(const TEntry& e, std::ostream* os) {
       << "}";
 }
 
-class AlarmsPage : public ClockTest {
+class AlarmsPage : public ViewTest {
  protected:
-  void SetUp() override {
-    WriteConfig(kThree);
-    Create();
-    Form->ClkTimer->stop();
-    TF_Config& c = OpenConfig();
+  void SetUp() override { StartWith(kThree); }
+  // Starts the program on a file and opens the dialog on the Alarms page.
+  void StartWith(const std::string& file) {
+    WriteConfig(file);
+    Start();
+    TF_Config& c = OpenDialog();
     c.PageControl1->setCurrentWidget(c.TabSheet2);
   }
-  void TearDown() override { Config().hide(); }
+  TF_Config& Config() { return Dialog(); }
 
   QTreeWidget* List() { return Config().ListView1; }
   // A left click on a row's name, as the user selects an alarm.
@@ -109,6 +111,13 @@ class AlarmsPage : public ClockTest {
     }
     return entries;
   }
+  // The alarms as the store holds them.
+  std::vector<TEntry> Held() {
+    std::vector<TEntry> entries;
+    for (const TAlarmEntry& a : Store->Settings().Alarms)
+      entries.push_back({a.Name, a.Time, a.DaysText, a.DayMask, a.Enabled});
+    return entries;
+  }
   int Selected() {
     const auto selected = List()->selectedItems();
     return selected.isEmpty() ? -1 : List()->indexOfTopLevelItem(selected.first());
@@ -166,6 +175,8 @@ TEST_F(AlarmsPage, TickingAnAlarmChangesItAtOnceButSavesNothing) {
   EXPECT_EQ(Editors(), (TEditors{"Sunday", "09", "00", "SU "}));
   ClickCheckBox(0);
   EXPECT_FALSE(Entries()[0].Enabled);
+  // In the store at once: the next tick rings by it.
+  EXPECT_EQ(Held(), Entries());
   EXPECT_EQ(ReadConfig(), kThree);
   // The next save carries it.
   Click(Config().Button2);
@@ -223,6 +234,7 @@ TEST_F(AlarmsPage, ApplyWritesTheEditorsIntoTheSelectedAlarmAndSaves) {
     Edit(k.Name, k.Hour, k.Minute, k.Days);
     Click(Config().Button2);
     EXPECT_EQ(Entries(), (std::vector<TEntry>{Wake, k.Expected, Sunday}));
+    EXPECT_EQ(Held(), Entries());
     EXPECT_EQ(AlarmsSection(),
               "[Alarms]\r\nCount=3\r\n"
               "0Caption=Wake\r\n0Time=07:05\r\n0DOF=0111110\r\n0Enabled=1\r\n"
@@ -307,7 +319,7 @@ TEST_F(AlarmsPage, ClearWhileAddingResetsTheEditorsWithEveryDay) {
 TEST_F(AlarmsPage, AddingSurvivesClosingAndReopeningTheDialog) {
   Click(Config().Button3);
   Config().close();
-  Form->mConfigure->trigger();
+  MenuItem(QStringLiteral("Configure"))->trigger();
   EXPECT_EQ(State(), "OK/Cancel/no apply");
   EXPECT_EQ(Config().PageControl1->currentWidget(), Config().TabSheet2);
 }
@@ -326,12 +338,8 @@ TEST_F(AlarmsPage, DeleteAsksAndSelectsTheNeighbour) {
   };
   for (const TCase& k : cases) {
     SCOPED_TRACE(k.Row);
-    WriteConfig(kThree);
-    TF_AClock& w = Create();
-    w.ClkTimer->stop();
+    StartWith(kThree);
     TF_Config& c = Config();
-    w.mConfigure->trigger();
-    c.PageControl1->setCurrentWidget(c.TabSheet2);
     ClickRow(k.Row);
     TBoxAnswerer boxes(QMessageBox::Yes);
     Click(c.Button4);
@@ -343,6 +351,7 @@ TEST_F(AlarmsPage, DeleteAsksAndSelectsTheNeighbour) {
     EXPECT_EQ(box.Buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.DefaultButton, QMessageBox::Yes);
     EXPECT_EQ(Entries(), k.Left);
+    EXPECT_EQ(Held(), k.Left);
     EXPECT_EQ(Selected(), k.Selected);
     EXPECT_EQ(Editors(), k.Loaded);
     // Saved, renumbered in list order; the third alarm's keys are gone.
@@ -350,7 +359,6 @@ TEST_F(AlarmsPage, DeleteAsksAndSelectsTheNeighbour) {
     EXPECT_EQ(section.rfind("[Alarms]\r\nCount=2\r\n0Caption=" + k.Left[0].Name, 0), 0u) << section;
     EXPECT_NE(section.find("1Caption=" + k.Left[1].Name + "\r\n"), std::string::npos);
     EXPECT_EQ(section.find("2Caption"), std::string::npos);
-    c.hide();
   }
 }
 
@@ -371,12 +379,8 @@ TEST_F(AlarmsPage, DeleteChangesNothingOnNoOrWithoutASelection) {
 }
 
 TEST_F(AlarmsPage, DeletingTheOnlyAlarmEmptiesTheEditorsAndSavesNothingYet) {
-  WriteConfig("[Alarms]\r\nCount=1\r\n0Caption=Only\r\n0Time=06:00\r\n0DOF=1111111\r\n");
+  StartWith("[Alarms]\r\nCount=1\r\n0Caption=Only\r\n0Time=06:00\r\n0DOF=1111111\r\n");
   const std::string before = ReadConfig();
-  TF_AClock& w = Create();
-  w.ClkTimer->stop();
-  w.mConfigure->trigger();
-  Config().PageControl1->setCurrentWidget(Config().TabSheet2);
   ClickRow(0);
   ASSERT_EQ(Editors().Name, "Only");
   TBoxAnswerer boxes(QMessageBox::Yes);
@@ -414,6 +418,25 @@ TEST_F(AlarmsPage, ClearAsksThenRemovesEveryAlarmAndSaves) {
   EXPECT_EQ(State(), "ADD/Delete/apply");
 }
 
+TEST_F(AlarmsPage, AStoreChangeShowsInTheListAndKeepsTheSelectedRow) {
+  ClickRow(1);
+  std::vector<TAlarmEntry> alarms = Store->Settings().Alarms;
+  alarms[1].Name = "Swim";
+  alarms[1].Enabled = true;
+  alarms.push_back({"Tea", "16:45", BuildDaysText("1000001"), "1000001", false});
+  Store->SetAlarms(alarms);
+  EXPECT_EQ(Entries(), (std::vector<TEntry>{Wake,
+                                            {"Swim", "18:30", "MO WE FR ", "0101010", true},
+                                            Sunday,
+                                            {"Tea", "16:45", "SU SA ", "1000001", false}}));
+  EXPECT_EQ(Selected(), 1);
+  // Fewer rows than the selected one: nothing is selected.
+  Store->SetAlarms({alarms[0]});
+  EXPECT_EQ(Entries(), (std::vector<TEntry>{Wake}));
+  EXPECT_EQ(Selected(), -1);
+  EXPECT_EQ(ReadConfig(), kThree);
+}
+
 TEST_F(AlarmsPage, AHandEditedTimeOrMaskShowsTheConversionErrorAndKeepsTheAlarm) {
   struct TCase {
     const char* Time;
@@ -443,11 +466,7 @@ TEST_F(AlarmsPage, AHandEditedTimeOrMaskShowsTheConversionErrorAndKeepsTheAlarm)
         "[Alarms]\r\nCount=2\r\n0Caption=Wake\r\n0Time=07:05\r\n0DOF=0111110\r\n"
         "1Caption=Bad\r\n1Time=" +
         std::string(k.Time) + "\r\n1DOF=" + k.Mask + "\r\n";
-    WriteConfig(file);
-    TF_AClock& w = Create();
-    w.ClkTimer->stop();
-    w.mConfigure->trigger();
-    Config().PageControl1->setCurrentWidget(Config().TabSheet2);
+    StartWith(file);
     ClickRow(0);
     TBoxAnswerer boxes(QMessageBox::Ok);
     ClickRow(1);
@@ -461,18 +480,13 @@ TEST_F(AlarmsPage, AHandEditedTimeOrMaskShowsTheConversionErrorAndKeepsTheAlarm)
     EXPECT_EQ(entry.Time, k.Time);
     EXPECT_EQ(entry.Mask, k.Mask);
     EXPECT_EQ(ReadConfig(), file);
-    Config().hide();
   }
 }
 
 TEST_F(AlarmsPage, AnHourOrMinuteOutOfRangeShowsNoChoiceAndAppliesAsZero) {
-  WriteConfig(
+  StartWith(
       "[Alarms]\r\nCount=2\r\n0Caption=Late\r\n0Time=24:75\r\n0DOF=0000001\r\n"
       "1Caption=Odd\r\n1Time=05:60\r\n1DOF=0000001\r\n");
-  TF_AClock& w = Create();
-  w.ClkTimer->stop();
-  w.mConfigure->trigger();
-  Config().PageControl1->setCurrentWidget(Config().TabSheet2);
   TBoxAnswerer boxes(QMessageBox::Ok);
   ClickRow(0);
   EXPECT_TRUE(boxes.Boxes.empty());

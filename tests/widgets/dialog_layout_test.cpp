@@ -1,5 +1,5 @@
 // The configuration dialog's frame and layout: every control's place, caption and font, the
-// lists' items, and the look that keeps the captions inside their places.
+// lists' items, the tab order, and the look that keeps the captions inside their places.
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -8,17 +8,13 @@
 #include <QStyleOption>
 #include <QTest>
 
-#include "clock_fixture.h"
+#include "view_fixture.h"
 
 namespace {
 
-class DialogLayout : public ClockTest {
+class DialogLayout : public ViewTest {
  protected:
-  void SetUp() override { Create(); }
-  void TearDown() override {
-    if (Config().isVisible()) Config().hide();
-  }
-  TF_Config& Open() { return OpenConfig(); }
+  void SetUp() override { Start(); }
 };
 
 struct TPlace {
@@ -125,7 +121,7 @@ QString TextOf(const QWidget* w) {
 }
 
 TEST_F(DialogLayout, TheFrameHasItsCaptionSizeAndPlace) {
-  TF_Config& c = Config();
+  TF_Config& c = Dialog();
   EXPECT_EQ(c.windowTitle(), "Dawnrook configuration");
   EXPECT_EQ(c.size(), QSize(377, 293));
   EXPECT_EQ(c.minimumSize(), QSize(377, 293));
@@ -141,7 +137,7 @@ TEST_F(DialogLayout, TheFrameHasItsCaptionSizeAndPlace) {
 }
 
 TEST_F(DialogLayout, ThePagesComeInOrder) {
-  const QTabWidget* pages = Config().PageControl1;
+  const QTabWidget* pages = Dialog().PageControl1;
   // The program's own options come last, after the classic three.
   ASSERT_EQ(pages->count(), 4);
   const char* names[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheetOptions"};
@@ -153,7 +149,7 @@ TEST_F(DialogLayout, ThePagesComeInOrder) {
 }
 
 TEST_F(DialogLayout, EveryControlSitsInItsPlaceWithItsCaption) {
-  TF_Config& c = OpenConfig();  // labels fit themselves to their text when it first shows
+  TF_Config& c = OpenDialog();  // labels fit themselves to their text when it first shows
   for (const TPlace& p : kPlaces) {
     SCOPED_TRACE(p.Name);
     auto* w = c.findChild<QWidget*>(QLatin1String(p.Name));
@@ -177,7 +173,7 @@ TEST_F(DialogLayout, EveryControlSitsInItsPlaceWithItsCaption) {
 }
 
 TEST_F(DialogLayout, SymbolButtonsShowAnIconInsteadOfText) {
-  TF_Config& c = Config();
+  TF_Config& c = Dialog();
   for (const TPlace& p : kPlaces) {
     if (!p.Text || *p.Text || !QByteArray(p.Name).startsWith("Button")) continue;
     auto* b = c.findChild<QPushButton*>(QLatin1String(p.Name));
@@ -189,7 +185,7 @@ TEST_F(DialogLayout, SymbolButtonsShowAnIconInsteadOfText) {
 }
 
 TEST_F(DialogLayout, FontsAndListsAreTheLayouts) {
-  TF_Config& c = Config();
+  TF_Config& c = Dialog();
   struct TFont {
     QLabel* Label;
     const char* Family;
@@ -239,7 +235,7 @@ TEST_F(DialogLayout, FontsAndListsAreTheLayouts) {
 }
 
 TEST_F(DialogLayout, TheAlarmListHasThreeFixedColumnsAndTheHiddenMask) {
-  QTreeWidget* list = Config().ListView1;
+  QTreeWidget* list = Dialog().ListView1;
   ASSERT_EQ(list->columnCount(), 4);
   const char* names[] = {"Name", "Time", "Days of week"};
   const int widths[] = {120, 50, 170};
@@ -257,7 +253,7 @@ TEST_F(DialogLayout, TheAlarmListHasThreeFixedColumnsAndTheHiddenMask) {
 }
 
 TEST_F(DialogLayout, CaptionsFitTheirPlacesInTheProgramsDialogFont) {
-  TF_Config& c = Open();
+  TF_Config& c = OpenDialog();
   // The program puts Liberation Sans in for "MS Sans Serif".
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(11);
@@ -293,7 +289,7 @@ TEST_F(DialogLayout, CaptionsFitTheirPlacesInTheProgramsDialogFont) {
 }
 
 TEST_F(DialogLayout, DropDownListsOpenAsShortListsOfSmallItems) {
-  TF_Config& c = Open();
+  TF_Config& c = OpenDialog();
   c.PageControl1->setCurrentWidget(c.TabSheet2);
   QComboBox* minutes = c.ComboBox7;
   EXPECT_EQ(minutes->maxVisibleItems(), 8);
@@ -303,6 +299,24 @@ TEST_F(DialogLayout, DropDownListsOpenAsShortListsOfSmallItems) {
   EXPECT_EQ(view->visualRect(view->model()->index(0, 0)).height(), 13);
   EXPECT_LE(view->window()->height(), 8 * 13 + 8);
   minutes->hidePopup();
+}
+
+TEST_F(DialogLayout, TabGoesThroughTheGeneralPageThenToClose) {
+  TF_Config& c = Dialog();
+  const QList<QWidget*> expected = {
+      c.PageControl1, c.CheckBox1, c.CheckBox2, c.CheckBox3, c.CheckBox4, c.CheckBox5,  c.CheckBox6,
+      c.CheckBox7,    c.ComboBox1, c.CheckBox8, c.ComboBox2, c.CheckBox9, c.CheckBox10, c.ComboBox3,
+      c.ComboBox4,    c.ComboBox5, c.Edit3,     c.Button25,  c.Edit4,     c.Button26,   c.Button27,
+      c.Button28,     c.Button29,  c.Button30,  c.Edit1,     c.TrackBar1};
+  QList<QWidget*> chain;
+  QWidget* w = c.PageControl1;
+  do {
+    if (expected.contains(w) || w == c.Button1) chain << w;
+    w = w->nextInFocusChain();
+  } while (w != c.PageControl1);
+  ASSERT_GE(chain.size(), expected.size() + 1);
+  EXPECT_EQ(chain.mid(0, expected.size()), expected);
+  EXPECT_EQ(chain.value(expected.size()), c.Button1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The configuration dialog as a whole: the General page's enabling rules, focus to Close,
-// and the steps every closing runs.
+// the steps every closing runs, and what a close brings to the widget.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -7,38 +7,45 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
-#include "clock_fixture.h"
+#include <functional>
+
+#include "view_fixture.h"
 
 namespace {
 
-class Dialog : public ClockTest {
+class DialogTest : public ViewTest {
  protected:
-  void SetUp() override { Create(); }
-  void TearDown() override {
-    if (Config().isVisible()) Config().hide();
+  void SetUp() override { Start(); }
+  QAction* EnableOsd() { return MenuItem(QStringLiteral("Enable OSD")); }
+  // The face's labels as a tick shows them.
+  bool AnyLabelShown() {
+    Tick();
+    for (const char* name : {"TimeLabel", "DateLabel", "DayLabel", "Image1"})
+      if (Part(name)->isVisible()) return true;
+    return false;
   }
-  TF_Config& Open() { return OpenConfig(); }
 };
 
-TEST_F(Dialog, EnablingRulesFollowTheBoxesAndTheLevel) {
-  TF_Config& c = Open();
+TEST_F(DialogTest, EnablingRulesFollowTheBoxesAndTheLevel) {
+  TF_Config& c = OpenDialog();
   c.PageControl1->setCurrentWidget(c.TabSheet1);
-  // Rule 1: the five OSD boxes follow Enable OSD, by a click or from the program.
+  // The five OSD boxes follow Enable OSD, by a click or from the store.
   for (bool viaClick : {true, false}) {
     for (int round = 0; round < 2; ++round) {
       const bool on = !c.CheckBox1->isChecked();
       if (viaClick)
         QTest::mouseClick(c.CheckBox1, Qt::LeftButton, {}, {5, 8});
       else
-        c.CheckBox1->setChecked(on);
+        Store->Set(&TSettings::OsdEnable, on);
       ASSERT_EQ(c.CheckBox1->isChecked(), on);
       for (QCheckBox* box : {c.CheckBox2, c.CheckBox3, c.CheckBox4, c.CheckBox5, c.CheckBox6})
         EXPECT_EQ(box->isEnabled(), on) << box->objectName().toStdString() << viaClick;
     }
   }
-  // Rules 2 and 4: the level list follows the box; the edit and folder button need the box
-  // and "External file" too. Rules 3 and 5: the speaker list follows its box.
+  // The level list follows its box; the edit and folder button need the box and "External
+  // file" too. The speaker list follows its box.
   struct TRow {
     QCheckBox* Card;
     QComboBox* Level;
@@ -89,8 +96,20 @@ TEST_F(Dialog, EnablingRulesFollowTheBoxesAndTheLevel) {
     EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
-TEST_F(Dialog, APressMovesTheFocusToCloseFromTheListedPlacesOnly) {
-  TF_Config& c = Open();
+TEST_F(DialogTest, EnablingFollowsAStoreChangeOfTheBoxOrTheLevel) {
+  TF_Config& c = Dialog();
+  Store->Set(&TSettings::AlarmSCmode, 4);
+  EXPECT_TRUE(c.Edit3->isEnabled());
+  EXPECT_TRUE(c.Button25->isEnabled());
+  Store->Set(&TSettings::AlarmUseSoundCard, false);
+  EXPECT_FALSE(c.ComboBox1->isEnabled());
+  EXPECT_FALSE(c.Edit3->isEnabled());
+  Store->Set(&TSettings::SignalUsePCSpeaker, false);
+  EXPECT_FALSE(c.ComboBox3->isEnabled());
+}
+
+TEST_F(DialogTest, APressMovesTheFocusToCloseFromTheListedPlacesOnly) {
+  TF_Config& c = OpenDialog();
   struct TCase {
     QWidget* Page;
     QWidget* Start;  // where the focus is before the press
@@ -143,60 +162,37 @@ TEST_F(Dialog, APressMovesTheFocusToCloseFromTheListedPlacesOnly) {
   EXPECT_TRUE(c.Button1->hasFocus());
 }
 
-TEST_F(Dialog, TabGoesThroughTheGeneralPageThenToClose) {
-  TF_Config& c = Config();
-  const QList<QWidget*> expected = {
-      c.PageControl1, c.CheckBox1, c.CheckBox2, c.CheckBox3, c.CheckBox4, c.CheckBox5,  c.CheckBox6,
-      c.CheckBox7,    c.ComboBox1, c.CheckBox8, c.ComboBox2, c.CheckBox9, c.CheckBox10, c.ComboBox3,
-      c.ComboBox4,    c.ComboBox5, c.Edit3,     c.Button25,  c.Edit4,     c.Button26,   c.Button27,
-      c.Button28,     c.Button29,  c.Button30,  c.Edit1,     c.TrackBar1};
-  QList<QWidget*> chain;
-  QWidget* w = c.PageControl1;
-  do {
-    if (expected.contains(w) || w == c.Button1) chain << w;
-    w = w->nextInFocusChain();
-  } while (w != c.PageControl1);
-  ASSERT_GE(chain.size(), expected.size() + 1);
-  EXPECT_EQ(chain.mid(0, expected.size()), expected);
-  EXPECT_EQ(chain.value(expected.size()), c.Button1);
-}
-
-TEST_F(Dialog, ClosingRunsTheCloseStepsInOrder) {
-  TF_Config& c = Open();
-  TF_AClock& w = *Form;
+TEST_F(DialogTest, ClosingAppliesTheDisplayBeforeTheSave) {
+  TF_Config& c = OpenDialog();
   // A save that cannot be written shows its error box; what the box sees tells the order.
   ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("config.cfg")));
-  c.CheckBox3->setChecked(true);
   c.CheckBox1->setChecked(false);
   c.TrackBar1->setValue(55);
-  w.ClkTimer->setInterval(1000);
-  ASSERT_TRUE(w.ShowTime);
-  ASSERT_TRUE(w.mEnableOSD->isChecked());
-  ASSERT_DOUBLE_EQ(w.windowOpacity(), 1.0);  // the slider alone changes nothing
+  ASSERT_TRUE(EnableOsd()->isChecked());
+  ASSERT_DOUBLE_EQ(Widget->windowOpacity(), 1.0);  // the slider alone changes nothing
 
-  struct TSeen {
-    bool Flags, Mark;
-    double Opacity;
-    int Interval;
-  } seen{};
+  bool mark = true;
+  double opacity = 0;
   TBoxAnswerer boxes(QMessageBox::Ok);
   boxes.OnBox = [&] {
-    seen = {w.ShowTime || w.ShowDate || w.ShowDay || w.ShowSeconds || w.FlashSeconds,
-            w.mEnableOSD->isChecked(), w.windowOpacity(), w.ClkTimer->interval()};
+    mark = EnableOsd()->isChecked();
+    opacity = Widget->windowOpacity();
   };
   c.Button1->click();
-  ASSERT_EQ(boxes.Boxes.size(), 1);
-  EXPECT_TRUE(boxes.Boxes[0].Text.startsWith("Unable to write to "))
-      << boxes.Boxes[0].Text.toStdString();
-  EXPECT_FALSE(seen.Flags);
-  EXPECT_FALSE(seen.Mark);
-  EXPECT_NEAR(seen.Opacity, 200 / 255.0, 0.002);
-  EXPECT_EQ(seen.Interval, 1000);  // the prompt tick comes after the save
-  EXPECT_EQ(w.ClkTimer->interval(), 1);
+  ASSERT_EQ(boxes.Boxes.size(), 1u);
+  // The path, and the reason below it.
+  const QString head = QString::fromStdString("Unable to write to " + ConfigPath() + "\n\n");
+  EXPECT_TRUE(boxes.Boxes[0].Text.startsWith(head)) << boxes.Boxes[0].Text.toStdString();
+  EXPECT_GT(boxes.Boxes[0].Text.size(), head.size());
+  EXPECT_EQ(boxes.Boxes[0].Caption, "Dawnrook");
+  EXPECT_EQ(boxes.Boxes[0].Icon, QMessageBox::Critical);
+  EXPECT_FALSE(mark);
+  EXPECT_NEAR(opacity, 200 / 255.0, 0.002);
   EXPECT_FALSE(c.isVisible());
+  EXPECT_FALSE(AnyLabelShown());
 }
 
-TEST_F(Dialog, EveryWayOfClosingRunsTheStepsOnce) {
+TEST_F(DialogTest, EveryWayOfClosingSavesOnce) {
   ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("config.cfg")));
   struct TCase {
     const char* Name;
@@ -214,25 +210,23 @@ TEST_F(Dialog, EveryWayOfClosingRunsTheStepsOnce) {
   };
   for (const TCase& k : cases) {
     SCOPED_TRACE(k.Name);
-    TF_Config& c = Open();
-    Form->ClkTimer->setInterval(1000);
+    TF_Config& c = OpenDialog();
     TBoxAnswerer boxes(QMessageBox::Ok);
     k.Close(c);
-    EXPECT_EQ(Form->ClkTimer->interval(), 1);
     QTest::qWait(20);
     EXPECT_FALSE(c.isVisible());
-    EXPECT_EQ(boxes.Boxes.size(), 1);
+    EXPECT_EQ(boxes.Boxes.size(), 1u);
   }
   // Hiding it otherwise is no closing.
-  TF_Config& c = Open();
+  TF_Config& c = OpenDialog();
   TBoxAnswerer boxes(QMessageBox::Ok);
   c.hide();
   QTest::qWait(20);
   EXPECT_TRUE(boxes.Boxes.empty());
 }
 
-TEST_F(Dialog, EscapeIsNoCancelButton) {
-  TF_Config& c = Open();
+TEST_F(DialogTest, EscapeIsNoCancelButton) {
+  TF_Config& c = OpenDialog();
   c.Button1->setFocus();
   QTest::keyClick(c.Button1, Qt::Key_Escape);
   QTest::keyClick(&c, Qt::Key_Escape);
@@ -241,8 +235,8 @@ TEST_F(Dialog, EscapeIsNoCancelButton) {
   EXPECT_FALSE(ConfigExists());
 }
 
-TEST_F(Dialog, ClosingAlwaysSavesEverySetting) {
-  TF_Config& c = Open();
+TEST_F(DialogTest, ClosingSavesEverySettingButThePositionKeys) {
+  TF_Config& c = OpenDialog();
   ASSERT_FALSE(ConfigExists());
   c.close();
   EXPECT_EQ(ReadConfig(),
@@ -255,63 +249,73 @@ TEST_F(Dialog, ClosingAlwaysSavesEverySetting) {
             "ExternalFile=\r\n"
             "[Alarms]\r\nCount=0\r\n"
             "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\n");
-  // The position keys are the widget's; a close leaves them alone.
+  // The Position keys are the widget's; a close leaves them alone, even when the widget
+  // stands elsewhere.
   WriteConfig("[Position]\r\nLeft=7\r\nTop=8\r\nVisible=1\r\n");
-  Open().close();
+  Widget->move(300, 300);
+  OpenDialog().close();
   EXPECT_EQ(ReadConfig().rfind("[Position]\r\nLeft=7\r\nTop=8\r\nVisible=1\r\n", 0), 0u)
       << ReadConfig();
 }
 
-TEST_F(Dialog, TheFirstShowingOpensTheTimersPageAndLaterOnesKeepThePage) {
-  TF_Config& c = Open();
+TEST_F(DialogTest, TheFirstShowingOpensTheTimersPageAndLaterOnesKeepThePage) {
+  TF_Config& c = OpenDialog();
   EXPECT_EQ(c.PageControl1->currentWidget(), c.TabSheet3);
   QTabBar* tabs = c.PageControl1->tabBar();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
   ASSERT_EQ(c.PageControl1->currentWidget(), c.TabSheet2);
   c.close();
-  Open();
+  OpenDialog();
   EXPECT_EQ(c.PageControl1->currentWidget(), c.TabSheet2);
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
   c.close();
-  Open();
+  OpenDialog();
   EXPECT_EQ(c.PageControl1->currentWidget(), c.TabSheet1);
 }
 
-TEST_F(Dialog, TheSliderReachesTheWidgetOnlyWhenTheDialogCloses) {
-  TF_Config& c = Open();
+TEST_F(DialogTest, TheSliderReachesTheWidgetWhenTheDialogCloses) {
+  TF_Config& c = OpenDialog();
   for (int position : {255, 0, 128}) {
     SCOPED_TRACE(position);
-    const double before = Form->windowOpacity();
+    const double before = Widget->windowOpacity();
+    c.TrackBar1->setFocus();
+    c.TrackBar1->setValue(position == 255 ? 254 : position + 1);
+    QTest::keyClick(c.TrackBar1, Qt::Key_Left);  // one step by the user
+    ASSERT_EQ(c.TrackBar1->value(), position == 255 ? 253 : position);
     c.TrackBar1->setValue(position);
-    EXPECT_DOUBLE_EQ(Form->windowOpacity(), before);
+    EXPECT_EQ(Store->Settings().Translucency, position);
+    EXPECT_DOUBLE_EQ(Widget->windowOpacity(), before);
     c.close();
-    EXPECT_NEAR(Form->windowOpacity(), (255 - position) / 255.0, 0.002);
+    EXPECT_NEAR(Widget->windowOpacity(), (255 - position) / 255.0, 0.002);
     EXPECT_NE(ReadConfig().find("Translucency=" + std::to_string(position) + "\r\n"),
               std::string::npos);
-    Open();
+    OpenDialog();
   }
 }
 
-TEST_F(Dialog, OsdSwitchedOffInTheDialogClearsTheFlagsAndTheMenuMarkFollows) {
-  TF_Config& c = Open();
-  TF_AClock& w = *Form;
+TEST_F(DialogTest, OsdSwitchedOffInTheDialogHidesTheLabelsAtCloseAndTheMenuMarkFollows) {
+  TF_Config& c = OpenDialog();
   c.PageControl1->setCurrentWidget(c.TabSheet1);
   for (QCheckBox* box : {c.CheckBox2, c.CheckBox3, c.CheckBox4, c.CheckBox5, c.CheckBox6})
     box->setChecked(true);
+  ASSERT_TRUE(AnyLabelShown());
   QTest::mouseClick(c.CheckBox1, Qt::LeftButton, {}, {5, 8});
   ASSERT_FALSE(c.CheckBox1->isChecked());
   c.close();
-  EXPECT_FALSE(w.ShowTime || w.ShowDate || w.ShowDay || w.ShowSeconds || w.FlashSeconds);
-  EXPECT_FALSE(w.mEnableOSD->isChecked());
+  EXPECT_FALSE(AnyLabelShown());
+  EXPECT_FALSE(EnableOsd()->isChecked());
   // The greyed-out boxes keep their states and are saved with them.
   EXPECT_NE(ReadConfig().find("[OSD]\r\nEnable=0\r\nShowDigitalTime=1\r\nSeconds=1\r\n"
                               "DayOfDate=1\r\nDayOfWeek=1\r\nFlashSI=1\r\n"),
             std::string::npos);
-  // One click on the menu item brings the display back.
-  w.mEnableOSD->trigger();
-  EXPECT_TRUE(w.mEnableOSD->isChecked());
+  // One click on the menu item brings the display back, the dialog's box with it.
+  EnableOsd()->trigger();
+  EXPECT_TRUE(EnableOsd()->isChecked());
   EXPECT_TRUE(c.CheckBox1->isChecked());
-  EXPECT_TRUE(w.ShowTime && w.ShowDate && w.ShowDay && w.ShowSeconds && w.FlashSeconds);
+  for (const char* name : {"TimeLabel", "DateLabel", "DayLabel"}) {
+    Tick();
+    EXPECT_TRUE(Part(name)->isVisible()) << name;
+  }
 }
 
 }  // namespace

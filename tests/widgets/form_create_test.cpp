@@ -1,47 +1,39 @@
-// Start-up of the widget: what the loaded settings do to the widget and the dialog.
+// Start-up of the widget: what the loaded settings do to its place, its visibility, its look,
+// its menu and tray icon, and to the dialog built later.
 #include <QAction>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QSystemTrayIcon>
-#include <QTimer>
 #include <QTreeWidget>
 
-#include "clock_fixture.h"
+#include "gen_func.h"
+#include "view_fixture.h"
 
 namespace {
 
-using FormCreate = ClockTest;
+using FormCreate = ViewTest;
 
 TEST_F(FormCreate, WithoutAFileEverythingTakesItsDefault) {
-  TF_AClock& w = Create();
-  EXPECT_EQ(w.ExeDir, ExeDir());
+  TF_AClock& w = Start();
   EXPECT_EQ(w.pos(), QPoint(100, 20));
   EXPECT_TRUE(w.isVisible());
   EXPECT_DOUBLE_EQ(w.windowOpacity(), 1.0);
-  EXPECT_TRUE(w.ShowTime);
-  EXPECT_TRUE(w.ShowDate);
-  EXPECT_TRUE(w.ShowDay);
-  EXPECT_FALSE(w.ShowSeconds);
-  EXPECT_FALSE(w.FlashSeconds);
-  EXPECT_EQ(Config().ComboBox5->currentText(), "hour");
-  EXPECT_EQ(Config().ListView1->topLevelItemCount(), 0);
-  EXPECT_EQ(Config().Edit1->text(), "None");
-  EXPECT_EQ(w.mHideShow->text(), "Hide clock");
-  EXPECT_TRUE(w.mEnableOSD->isChecked());
-  EXPECT_FALSE(Config().isVisible());
-  EXPECT_EQ(w.LastHour, 99u);
-  EXPECT_EQ(w.LastQuarter, 4);
-  // The first tick comes as soon as the loop runs.
-  EXPECT_TRUE(w.ClkTimer->isActive());
-  EXPECT_EQ(w.ClkTimer->interval(), 1);
-  // Loading writes nothing.
+  EXPECT_EQ(MenuItem(QStringLiteral("Hide clock"))->text(), "Hide clock");
+  EXPECT_TRUE(MenuItem(QStringLiteral("Enable OSD"))->isChecked());
+  Tick();
+  for (const char* name : {"TimeLabel", "DateLabel", "DayLabel"})
+    EXPECT_TRUE(Part(name)->isVisible()) << name;
+  for (const char* name : {"Image1", "Label1"}) EXPECT_FALSE(Part(name)->isVisible()) << name;
+  EXPECT_EQ(Dialog().ComboBox5->currentText(), "hour");
+  EXPECT_EQ(Dialog().ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(Dialog().Edit1->text(), "None");
+  EXPECT_FALSE(Dialog().isVisible());
+  // Starting writes nothing.
   EXPECT_FALSE(ConfigExists());
 }
 
-TEST_F(FormCreate, TheWidgetIsFramelessAndOffTheTaskBar) {
-  TF_AClock& w = Create();
+TEST_F(FormCreate, TheWidgetIsFramelessOffTheTaskBarWithItsMenuAndTrayIcon) {
+  TF_AClock& w = Start();
   EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
   EXPECT_EQ(w.size(), QSize(148, 82));
@@ -52,12 +44,12 @@ TEST_F(FormCreate, TheWidgetIsFramelessAndOffTheTaskBar) {
   EXPECT_FALSE(shape.contains(QPoint(120, 40)));
   EXPECT_TRUE(shape.contains(QPoint(39, 38)));
   EXPECT_TRUE(shape.contains(QPoint(75, 8)));  // the menu tab
-  EXPECT_EQ(w.TrayIcon->toolTip(), "Quorvane  Dawnrook");
-  EXPECT_EQ(w.TrayIconIndex, 4);
-  ASSERT_EQ(w.MainPopup->actions().size(), 6);
+  EXPECT_EQ(w.TrayToolTip(), "Quorvane  Dawnrook");
+  EXPECT_EQ(w.TrayIconIndex(), 4);
+  ASSERT_EQ(w.Menu()->actions().size(), 6);
   const char* captions[] = {"Configure", "Enable OSD", "", "Hide clock", "", "Exit"};
   for (int k = 0; k < 6; ++k) {
-    QAction* a = w.MainPopup->actions()[k];
+    QAction* a = w.Menu()->actions()[k];
     EXPECT_EQ(a->text(), captions[k]) << k;
     EXPECT_EQ(a->isSeparator(), captions[k][0] == '\0') << k;
     if (!a->isSeparator()) {
@@ -66,34 +58,33 @@ TEST_F(FormCreate, TheWidgetIsFramelessAndOffTheTaskBar) {
   }
 }
 
-TEST_F(FormCreate, HiddenStartKeepsTheTrayAndOffersRestore) {
-  WriteConfig("[Position]\r\nVisible=0\r\n");
-  TF_AClock& w = Create();
-  EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(w.mHideShow->text(), "Restore clock");
-  EXPECT_NE(w.TrayIcon, nullptr);
-}
-
-TEST_F(FormCreate, WithoutATrayHostAHiddenStartStillShowsTheWidget) {
-  WriteConfig("[Position]\r\nVisible=0\r\n");
-  TrayAvailable = false;
-  TF_AClock& w = Create();
-  EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.mHideShow->text(), "Hide clock");
-  // The saved choice is left as it was.
-  EXPECT_EQ(ReadConfig(), "[Position]\r\nVisible=0\r\n");
+TEST_F(FormCreate, AHiddenStartKeepsTheTrayAndOffersRestoreUnlessThereIsNoTray) {
+  struct TCase {
+    bool Tray;
+    bool Shown;
+    const char* Item;
+  };
+  for (const TCase& c : {TCase{true, false, "Restore clock"}, TCase{false, true, "Hide clock"}}) {
+    SCOPED_TRACE(c.Tray);
+    WriteConfig("[Position]\r\nVisible=0\r\n");
+    TrayAvailable = c.Tray;
+    TF_AClock& w = Start();
+    EXPECT_EQ(w.isVisible(), c.Shown);
+    EXPECT_NE(MenuItem(QString::fromLatin1(c.Item)), nullptr);
+    // The saved choice is left as it was.
+    EXPECT_EQ(ReadConfig(), "[Position]\r\nVisible=0\r\n");
+  }
 }
 
 TEST_F(FormCreate, ATrayHostThatGoesAwayWhileTheWidgetIsHiddenBringsItBack) {
   WriteConfig("[Position]\r\nVisible=0\r\n");
-  TF_AClock& w = Create();
-  w.ClkTimer->stop();
+  TF_AClock& w = Start();
   Tick();
   ASSERT_FALSE(w.isVisible());
   TrayAvailable = false;  // the panel is closed
   Tick();
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.mHideShow->text(), "Hide clock");
+  EXPECT_NE(MenuItem(QStringLiteral("Hide clock")), nullptr);
   EXPECT_EQ(ReadConfig(), "[Position]\r\nVisible=0\r\n");
 }
 
@@ -104,21 +95,25 @@ TEST_F(FormCreate, TranslucencySetsTheOpacity) {
   };
   for (const auto& [value, opacity] : cases) {
     WriteConfig(std::string("[Additional]\nTranslucency=") + value + "\n");
-    TF_AClock& w = Create();
+    TF_AClock& w = Start();
     EXPECT_NEAR(w.windowOpacity(), opacity, 0.002) << value;
     EXPECT_TRUE(w.isVisible()) << value;  // fully transparent still counts as shown
   }
 }
 
-TEST_F(FormCreate, OsdSwitchedOffClearsEveryDisplayFlag) {
+TEST_F(FormCreate, OsdSwitchedOffHidesEveryLabel) {
   WriteConfig(
       "[OSD]\nEnable=0\nShowDigitalTime=1\nSeconds=1\nDayOfDate=1\nDayOfWeek=1\nFlashSI=1\n");
-  TF_AClock& w = Create();
-  EXPECT_FALSE(w.ShowTime || w.ShowDate || w.ShowDay || w.ShowSeconds || w.FlashSeconds);
-  EXPECT_FALSE(w.mEnableOSD->isChecked());
+  Start();
+  for (int second : {10, 11}) {  // the flashing indicator too
+    TickAt(7, 30, second);
+    for (const char* name : {"TimeLabel", "DateLabel", "DayLabel", "Image1"})
+      EXPECT_FALSE(Part(name)->isVisible()) << name;
+  }
+  EXPECT_FALSE(MenuItem(QStringLiteral("Enable OSD"))->isChecked());
   // The boxes keep their values, greyed out.
-  EXPECT_TRUE(Config().CheckBox3->isChecked());
-  EXPECT_FALSE(Config().CheckBox3->isEnabled());
+  EXPECT_TRUE(Dialog().CheckBox3->isChecked());
+  EXPECT_FALSE(Dialog().CheckBox3->isEnabled());
 }
 
 TEST_F(FormCreate, ThePositionIsPulledBackOntoTheDesktop) {
@@ -139,26 +134,28 @@ TEST_F(FormCreate, ThePositionIsPulledBackOntoTheDesktop) {
   for (const TCase& c : cases) {
     WriteConfig("[Position]\nLeft=" + std::to_string(c.Left) + "\nTop=" + std::to_string(c.Top) +
                 "\n");
-    EXPECT_EQ(Create().pos(), c.Expected) << c.Left << "," << c.Top;
+    EXPECT_EQ(Start().pos(), c.Expected) << c.Left << "," << c.Top;
+    // The store keeps the stored place; only the window is pulled back.
+    EXPECT_EQ(Store->Settings().PositionLeft, c.Left);
   }
 }
 
 TEST_F(FormCreate, ListIndexesOutsideTheirListsLeaveNoSelection) {
   WriteConfig("[Signal]\nInterval=12\nSCmode=-1\n[Alarm]\nPCmode=99\nSCmode=4\n");
-  Create();
-  EXPECT_EQ(Config().ComboBox5->currentIndex(), -1);
-  EXPECT_EQ(Config().ComboBox4->currentIndex(), -1);
-  EXPECT_EQ(Config().ComboBox2->currentIndex(), -1);
+  Start();
+  EXPECT_EQ(Dialog().ComboBox5->currentIndex(), -1);
+  EXPECT_EQ(Dialog().ComboBox4->currentIndex(), -1);
+  EXPECT_EQ(Dialog().ComboBox2->currentIndex(), -1);
   // Enabling follows the loaded values: "External file" enables its edit and folder button.
-  EXPECT_TRUE(Config().Edit3->isEnabled());
-  EXPECT_TRUE(Config().Button25->isEnabled());
-  EXPECT_FALSE(Config().Edit4->isEnabled());
+  EXPECT_TRUE(Dialog().Edit3->isEnabled());
+  EXPECT_TRUE(Dialog().Button25->isEnabled());
+  EXPECT_FALSE(Dialog().Edit4->isEnabled());
 }
 
 TEST_F(FormCreate, AlarmsFillTheListWithDefaultsForMissingKeys) {
   WriteConfig("[Alarms]\nCount=3\n0Caption=Morning\n1Time=07:15\n2DOF=1000001\n2Enabled=0\n");
-  Create();
-  QTreeWidget* list = Config().ListView1;
+  Start();
+  QTreeWidget* list = Dialog().ListView1;
   ASSERT_EQ(list->topLevelItemCount(), 3);
   const struct {
     const char *Name, *Time, *Days, *Mask;
@@ -176,20 +173,18 @@ TEST_F(FormCreate, AlarmsFillTheListWithDefaultsForMissingKeys) {
     EXPECT_EQ(item->text(3), expected[n].Mask);
     EXPECT_EQ(item->checkState(0) == Qt::Checked, expected[n].Enabled);
   }
-  EXPECT_TRUE(list->isColumnHidden(3));
   // Nothing is selected and the editors are empty.
   EXPECT_TRUE(list->selectedItems().isEmpty());
-  EXPECT_TRUE(Config().Edit2->text().isEmpty());
+  EXPECT_TRUE(Dialog().Edit2->text().isEmpty());
 }
 
-TEST_F(FormCreate, HotKeyTextComesFromTheStoredCode) {
+TEST_F(FormCreate, TheHotKeyFieldNamesTheStoredCombination) {
   const std::pair<const char*, const char*> cases[] = {
       {"3088", "Ctrl + Alt + X"}, {"116", "F5"}, {"8", "None"}, {"0", "None"}, {"4000", "None"}};
   for (const auto& [code, text] : cases) {
     WriteConfig(std::string("[Additional]\nHotKey=") + code + "\n");
-    TF_AClock& w = Create();
-    EXPECT_EQ(Config().Edit1->text(), text) << code;
-    EXPECT_EQ(EncodeHotKey(w.AlertHotKey), std::string(code) == "8" ? 0 : std::stoi(code));
+    Start();
+    EXPECT_EQ(Dialog().Edit1->text(), text) << code;
   }
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "clock_fixture.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -40,15 +40,15 @@ Qt::KeyboardModifier ModifierOf(Qt::Key key) {
   }
 }
 
-class HotKeyField : public ClockTest {
+class HotKeyField : public ViewTest {
  protected:
   // Starts the program with a stored hot key.
   void CreateWithHotKey(const std::string& stored) {
     MakeSoundFiles();
     WriteConfig("[Additional]\r\nHotKey=" + stored + "\r\n[Alarm]\r\nUsePCSpeaker=0\r\n");
-    Create();
-    Form->ClkTimer->stop();  // the tests drive everything themselves
+    Start();
   }
+  TF_Config& Config() { return Dialog(); }
 
   // A key event built as the platform builds it, sent straight to the field. Off X11 the
   // events carry no native codes, and the field goes by the Qt key.
@@ -84,7 +84,8 @@ class HotKeyField : public ClockTest {
   }
 
   QString Field() { return Config().Edit1->text(); }
-  int Code() { return EncodeHotKey(Form->AlertHotKey); }
+  // The combination the store holds now.
+  int Code() { return Store->Settings().HotKey; }
 
   // Shows the dialog on its General page, active, with the focus on Close.
   void ShowDialog() {
@@ -187,7 +188,7 @@ TEST_P(KeySequence, ShowsEachStepAndStoresTheResult) {
   }
   EXPECT_EQ(Field(), s.Result);
   EXPECT_EQ(Code(), s.Code);
-  Config().SaveSettings();
+  ASSERT_TRUE(Store->Save());
   EXPECT_EQ(StoredHotKey(), std::to_string(s.Code));
 }
 
@@ -217,9 +218,9 @@ TEST_F(HotKeyField, LoadingAndSavingKeepTheWindowsCode) {
   for (const TCase& c : cases) {
     MakeSoundFiles();
     WriteConfig(c.Stored ? std::string("[Additional]\r\nHotKey=") + c.Stored + "\r\n" : "");
-    Create();
+    Start();
     EXPECT_EQ(Field(), c.Text) << (c.Stored ? c.Stored : "(none)");
-    Config().SaveSettings();
+    ASSERT_TRUE(Store->Save());
     EXPECT_EQ(StoredHotKey(), c.Saved) << (c.Stored ? c.Stored : "(none)");
   }
 }
@@ -227,17 +228,20 @@ TEST_F(HotKeyField, LoadingAndSavingKeepTheWindowsCode) {
 TEST_F(HotKeyField, SavingWritesTheCombinationNotTheFieldsText) {
   CreateWithHotKey("3088");
   Config().Edit1->setText(QStringLiteral("Shift + F1"));
-  Config().SaveSettings();
+  ASSERT_TRUE(Store->Save());
   EXPECT_EQ(StoredHotKey(), "3088");
 }
 
-TEST_F(HotKeyField, ClosingTheDialogStoresACapturedCombination) {
+TEST_F(HotKeyField, ACapturedCombinationIsHeldAtOnceAndSavedByTheClose) {
   CreateWithHotKey("0");
   ShowDialog();
   EnterField();
   for (Qt::Key key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_F12}) Down(key);
   for (Qt::Key key : {Qt::Key_F12, Qt::Key_Shift, Qt::Key_Control}) Up(key);
   EXPECT_EQ(Field(), "Ctrl + Shift + F12");
+  // Held at once, written by the close.
+  EXPECT_EQ(Code(), 5123);
+  EXPECT_FALSE(ConfigExists() && StoredHotKey() == "5123");
   Config().close();
   EXPECT_EQ(StoredHotKey(), "5123");
 }
@@ -359,7 +363,7 @@ TEST_F(HotKeyField, LeavingWithModifiersHeldEndsTheUnfinishedCombination) {
 TEST_F(HotKeyField, EnteringTheFieldDuringAnAlertReleasesTheHotKeyOnly) {
   CreateWithHotKey("3088");
   ShowDialog();
-  Form->StartAlert();
+  Engine->StartAlert();
   const auto registration = OnlyRegistration();
   EXPECT_EQ(registration.Modifiers, uint32_t{MOD_CONTROL | MOD_ALT});
   EXPECT_EQ(registration.Vk, 88u);
@@ -369,17 +373,15 @@ TEST_F(HotKeyField, EnteringTheFieldDuringAnAlertReleasesTheHotKeyOnly) {
   EnterField();
   EXPECT_EQ(RegisteredCount(), 0u);
   EXPECT_EQ(HotKeys.UnregisterCalls, 1);
-  EXPECT_EQ(Form->AlertAtom, 0);
   // The alert rings on.
-  EXPECT_TRUE(Form->Alerting);
-  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_TRUE(Engine->Alerting());
   EXPECT_EQ(Sound.Current(), ring);
 
   // The combination now reaches the field instead.
   for (Qt::Key key : {Qt::Key_Control, Qt::Key_Alt, Qt::Key_X}) WindowKey(key, true);
   for (Qt::Key key : {Qt::Key_X, Qt::Key_Alt, Qt::Key_Control}) WindowKey(key, false);
   EXPECT_EQ(Field(), "Ctrl + Alt + X");
-  EXPECT_TRUE(Form->Alerting);
+  EXPECT_TRUE(Engine->Alerting());
 
   // Leaving the field registers nothing.
   const int registerCalls = HotKeys.RegisterCalls;
@@ -387,13 +389,13 @@ TEST_F(HotKeyField, EnteringTheFieldDuringAnAlertReleasesTheHotKeyOnly) {
   ASSERT_FALSE(Config().Edit1->hasFocus());
   EXPECT_EQ(HotKeys.RegisterCalls, registerCalls);
   EXPECT_EQ(RegisteredCount(), 0u);
-  EXPECT_TRUE(Form->Alerting);
+  EXPECT_TRUE(Engine->Alerting());
 }
 
 TEST_F(HotKeyField, ANewCombinationIsRegisteredByTheNextAlert) {
   CreateWithHotKey("3088");
   ShowDialog();
-  Form->StartAlert();
+  Engine->StartAlert();
   EnterField();
   Down(Qt::Key_Shift);
   Down(Qt::Key_F1);
@@ -401,13 +403,13 @@ TEST_F(HotKeyField, ANewCombinationIsRegisteredByTheNextAlert) {
   EXPECT_EQ(Up(Qt::Key_Shift), "Shift + F1");
   Config().Button1->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(RegisteredCount(), 0u);  // not for the alert that rings
-  Form->StopAlert();
+  Engine->StopAlert();
 
-  Form->StartAlert();
+  Engine->StartAlert();
   const auto registration = OnlyRegistration();
   EXPECT_EQ(registration.Modifiers, uint32_t{MOD_SHIFT});
   EXPECT_EQ(registration.Vk, 112u);
-  Form->StopAlert();
+  Engine->StopAlert();
   EXPECT_EQ(RegisteredCount(), 0u);
 }
 
@@ -415,7 +417,7 @@ TEST_F(HotKeyField, AWindowThatComesBackToTheFieldDoesNotEnterItAgain) {
   CreateWithHotKey("3088");
   ShowDialog();
   EnterField();
-  Form->StartAlert();  // rings while the field has the focus
+  Engine->StartAlert();  // rings while the field has the focus
   ASSERT_EQ(RegisteredCount(), 1u);
 
   QWidget other;
@@ -431,7 +433,7 @@ TEST_F(HotKeyField, AWindowThatComesBackToTheFieldDoesNotEnterItAgain) {
   WindowStroke(Qt::Key_Tab);
   EnterField(Qt::BacktabFocusReason);
   EXPECT_EQ(RegisteredCount(), 0u);
-  EXPECT_TRUE(Form->Alerting);
+  EXPECT_TRUE(Engine->Alerting());
 }
 
 }  // namespace

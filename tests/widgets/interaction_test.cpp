@@ -1,18 +1,16 @@
-// Working with the widget: dragging it, its menu from the tab and the tray icon, the menu's
-// commands, the close request and staying on top.
+// Working with the widget: a press silences, dragging writes the Position keys only, the menu
+// from the tab and the tray icon, the menu's commands, the close request and staying on top.
 #include <QAction>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
-#include <QTimer>
 
-#include "clock_fixture.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -22,26 +20,24 @@ const std::string kStartConfig =
     "[Alarms]\r\nCount=1\r\n0Caption=Wake\r\n0Time=07:30\r\n0DOF=0111110\r\n0Enabled=1\r\n";
 
 std::string WithPosition(int left, int top) {
-  return "[OSD]\r\nEnable=1\r\nShowDigitalTime=1\r\n"
-         "[Position]\r\nLeft=" +
-         std::to_string(left) + "\r\nTop=" + std::to_string(top) +
-         "\r\nVisible=1\r\n"
-         "[Alarms]\r\nCount=1\r\n0Caption=Wake\r\n0Time=07:30\r\n0DOF=0111110\r\n0Enabled=1\r\n";
+  std::string s = kStartConfig;
+  s.replace(s.find("Left=300\r\nTop=200"), 17,
+            "Left=" + std::to_string(left) + "\r\nTop=" + std::to_string(top));
+  return s;
 }
 
-class Interaction : public ClockTest {
+class Interaction : public ViewTest {
  protected:
   void SetUp() override {
     WriteConfig(kStartConfig);
     MakeSoundFiles();
-    Create();
+    Start();
   }
   void TearDown() override {
-    if (!Form) return;
-    Form->MainPopup->hide();
+    if (!Widget) return;
     // QTest keeps the held buttons between calls; leave none held for the next test.
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-      QTest::mouseRelease(Form->UpImage, b, {}, {1, 1});
+      QTest::mouseRelease(Part("UpImage"), b, {}, {1, 1});
   }
 
   // The pointer as the window system reports it: the cursor is where the event happens.
@@ -59,285 +55,307 @@ class Interaction : public ClockTest {
   }
 
   void Ring() {
-    Form->StartAlert();
-    ASSERT_TRUE(Form->Alerting);
+    Engine->StartAlert();
+    ASSERT_TRUE(Engine->Alerting());
+    ASSERT_FALSE(Sound.Current().empty());
   }
+  QSystemTrayIcon* Tray() const {
+    return Widget->findChild<QSystemTrayIcon*>(QStringLiteral("TrayIcon"));
+  }
+  QMenu* Menu() const { return Widget->Menu(); }
 };
 
-TEST_F(Interaction, EveryFaceControlRecordsTheGrabPointInWidgetCoordinates) {
-  TF_AClock& w = *Form;
-  w.Label1->show();
-  QWidget* controls[] = {w.UpImage, w.TimeLabel, w.Image1, w.DateLabel, w.DayLabel, w.Label1};
+TEST_F(Interaction, AFaceControlDragsTheWidgetByThePointPressed) {
+  TF_AClock& w = *Widget;
+  // Every label shown: the second indicator, and the ALARM mark of a ringing alert.
+  Store->Set(&TSettings::OsdSeconds, true);
+  Engine->ApplyDisplaySettings();
+  Tick();
+  Ring();
+  Engine->Timer1Timer();
+  const char* controls[] = {"Label1", "UpImage", "TimeLabel", "Image1", "DateLabel", "DayLabel"};
+  for (const char* name : controls) ASSERT_TRUE(Part(name)->isVisible()) << name;
   const QPoint pos(3, 4);
-  for (QWidget* control : controls) {
-    SCOPED_TRACE(control->objectName().toStdString());
+  for (const char* name : controls) {
+    SCOPED_TRACE(name);
+    QWidget* control = Part(name);
+    const QPoint grab = control->pos() + pos;
     Press(control, pos);
-    EXPECT_EQ(QPoint(w.DragX, w.DragY), control->pos() + pos);
+    MoveTo(control, QPoint(500, 400));
+    EXPECT_EQ(w.pos(), QPoint(500, 400) - grab);
     Release(control);
+    EXPECT_EQ(ReadConfig(), WithPosition(w.x(), w.y()));
+    w.move(300, 200);
   }
 }
 
 TEST_F(Interaction, TheWidgetFollowsEveryLeftButtonMoveWithoutAThreshold) {
-  TF_AClock& w = *Form;
-  ASSERT_EQ(w.pos(), QPoint(300, 200));
-  Press(w.TimeLabel, {5, 6});  // the label lies at 24,46 on the face
+  TF_AClock& w = *Widget;
+  QWidget* label = Part("TimeLabel");
+  Press(label, {5, 6});  // the label lies at 24,46 on the face
   const QPoint grab = w.mapToGlobal(QPoint(29, 52));
-  MoveTo(w.TimeLabel, grab + QPoint(1, 0));
+  MoveTo(label, grab + QPoint(1, 0));
   EXPECT_EQ(w.pos(), QPoint(301, 200));
-  MoveTo(w.TimeLabel, grab + QPoint(1, 1));
+  MoveTo(label, grab + QPoint(1, 1));
   EXPECT_EQ(w.pos(), QPoint(301, 201));
   // Far off the screen: no clamping.
-  MoveTo(w.TimeLabel, QPoint(-500, -400));
+  MoveTo(label, QPoint(-500, -400));
   EXPECT_EQ(w.pos(), QPoint(-500 - 29, -400 - 52));
-  Release(w.TimeLabel);
+  Release(label);
 }
 
 TEST_F(Interaction, OnlyAMoveWithTheLeftButtonHeldMovesTheWidget) {
-  TF_AClock& w = *Form;
+  TF_AClock& w = *Widget;
+  QWidget* face = Part("UpImage");
   for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
     SCOPED_TRACE(int(button));
-    Press(w.UpImage, {40, 30}, button);
-    EXPECT_EQ(QPoint(w.DragX, w.DragY), QPoint(40, 30));  // the grab point is recorded
-    MoveTo(w.UpImage, QPoint(20, 20));
+    Press(face, {40, 30}, button);
+    MoveTo(face, QPoint(20, 20));
     EXPECT_EQ(w.pos(), QPoint(300, 200));
-    Release(w.UpImage, button);
+    Release(face, button);
   }
-  // With the left button the same move does move it.
-  Press(w.UpImage, {40, 30});
-  MoveTo(w.UpImage, QPoint(100, 100));
+  Press(face, {40, 30});
+  MoveTo(face, QPoint(100, 100));
   EXPECT_EQ(w.pos(), QPoint(60, 70));
-  Release(w.UpImage);
+  Release(face);
 }
 
-TEST_F(Interaction, ThePositionIsWrittenOnlyAtTheRelease) {
-  TF_AClock& w = *Form;
-  Press(w.UpImage, {10, 10});
-  for (int step = 1; step <= 5; ++step) MoveTo(w.UpImage, QPoint(310 + 7 * step, 210 + step));
+TEST_F(Interaction, ThePositionIsWrittenOnlyAtTheReleaseAndOnlyThePositionKeys) {
+  TF_AClock& w = *Widget;
+  QWidget* face = Part("UpImage");
+  // A change held by the store but not saved yet stays unsaved.
+  Store->Set(&TSettings::OsdSeconds, true);
+  Press(face, {10, 10});
+  for (int step = 1; step <= 5; ++step) MoveTo(face, QPoint(310 + 7 * step, 210 + step));
   EXPECT_EQ(w.pos(), QPoint(335, 205));
   EXPECT_EQ(ReadConfig(), kStartConfig);  // nothing written while dragging
-  Release(w.UpImage);
-  // Only Position.Left and Top change; every other line stays as it was.
+  Release(face);
   EXPECT_EQ(ReadConfig(), WithPosition(335, 205));
-}
-
-TEST_F(Interaction, ARefusedPositionWriteIsReportedAndTheProgramGoesOn) {
-  TF_AClock& w = *Form;
-  // A folder where config.cfg should be: every write of it is refused.
-  ASSERT_TRUE(QFile::remove(Dir.filePath(QStringLiteral("config.cfg"))));
-  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("config.cfg")));
-  const QString expected =
-      QStringLiteral("Unable to write to ") + Dir.filePath(QStringLiteral("config.cfg"));
-  TBoxAnswerer boxes(QMessageBox::Ok);
-  Press(w.UpImage, {10, 10});
-  Release(w.UpImage);
-  w.mHideShowClick();
-  ASSERT_EQ(boxes.Boxes.size(), 2u);
-  for (const TAnsweredBox& box : boxes.Boxes) {
-    EXPECT_EQ(box.Caption, "Dawnrook");
-    EXPECT_EQ(box.Text, expected);
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
-  }
-  EXPECT_FALSE(w.isVisible());  // the command itself was done
-  EXPECT_EQ(w.mHideShow->text(), "Restore clock");
-  // Writable again for the releases of the tear-down.
-  ASSERT_TRUE(QDir(Dir.filePath(QStringLiteral("config.cfg"))).removeRecursively());
+  EXPECT_EQ(Store->Settings().PositionLeft, 335);
+  EXPECT_EQ(Store->Settings().PositionTop, 205);
 }
 
 TEST_F(Interaction, EveryReleaseOnTheFaceWritesThePositionAsItIs) {
-  TF_AClock& w = *Form;
+  TF_AClock& w = *Widget;
   struct TCase {
     const char* Name;
-    QWidget* Control;
+    const char* Control;
     Qt::MouseButton Button;
     QPoint To;  // where the widget is before the click
   };
   const TCase cases[] = {
-      {"left click on the face", w.UpImage, Qt::LeftButton, {320, 210}},
-      {"right click on the face", w.UpImage, Qt::RightButton, {330, 220}},
-      {"middle click on the face", w.UpImage, Qt::MiddleButton, {340, 230}},
-      {"click on the date label", w.DateLabel, Qt::LeftButton, {350, 240}},
-      {"off the screen", w.UpImage, Qt::LeftButton, {-2000, 5000}},
+      {"left click on the face", "UpImage", Qt::LeftButton, {320, 210}},
+      {"right click on the face", "UpImage", Qt::RightButton, {330, 220}},
+      {"middle click on the face", "UpImage", Qt::MiddleButton, {340, 230}},
+      {"click on the date label", "DateLabel", Qt::LeftButton, {350, 240}},
+      {"off the screen", "UpImage", Qt::LeftButton, {-2000, 5000}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     w.move(c.To);
-    Press(c.Control, {2, 2}, c.Button);
-    Release(c.Control, c.Button);
+    Press(Part(c.Control), {2, 2}, c.Button);
+    Release(Part(c.Control), c.Button);
     EXPECT_EQ(ReadConfig(), WithPosition(c.To.x(), c.To.y()));
   }
 }
 
-TEST_F(Interaction, APressOnTheFaceWhileRingingStopsTheAlertAndStillDrags) {
-  TF_AClock& w = *Form;
-  Ring();
-  ASSERT_NE(Sound.Current(), "");
-  Press(w.UpImage, {30, 20});
-  EXPECT_FALSE(w.Alerting);
-  EXPECT_EQ(Sound.Current(), "");
-  EXPECT_FALSE(w.Timer1->isActive());
-  EXPECT_EQ(QPoint(w.DragX, w.DragY), QPoint(30, 20));
-  MoveTo(w.UpImage, QPoint(100, 100));
-  EXPECT_EQ(w.pos(), QPoint(70, 80));
-  Release(w.UpImage);
-  EXPECT_FALSE(w.MainPopup->isVisible());
+TEST_F(Interaction, RefusedWritesShowTheFileAndTheReasonAndTheCommandIsDone) {
+  TF_AClock& w = *Widget;
+  // A folder where config.cfg should be: every write of it is refused.
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(ConfigPath())));
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("config.cfg")));
+  TBoxAnswerer boxes(QMessageBox::Ok);
+  Press(Part("UpImage"), {10, 10});
+  Release(Part("UpImage"));
+  MenuItem(QStringLiteral("Enable OSD"))->trigger();
+  MenuItem(QStringLiteral("Hide clock"))->trigger();
+  ASSERT_EQ(boxes.Boxes.size(), 3u);
+  const QString head = QString::fromStdString("Unable to write to " + ConfigPath() + "\n\n");
+  for (const TAnsweredBox& box : boxes.Boxes) {
+    EXPECT_EQ(box.Caption, "Dawnrook");
+    EXPECT_TRUE(box.Text.startsWith(head)) << box.Text.toStdString();
+    EXPECT_GT(box.Text.size(), head.size());  // the reason, below the path
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+  }
+  // The commands themselves were done.
+  EXPECT_FALSE(MenuItem(QStringLiteral("Enable OSD"))->isChecked());
+  EXPECT_FALSE(Store->Settings().OsdEnable);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_NE(MenuItem(QStringLiteral("Restore clock")), nullptr);
+  // Writable again for the releases of the tear-down.
+  ASSERT_TRUE(QDir(Dir.filePath(QStringLiteral("config.cfg"))).removeRecursively());
 }
 
-TEST_F(Interaction, TheMenuTabOpensTheMenuAtTheCursor) {
-  TF_AClock& w = *Form;
-  // The tab takes no press: neither a grab point nor a stop.
+TEST_F(Interaction, APressOnTheFaceWhileRingingSilencesAndStillDrags) {
+  TF_AClock& w = *Widget;
   Ring();
-  Press(w.MenuArea, {10, 10});
-  EXPECT_TRUE(w.Alerting);
-  EXPECT_EQ(QPoint(w.DragX, w.DragY), QPoint(0, 0));
-  // While ringing the release only stops the alert.
-  Release(w.MenuArea);
-  EXPECT_FALSE(w.Alerting);
-  EXPECT_FALSE(w.MainPopup->isVisible());
+  QWidget* face = Part("UpImage");
+  Press(face, {30, 20});
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Sound.Current(), "");
+  EXPECT_EQ(w.TrayIconIndex(), 4);
+  MoveTo(face, QPoint(100, 100));
+  EXPECT_EQ(w.pos(), QPoint(70, 80));
+  Release(face);
+  EXPECT_FALSE(Menu()->isVisible());
+}
+
+TEST_F(Interaction, TheMenuTabSilencesOrOpensTheMenuAtTheCursor) {
+  TF_AClock& w = *Widget;
+  QWidget* tab = Part("MenuArea");
+  // The tab takes no press: neither a silence nor a drag.
+  Ring();
+  Press(tab, {10, 10});
+  EXPECT_TRUE(Engine->Alerting());
+  MoveTo(tab, QPoint(100, 100));
+  EXPECT_EQ(w.pos(), QPoint(300, 200));
+  // While ringing the release only silences.
+  Release(tab);
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Menu()->isVisible());
   EXPECT_EQ(ReadConfig(), kStartConfig);
   // The next release opens the menu with its top-left corner at the cursor, whatever button.
-  Press(w.MenuArea, {12, 8}, Qt::RightButton);
-  Release(w.MenuArea, Qt::RightButton);
-  EXPECT_TRUE(w.MainPopup->isVisible());
-  EXPECT_EQ(w.MainPopup->pos(), w.MenuArea->mapToGlobal(QPoint(12, 8)));
+  Press(tab, {12, 8}, Qt::RightButton);
+  Release(tab, Qt::RightButton);
+  EXPECT_TRUE(Menu()->isVisible());
+  EXPECT_EQ(Menu()->pos(), tab->mapToGlobal(QPoint(12, 8)));
   EXPECT_EQ(ReadConfig(), kStartConfig);
 }
 
-TEST_F(Interaction, TheTrayIconOpensTheMenuOnAnyButtonUnlessItStopsAnAlert) {
-  TF_AClock& w = *Form;
+TEST_F(Interaction, TheTrayIconOpensTheMenuOnAnyButtonUnlessItSilences) {
+  TF_AClock& w = *Widget;
+  ASSERT_NE(Tray(), nullptr);
   const QSystemTrayIcon::ActivationReason reasons[] = {
       QSystemTrayIcon::Trigger, QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick};
   for (auto reason : reasons) {
     SCOPED_TRACE(int(reason));
     QCursor::setPos(700, 5);
     Ring();
-    emit w.TrayIcon->activated(reason);
-    EXPECT_FALSE(w.Alerting);
-    EXPECT_EQ(w.TrayIconIndex, 4);
-    EXPECT_FALSE(w.MainPopup->isVisible());
-    emit w.TrayIcon->activated(reason);
-    EXPECT_TRUE(w.MainPopup->isVisible());
-    EXPECT_EQ(w.MainPopup->pos().y(), 5);
-    w.MainPopup->hide();
+    Engine->Timer1Timer();
+    ASSERT_NE(w.TrayIconIndex(), 4);
+    emit Tray()->activated(reason);
+    EXPECT_FALSE(Engine->Alerting());
+    EXPECT_EQ(w.TrayIconIndex(), 4);
+    EXPECT_FALSE(Menu()->isVisible());
+    emit Tray()->activated(reason);
+    EXPECT_TRUE(Menu()->isVisible());
+    EXPECT_EQ(Menu()->pos().y(), 5);
+    Menu()->hide();
   }
+  // A double click is no button's release of its own.
+  emit Tray()->activated(QSystemTrayIcon::DoubleClick);
+  EXPECT_FALSE(Menu()->isVisible());
 }
 
 TEST_F(Interaction, TheTrayMenuAlsoOpensWhileTheWidgetIsHidden) {
-  TF_AClock& w = *Form;
-  w.mHideShow->trigger();
-  ASSERT_FALSE(w.isVisible());
-  emit w.TrayIcon->activated(QSystemTrayIcon::Trigger);
-  EXPECT_TRUE(w.MainPopup->isVisible());
-  EXPECT_EQ(w.mHideShow->text(), "Restore clock");
+  MenuItem(QStringLiteral("Hide clock"))->trigger();
+  ASSERT_FALSE(Widget->isVisible());
+  emit Tray()->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(Menu()->isVisible());
+  EXPECT_NE(MenuItem(QStringLiteral("Restore clock")), nullptr);
 }
 
-TEST_F(Interaction, EnableOsdFlipsTheMarkAndCarriesItToTheDialogTheFlagsAndTheFile) {
-  TF_AClock& w = *Form;
-  TF_Config& c = Config();
-  c.CheckBox3->setChecked(true);  // second indicator, not saved yet
-  struct TStep {
-    bool Mark;  // the check mark after the click
-  };
-  for (const TStep step : {TStep{false}, TStep{true}, TStep{false}}) {
-    SCOPED_TRACE(step.Mark);
-    w.ClkTimer->setInterval(1000);
-    w.mEnableOSD->trigger();
-    EXPECT_EQ(w.mEnableOSD->isChecked(), step.Mark);
-    EXPECT_EQ(c.CheckBox1->isChecked(), step.Mark);
+TEST_F(Interaction, EnableOsdFlipsTheMarkTheLabelsTheDialogAndSavesTheWholeFile) {
+  TF_Config& c = Dialog();
+  c.CheckBox3->setChecked(true);  // second indicator: held by the store, not saved yet
+  QAction* item = MenuItem(QStringLiteral("Enable OSD"));
+  for (const bool mark : {false, true, false}) {
+    SCOPED_TRACE(mark);
+    item->trigger();
+    EXPECT_EQ(item->isChecked(), mark);
+    EXPECT_EQ(Store->Settings().OsdEnable, mark);
+    EXPECT_EQ(c.CheckBox1->isChecked(), mark);
     for (QCheckBox* box : {c.CheckBox2, c.CheckBox3, c.CheckBox4, c.CheckBox5, c.CheckBox6})
-      EXPECT_EQ(box->isEnabled(), step.Mark) << box->objectName().toStdString();
-    EXPECT_EQ(w.ShowTime, step.Mark);
-    EXPECT_EQ(w.ShowSeconds, step.Mark);
-    EXPECT_FALSE(w.FlashSeconds);
+      EXPECT_EQ(box->isEnabled(), mark) << box->objectName().toStdString();
+    Tick();
+    EXPECT_EQ(Part("TimeLabel")->isVisible(), mark);
+    EXPECT_EQ(Part("Image1")->isVisible(), mark);
+    // Every setting is saved, the one held from the dialog too; the Position keys stay.
     const std::string file = ReadConfig();
-    EXPECT_NE(file.find(step.Mark ? "Enable=1" : "Enable=0"), std::string::npos) << file;
-    EXPECT_NE(file.find("Seconds=1"), std::string::npos) << file;  // every setting is saved
-    EXPECT_EQ(w.ClkTimer->interval(), 1);
+    EXPECT_NE(file.find(mark ? "[OSD]\r\nEnable=1" : "[OSD]\r\nEnable=0"), std::string::npos)
+        << file;
+    EXPECT_NE(file.find("Seconds=1"), std::string::npos) << file;
+    EXPECT_NE(file.find("[Options]\r\nLateLimit=30"), std::string::npos) << file;
+    EXPECT_NE(file.find("[Position]\r\nLeft=300\r\nTop=200\r\nVisible=1\r\n"), std::string::npos);
   }
 }
 
-TEST_F(Interaction, EnableOsdWhenTheDialogBoxAlreadyMatchesStillCopiesSavesAndTicks) {
-  TF_AClock& w = *Form;
-  TF_Config& c = Config();
-  ASSERT_TRUE(w.mEnableOSD->isChecked());
-  c.CheckBox1->setChecked(false);  // changed in the dialog, which was not closed
-  ASSERT_TRUE(w.ShowTime);
-  w.ClkTimer->setInterval(1000);
-  w.mEnableOSD->trigger();
-  EXPECT_FALSE(w.mEnableOSD->isChecked());
-  EXPECT_FALSE(c.CheckBox1->isChecked());
-  EXPECT_FALSE(w.ShowTime || w.ShowDate || w.ShowDay || w.ShowSeconds || w.FlashSeconds);
-  EXPECT_NE(ReadConfig().find("[OSD]\r\nEnable=0"), std::string::npos) << ReadConfig();
-  EXPECT_EQ(w.ClkTimer->interval(), 1);
-}
-
 TEST_F(Interaction, HideAndRestoreSwapTheCaptionAndWriteVisibleOnly) {
-  TF_AClock& w = *Form;
-  const std::string hidden = [] {
-    std::string s = kStartConfig;
-    s.replace(s.find("Visible=1"), 9, "Visible=0");
-    return s;
-  }();
-  w.mHideShow->trigger();
+  TF_AClock& w = *Widget;
+  std::string hidden = kStartConfig;
+  hidden.replace(hidden.find("Visible=1"), 9, "Visible=0");
+  MenuItem(QStringLiteral("Hide clock"))->trigger();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(w.mHideShow->text(), "Restore clock");
+  EXPECT_EQ(MenuItem(QStringLiteral("Hide clock")), nullptr);
   EXPECT_EQ(ReadConfig(), hidden);
-  w.mHideShow->trigger();
+  EXPECT_FALSE(Store->Settings().PositionVisible);
+  MenuItem(QStringLiteral("Restore clock"))->trigger();
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.mHideShow->text(), "Hide clock");
   EXPECT_EQ(ReadConfig(), kStartConfig);
+  // The desktop's Show does what Restore does, and only brings a shown widget to the front.
+  MenuItem(QStringLiteral("Hide clock"))->trigger();
+  EXPECT_TRUE(Engine->RunCommand(TCommand::Show));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_NE(MenuItem(QStringLiteral("Hide clock")), nullptr);
+  EXPECT_EQ(ReadConfig(), kStartConfig);
+  WriteConfig("marker");
+  EXPECT_TRUE(Engine->RunCommand(TCommand::Show));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(ReadConfig(), "marker");
 }
 
-TEST_F(Interaction, ACloseRequestHidesStopsTheAlertAndKeepsTheProgramRunning) {
-  TF_AClock& w = *Form;
-  QSignalSpy exits(&w, &TF_AClock::ExitRequested);
+TEST_F(Interaction, ACloseRequestHidesSilencesAndKeepsTheProgramRunning) {
+  TF_AClock& w = *Widget;
   Ring();
   EXPECT_TRUE(w.close());
   EXPECT_FALSE(w.isVisible());
-  EXPECT_FALSE(w.Alerting);
+  EXPECT_FALSE(Engine->Alerting());
   EXPECT_EQ(Sound.Current(), "");
-  EXPECT_EQ(w.mHideShow->text(), "Restore clock");
+  EXPECT_NE(MenuItem(QStringLiteral("Restore clock")), nullptr);
   EXPECT_NE(ReadConfig().find("Visible=0"), std::string::npos);
-  EXPECT_EQ(exits.count(), 0);
-  // The tick goes on and "Restore clock" brings the widget back.
-  EXPECT_TRUE(w.ClkTimer->isActive());
-  w.mHideShow->trigger();
+  EXPECT_EQ(QuitRequests, 0);
+  MenuItem(QStringLiteral("Restore clock"))->trigger();
   EXPECT_TRUE(w.isVisible());
   EXPECT_NE(ReadConfig().find("Visible=1"), std::string::npos);
-}
-
-TEST_F(Interaction, ACloseRequestWithoutAnAlertStillStopsTheSoundCard) {
-  TF_AClock& w = *Form;
-  Config().Edit3->setText(QString::fromStdString(ExeDir() + "ring_2.wav"));
-  Config().Button27Click();  // a looped preview
+  // Without an alert it still stops what the sound card plays (a looped preview).
+  TF_Config& c = Dialog();
+  c.Edit3->setText(QString::fromStdString(Folder() + "ring_2.wav"));
+  QTest::mouseClick(c.Button27, Qt::LeftButton);
   ASSERT_NE(Sound.Current(), "");
   w.close();
   EXPECT_EQ(Sound.Current(), "");
 }
 
-TEST_F(Interaction, ExitAsksAndEndsOnlyOnYes) {
-  TF_AClock& w = *Form;
-  QSignalSpy exits(&w, &TF_AClock::ExitRequested);
+TEST_F(Interaction, ExitAsksAndQuitsOnlyOnYes) {
   Ring();
   const std::string sound = Sound.Current();
-
   TAnsweredBox box;
   AnswerNextMessageBox(QMessageBox::No, &box);
-  w.mExit->trigger();
+  MenuItem(QStringLiteral("Exit"))->trigger();
   ASSERT_TRUE(box.Seen);
   EXPECT_EQ(box.Caption, "Close");
   EXPECT_EQ(box.Text, "Do you really want to close Dawnrook?");
   EXPECT_EQ(box.Icon, QMessageBox::Question);
   EXPECT_EQ(box.Buttons, QMessageBox::Yes | QMessageBox::No);
-  EXPECT_EQ(exits.count(), 0);
+  EXPECT_EQ(QuitRequests, 0);
   // No leaves a ringing alert ringing and writes nothing.
-  EXPECT_TRUE(w.Alerting);
+  EXPECT_TRUE(Engine->Alerting());
   EXPECT_EQ(Sound.Current(), sound);
-  EXPECT_TRUE(w.Timer1->isActive());
   EXPECT_EQ(ReadConfig(), kStartConfig);
 
   AnswerNextMessageBox(QMessageBox::Yes, &box);
-  w.mExit->trigger();
-  EXPECT_EQ(exits.count(), 1);
+  MenuItem(QStringLiteral("Exit"))->trigger();
+  EXPECT_EQ(QuitRequests, 1);
+  EXPECT_EQ(ReadConfig(), kStartConfig);
+}
+
+TEST_F(Interaction, ExitWhileTheDialogShowsSavesWhatTheDialogChangedNot) {
+  OpenDialog().CheckBox1->setChecked(false);
+  ASSERT_FALSE(Store->Settings().OsdEnable);
+  AnswerNextMessageBox(QMessageBox::Yes);
+  MenuItem(QStringLiteral("Exit"))->trigger();
+  ASSERT_EQ(QuitRequests, 1);
+  Stop();  // the program ends, and the dialog with it
   EXPECT_EQ(ReadConfig(), kStartConfig);
 }
 
@@ -352,15 +370,15 @@ class TRaiseCounter : public QObject {
 };
 
 TEST_F(Interaction, LosingActivationPutsOnlyAShownWidgetOnTop) {
-  TF_AClock& w = *Form;
+  TF_AClock& w = *Widget;
   TRaiseCounter counter;
   w.installEventFilter(&counter);
-  w.mHideShow->trigger();  // hidden
+  MenuItem(QStringLiteral("Hide clock"))->trigger();
   counter.Raises = 0;
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   EXPECT_EQ(counter.Raises, 0);
   EXPECT_FALSE(w.isVisible());
-  w.mHideShow->trigger();  // restored
+  MenuItem(QStringLiteral("Restore clock"))->trigger();
   counter.Raises = 0;
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   EXPECT_EQ(counter.Raises, 1);
@@ -368,73 +386,60 @@ TEST_F(Interaction, LosingActivationPutsOnlyAShownWidgetOnTop) {
   w.removeEventFilter(&counter);
 }
 
-TEST_F(Interaction, ConfigureShowsTheDialogOnceAndRaisesItWhenAlreadyShowing) {
-  TF_AClock& w = *Form;
-  TF_Config& c = Config();
-  w.mConfigure->trigger();
-  EXPECT_TRUE(c.isVisible());
+TEST_F(Interaction, ConfigureBuildsTheDialogOnceShowsItAndRaisesItWhenShowing) {
+  MenuItem(QStringLiteral("Configure"))->trigger();
+  ASSERT_NE(Config, nullptr);
+  TF_Config* built = Config.get();
+  EXPECT_TRUE(built->isVisible());
   TRaiseCounter counter;
-  c.installEventFilter(&counter);
-  QSignalSpy finished(&c, &QDialog::finished);
-  w.mConfigure->trigger();
-  EXPECT_TRUE(c.isVisible());
+  built->installEventFilter(&counter);
+  QSignalSpy finished(built, &QDialog::finished);
+  EXPECT_TRUE(Engine->RunCommand(TCommand::Configure));  // the desktop's Configure
+  EXPECT_EQ(Config.get(), built);
+  EXPECT_TRUE(built->isVisible());
   EXPECT_EQ(counter.Raises, 1);
   EXPECT_EQ(finished.count(), 0);
-  c.removeEventFilter(&counter);
-  c.Button1->click();
-  EXPECT_FALSE(c.isVisible());
+  built->removeEventFilter(&counter);
+  built->Button1->click();
+  EXPECT_FALSE(built->isVisible());
   EXPECT_EQ(finished.count(), 1);
+  MenuItem(QStringLiteral("Configure"))->trigger();
+  EXPECT_EQ(Config.get(), built);
 }
 
 TEST_F(Interaction, WhileTheDialogShowsTheWidgetTakesNoMouseInputButTheTrayMenuWorks) {
-  TF_AClock& w = *Form;
-  w.mConfigure->trigger();
-  ASSERT_TRUE(Config().isVisible());
+  TF_AClock& w = *Widget;
+  OpenDialog();
   Ring();
-  // A press on the face does nothing: the alert rings on and no grab point is taken.
-  Press(w.UpImage, {30, 20});
-  MoveTo(w.UpImage, QPoint(100, 100));
-  Release(w.UpImage);
-  EXPECT_TRUE(w.Alerting);
+  QWidget* face = Part("UpImage");
+  // A press on the face does nothing: the alert rings on and nothing moves.
+  Press(face, {30, 20});
+  MoveTo(face, QPoint(100, 100));
+  Release(face);
+  EXPECT_TRUE(Engine->Alerting());
   EXPECT_EQ(w.pos(), QPoint(300, 200));
-  EXPECT_EQ(QPoint(w.DragX, w.DragY), QPoint(0, 0));
   EXPECT_EQ(ReadConfig(), kStartConfig);
   // Nor does the tab.
-  Press(w.MenuArea, {10, 10});
-  Release(w.MenuArea);
-  EXPECT_TRUE(w.Alerting);
-  EXPECT_FALSE(w.MainPopup->isVisible());
-  // The tray icon stops the alert, then opens a working menu.
-  emit w.TrayIcon->activated(QSystemTrayIcon::Trigger);
-  EXPECT_FALSE(w.Alerting);
-  emit w.TrayIcon->activated(QSystemTrayIcon::Trigger);
-  EXPECT_TRUE(w.MainPopup->isVisible());
-  EXPECT_TRUE(w.MainPopup->isEnabled());
-  EXPECT_TRUE(w.mExit->isEnabled());
-  w.MainPopup->hide();
-  // Exit can be confirmed from there.
-  QSignalSpy exits(&w, &TF_AClock::ExitRequested);
+  Press(Part("MenuArea"), {10, 10});
+  Release(Part("MenuArea"));
+  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_FALSE(Menu()->isVisible());
+  // The tray icon silences, then opens a working menu.
+  emit Tray()->activated(QSystemTrayIcon::Trigger);
+  EXPECT_FALSE(Engine->Alerting());
+  emit Tray()->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(Menu()->isVisible());
+  EXPECT_TRUE(MenuItem(QStringLiteral("Exit"))->isEnabled());
+  Menu()->hide();
   AnswerNextMessageBox(QMessageBox::Yes);
-  w.mExit->trigger();
-  EXPECT_EQ(exits.count(), 1);
+  MenuItem(QStringLiteral("Exit"))->trigger();
+  EXPECT_EQ(QuitRequests, 1);
   // After closing, the face takes the mouse again.
-  Config().close();
-  Press(w.UpImage, {30, 20});
-  EXPECT_EQ(QPoint(w.DragX, w.DragY), QPoint(30, 20));
-  Release(w.UpImage);
-}
-
-TEST_F(Interaction, ExitWhileTheDialogShowsSavesNothing) {
-  TF_AClock& w = *Form;
-  w.mConfigure->trigger();
-  Config().CheckBox1->setChecked(false);
-  QSignalSpy exits(&w, &TF_AClock::ExitRequested);
-  AnswerNextMessageBox(QMessageBox::Yes);
-  w.mExit->trigger();
-  ASSERT_EQ(exits.count(), 1);
-  // The program then ends, which takes the dialog with it unsaved.
-  Form.reset();
-  EXPECT_EQ(ReadConfig(), kStartConfig);
+  Config->close();
+  Press(face, {30, 20});
+  MoveTo(face, QPoint(100, 100));
+  EXPECT_EQ(w.pos(), QPoint(70, 80));
+  Release(face);
 }
 
 }  // namespace

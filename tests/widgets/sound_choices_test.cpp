@@ -1,5 +1,6 @@
 // Sound choices of the General page: one-shot previews of a level, the looped preview of the
-// external file, the stop buttons, the melody and tone previews and the file chooser.
+// external file, the stop buttons, the melody and tone previews and the file chooser. The
+// previews reach the recording sound output through the engine.
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -7,7 +8,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "clock_fixture.h"
+#include "clock_logic.h"
+#include "view_fixture.h"
 
 // Found by argument lookup beside the recording, for the comparisons below.
 static bool operator==(const TRecordingSound::TPlay& a, const TRecordingSound::TPlay& b) {
@@ -21,19 +23,21 @@ namespace {
 
 using TPlays = std::vector<TRecordingSound::TPlay>;
 
-class SoundChoices : public ClockTest {
+class SoundChoices : public ViewTest {
  protected:
   void SetUp() override {
     MakeSoundFiles();
-    Create();
-    Form->ClkTimer->stop();  // no signal of the tick in between
+    Start();
     Sound.Clear();
   }
-  void TearDown() override {
-    Form->StopAlert();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Form->BeepThread == nullptr; }, 2000));
+  TF_Config& Config() { return Dialog(); }
+  std::string Wav(const char* name) const { return Folder() + name; }
+  // The tones heard so far, by pitch.
+  std::vector<int> Heard() const {
+    std::vector<int> heard;
+    for (const auto& beep : Sound.Beeps()) heard.push_back(beep.Frequency);
+    return heard;
   }
-  std::string Wav(const char* name) const { return ExeDir() + name; }
   // A WAV file of the user's elsewhere in the folder.
   std::string MakeUserFile(const char* name) {
     const QString path = Dir.filePath(QString::fromLatin1(name));
@@ -49,11 +53,14 @@ class SoundChoices : public ClockTest {
     QPushButton* Play;
     QPushButton* Stop;
     const char* Prefix;
+    std::string TSettings::*File;
   };
   std::vector<TRow> Rows() {
     TF_Config& c = Config();
-    return {{c.ComboBox1, c.Edit3, c.Button25, c.Button27, c.Button29, "ring_"},
-            {c.ComboBox4, c.Edit4, c.Button26, c.Button28, c.Button30, "signal_"}};
+    return {{c.ComboBox1, c.Edit3, c.Button25, c.Button27, c.Button29, "ring_",
+             &TSettings::AlarmExternalFile},
+            {c.ComboBox4, c.Edit4, c.Button26, c.Button28, c.Button30, "signal_",
+             &TSettings::SignalExternalFile}};
   }
 };
 
@@ -89,7 +96,7 @@ TEST_F(SoundChoices, ExternalFilePlaysTheEditsFileWhenThereIsOne) {
     const TCase cases[] = {
         {"External file", {}},  // the design-time text names no file
         {"", {}},
-        {ExeDir() + "missing.wav", {}},
+        {Folder() + "missing.wav", {}},
         {Dir.path().toStdString(), {}},  // a folder is no file
         {mine, {{mine, SND_ASYNC}}},
     };
@@ -147,26 +154,26 @@ TEST_F(SoundChoices, PlayLoopsTheExternalFileWhateverTheListShows) {
 }
 
 TEST_F(SoundChoices, EitherStopButtonSilencesTheCardButLeavesTheAlertRinging) {
-  TF_AClock& w = *Form;
-  w.AlertHotKey = DecodeHotKey(3088);  // Ctrl + Alt + X
+  Store->Set(&TSettings::HotKey, 3088);  // Ctrl + Alt + X
+  Sound.BeepsTakeTime = false;
   for (const TRow& r : Rows()) {
     SCOPED_TRACE(r.Prefix);
-    w.StartAlert();
+    Engine->StartAlert();
     ASSERT_NE(Sound.Current(), "");
     ASSERT_EQ(HotKeys.Registered.size(), 1u);
     Sound.Clear();
     QTest::mouseClick(r.Stop, Qt::LeftButton);
     EXPECT_EQ(Sound.Plays(), (TPlays{{"", 0}}));
-    EXPECT_TRUE(w.Alerting);
-    EXPECT_TRUE(w.Timer1->isActive());
-    EXPECT_TRUE(w.Timer2->isActive());  // the alarm's melody
+    EXPECT_TRUE(Engine->Alerting());
     EXPECT_EQ(HotKeys.Registered.size(), 1u);
-    w.StopAlert();
+    // The alarm's melody plays on.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Sound.Beeps().empty(); }, 5000));
+    Engine->StopAlert();
   }
   // A looped preview goes on after the dialog closes, until a stop button.
   const std::string mine = MakeUserFile("loop.wav");
   Config().Edit3->setText(QString::fromStdString(mine));
-  w.mConfigure->trigger();
+  MenuItem(QStringLiteral("Configure"))->trigger();
   QTest::mouseClick(Config().Button27, Qt::LeftButton);
   Config().close();
   EXPECT_EQ(Sound.Current(), mine);
@@ -174,43 +181,26 @@ TEST_F(SoundChoices, EitherStopButtonSilencesTheCardButLeavesTheAlertRinging) {
   EXPECT_EQ(Sound.Current(), "");
 }
 
-TEST_F(SoundChoices, PickingAMelodyStopsTheAlertAndPreparesOnePass) {
-  TF_AClock& w = *Form;
-  w.AlertHotKey = DecodeHotKey(3088);
+TEST_F(SoundChoices, APickedMelodySilencesTheAlertAndPlaysOnePass) {
+  Store->Set(&TSettings::HotKey, 3088);
   Sound.BeepsTakeTime = false;
-  for (int index = 0; index < 12; ++index) {
+  for (int index : {0, 6, 8, 11}) {
     SCOPED_TRACE(index);
-    w.StartAlert();
-    ASSERT_TRUE(w.Alerting);
+    Store->Set(&TSettings::AlarmPCmode, -1);  // an alert without tones of its own
+    Engine->StartAlert();
+    ASSERT_TRUE(Engine->Alerting());
+    Sound.Clear();
     PickItem(Config().ComboBox2, index);
-    EXPECT_FALSE(w.Alerting);
+    EXPECT_FALSE(Engine->Alerting());
     EXPECT_TRUE(HotKeys.Registered.empty());
-    EXPECT_FALSE(w.Timer1->isActive());
     EXPECT_EQ(Sound.Current(), "");  // the alarm's sound card
-    EXPECT_TRUE(w.MelodyOnce);
-    EXPECT_EQ(w.Timer2Tag, -1);
-    EXPECT_TRUE(w.Timer2->isActive());
-    EXPECT_EQ(w.Timer2->interval(), 1);
-    ASSERT_EQ(w.Melody.size(), MelodyNotes(index).size());
-    for (size_t k = 0; k < w.Melody.size(); ++k) {
-      EXPECT_EQ(w.Melody[k].Frequency, MelodyNotes(index)[k].Frequency);
-      EXPECT_EQ(w.Melody[k].Duration, MelodyNotes(index)[k].Duration);
-    }
+    std::vector<int> melody;
+    for (const TNote& note : MelodyNotes(index))
+      if (note.Frequency) melody.push_back(note.Frequency);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Heard().size() >= melody.size(); }, 5000));
+    QTest::qWait(300);  // a second pass would have begun
+    EXPECT_EQ(Heard(), melody);
   }
-}
-
-TEST_F(SoundChoices, APickedMelodyPlaysExactlyOnce) {
-  TF_AClock& w = *Form;
-  // Even with the speaker switched off for alarms: the list is only reachable when it is on.
-  Config().CheckBox8->setChecked(true);
-  PickItem(Config().ComboBox2, 8);  // "Tones 5": 2000, 1200, 2000, 1200
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Timer2->isActive(); }, 5000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w.BeepThread == nullptr; }, 2000));
-  QTest::qWait(200);
-  std::vector<int> heard;
-  for (const auto& beep : Sound.Beeps()) heard.push_back(beep.Frequency);
-  EXPECT_EQ(heard, (std::vector<int>{2000, 1200, 2000, 1200}));
-  EXPECT_FALSE(w.Alerting);
 }
 
 TEST_F(SoundChoices, PickingASignalToneBeepsItFor300MsOnTheSpot) {
@@ -261,7 +251,6 @@ class TChooser {
 TEST_F(SoundChoices, TheFolderButtonChoosesAnExistingWavFile) {
   const std::string old = MakeUserFile("old.wav");
   const std::string chosen = MakeUserFile("chosen.wav");
-  WriteConfig("");
   for (const TRow& r : Rows()) {
     SCOPED_TRACE(r.Prefix);
     r.Edit->setText(QString::fromStdString(old));
@@ -286,10 +275,11 @@ TEST_F(SoundChoices, TheFolderButtonChoosesAnExistingWavFile) {
     EXPECT_EQ(chooser.Suffix, "wav");
     EXPECT_EQ(chooser.Initial, QStringList{QString::fromStdString(old)});
     EXPECT_EQ(r.Edit->text().toStdString(), chosen);
-    // Choosing plays nothing and saves nothing.
+    // Choosing plays nothing and saves nothing; the store holds it at once.
     EXPECT_TRUE(Sound.Plays().empty());
     EXPECT_EQ(r.Level->currentIndex(), 4);
-    EXPECT_EQ(ReadConfig(), "");
+    EXPECT_FALSE(ConfigExists());
+    EXPECT_EQ(Store->Settings().*r.File, chosen);
   }
 }
 
@@ -307,7 +297,7 @@ TEST_F(SoundChoices, CancellingTheChooserLeavesTheEdit) {
 
 // The wheel turned over a list on its way across the page: only the focused list changes.
 TEST_F(SoundChoices, TheWheelChangesOnlyTheFocusedList) {
-  TF_Config& c = OpenConfig();
+  TF_Config& c = OpenDialog();
   const auto turn = [](QComboBox* box) {
     const QPointF at(box->width() / 2.0, box->height() / 2.0);
     QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,

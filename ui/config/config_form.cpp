@@ -125,6 +125,9 @@ void TF_Config::SetupConnections() {
   connect(CheckBox9, &QCheckBox::toggled, this, &TF_Config::CheckBox9Click);
   connect(CheckBox10, &QCheckBox::toggled, this, &TF_Config::CheckBox10Click);
   connect(Button1, &QPushButton::clicked, this, &TF_Config::Button1Click);
+  // The external file's edit follows the level however it changes: a pick, or the store.
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TF_Config::CheckBox7Click);
+  connect(ComboBox4, &QComboBox::currentIndexChanged, this, &TF_Config::CheckBox9Click);
 
   // Only a user's choice previews; loading the settings sets indexes silently.
   connect(ComboBox1, &QComboBox::activated, this, &TF_Config::ComboBox1Click);

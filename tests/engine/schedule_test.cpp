@@ -1,53 +1,16 @@
-// The once-a-minute scheduling of the tick: the timed signal and the alarms of the list.
-#include <QCheckBox>
-#include <QComboBox>
+// The once-a-minute work of the tick: the alarms of the list and the timed signal.
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTimer>
 
 #include <set>
 
-#include "clock_fixture.h"
+#include "engine_fixture.h"
 
 namespace {
 
-struct TAlarm {
-  std::string Time;
-  std::string Mask = "1111111";
-  bool Enabled = true;
-};
-
-class Schedule : public ClockTest {
+class Schedule : public EngineTest {
  protected:
-  // The widget with these alarms loaded from config.cfg, the signal off and the alarm
-  // ringing through the sound card only (ring_2.wav), so an alert shows as one loop play.
-  void Start(const std::vector<TAlarm>& alarms) {
-    std::string text =
-        "[Signal]\r\nInterval=0\r\nUsePCSpeaker=0\r\n"
-        "[Alarm]\r\nUseSoundCard=1\r\nSCmode=2\r\nUsePCSpeaker=0\r\n"
-        "[Additional]\r\nHotKey=3088\r\n"  // Ctrl + Alt + X
-        "[Alarms]\r\nCount=" +
-        std::to_string(alarms.size()) + "\r\n";
-    for (size_t n = 0; n < alarms.size(); ++n) {
-      const std::string k = std::to_string(n);
-      text += k + "Caption=Alarm " + k + "\r\n" + k + "Time=" + alarms[n].Time + "\r\n" + k +
-              "DOF=" + alarms[n].Mask + "\r\n" + k + "Enabled=" + (alarms[n].Enabled ? "1" : "0") +
-              "\r\n";
-    }
-    MakeSoundFiles();
-    WriteConfig(text);
-    Create();
-    Form->ClkTimer->stop();  // the tests run the tick themselves
-    Sound.BeepsTakeTime = false;
-  }
-
-  // Alerts started so far: each one starts the ring in a loop.
-  int Alerts() const {
-    int n = 0;
-    for (const auto& p : Sound.Plays()) n += p.Flags == (SND_ASYNC | SND_LOOP);
-    return n;
-  }
+  void Start(const std::vector<TTestAlarm>& alarms) { Create(kRingCardOnly + AlarmsText(alarms)); }
+  // The signal's plays (not looped) so far.
   std::vector<std::string> SignalPlays() const {
     std::vector<std::string> names;
     for (const auto& p : Sound.Plays())
@@ -55,9 +18,9 @@ class Schedule : public ClockTest {
     return names;
   }
   void UseSignal(int interval, int level) {
-    TF_Config::SetItemIndex(Config().ComboBox5, interval);
-    Config().CheckBox9->setChecked(true);
-    TF_Config::SetItemIndex(Config().ComboBox4, level);
+    Store->Set(&TSettings::SignalInterval, interval);
+    Store->Set(&TSettings::SignalUseSoundCard, true);
+    Store->Set(&TSettings::SignalSCmode, level);
   }
   void TickOn(int day, int hour, int minute, int second) {
     Clock.Set(2026, 12, day, hour, minute, second);
@@ -66,37 +29,40 @@ class Schedule : public ClockTest {
 };
 
 TEST_F(Schedule, TwoAlarmsInTheSameMinuteStartTwoAlertsInOneTick) {
-  Start({{"07:30"}, {"07:31"}, {"07:30"}});
-  ASSERT_EQ(Form->AlertHotKey.Key, 'X');
+  Start({{"A", "07:30"}, {"B", "07:31"}, {"C", "07:30"}});
   TickAt(7, 29, 59);
   EXPECT_EQ(Alerts(), 0);
   TickAt(7, 30, 0);
   EXPECT_EQ(Alerts(), 2);
+  ASSERT_EQ(Notifier.Of("alert").size(), 2u);
+  EXPECT_EQ(Notifier.Of("alert")[0].Summary, "A");
+  EXPECT_EQ(Notifier.Of("alert")[1].Summary, "C");
   // Both registered the hot key; the second was refused while the first stays.
   EXPECT_EQ(HotKeys.RegisterCalls, 2);
   EXPECT_EQ(HotKeys.Registered.size(), 1u);
-  EXPECT_TRUE(Form->Alerting);
+  EXPECT_TRUE(Engine->Alerting());
   // A ringing alert makes no difference to the next alarm.
   TickAt(7, 31, 0);
   EXPECT_EQ(Alerts(), 3);
+  EXPECT_EQ(Engine->CurrentAlert().Summary, "B");
 }
 
-TEST_F(Schedule, AnAlarmFiresOnceInItsMinuteEvenFromTheFirstTick) {
-  Start({{"07:30"}});
+TEST_F(Schedule, AnAlarmRingsOnceInItsMinuteEvenFromTheFirstTick) {
+  Start({{"Wake", "07:30"}});
   Clock.Set(2026, 12, 14, 7, 30, 40);  // the program starts inside the alarm's minute
   Tick();
   EXPECT_EQ(Alerts(), 1);
   for (int s = 41; s < 60; ++s) TickAt(7, 30, s);
   EXPECT_EQ(Alerts(), 1);
-  Form->StopAlert();
+  Engine->StopAlert();
   TickAt(7, 30, 59);  // still the same minute after a stop
   TickAt(7, 31, 0);
   EXPECT_EQ(Alerts(), 1);
-  EXPECT_FALSE(Form->Alerting);
+  EXPECT_FALSE(Engine->Alerting());
 }
 
-TEST_F(Schedule, AlarmsFireOnTheirWeekdaysOnlyAndOnlyWhenChecked) {
-  Start({{"07:30", "0111110"}, {"07:30", "1111111", false}, {"07:30", "01"}});
+TEST_F(Schedule, AlarmsRingOnTheirWeekdaysOnlyAndOnlyWhenEnabled) {
+  Start({{"Work", "07:30", "0111110"}, {"Off", "07:30", "1111111", false}, {"Mon", "07:30", "01"}});
   // 13 December 2026 is a Sunday.
   struct TCase {
     int Day;
@@ -112,29 +78,47 @@ TEST_F(Schedule, AlarmsFireOnTheirWeekdaysOnlyAndOnlyWhenChecked) {
     TickOn(c.Day, 7, 31, 0);
     // Monday also has the alarm whose mask ends after Monday.
     EXPECT_EQ(Alerts() - before, c.Expected);
-    Form->StopAlert();
+    Engine->StopAlert();
   }
 }
 
 TEST_F(Schedule, AMalformedTimeIsSkippedAndTheRestGoesOn) {
-  Start({{"7:5"}, {"ab:cd"}, {""}, {"07:3x"}, {"x7:30"}, {"07:30"}});
+  Start({{"a", "7:5"}, {"b", "ab:cd"}, {"c", ""}, {"d", "07:3x"}, {"e", "x7:30"}, {"f", "07:30"}});
   TickAt(7, 5, 0);
   EXPECT_EQ(Alerts(), 0);
   TickAt(7, 30, 0);
   EXPECT_EQ(Alerts(), 1);  // only the well-formed one
-  EXPECT_EQ(Form->TimeLabel->text(), "07:30");
-  EXPECT_EQ(Form->LastMinute, 30u);
+  EXPECT_EQ(Engine->CurrentAlert().Summary, "f");
+  EXPECT_EQ(Engine->Face().TimeText, "07:30");
   TickAt(7, 31, 0);
-  EXPECT_EQ(Form->TimeLabel->text(), "07:31");
+  EXPECT_EQ(Engine->Face().TimeText, "07:31");
+  EXPECT_EQ(Alerts(), 1);
+}
+
+TEST_F(Schedule, AnAlarmChangedInTheStoreCountsFromTheNextTick) {
+  Start({{"Wake", "07:30"}});
+  TickAt(7, 29, 59);
+  std::vector<TAlarmEntry> alarms = Store->Settings().Alarms;
+  alarms[0].Time = "07:31";
+  Store->SetAlarms(alarms);
+  TickAt(7, 30, 0);
+  EXPECT_EQ(Alerts(), 0);
+  TickAt(7, 31, 0);
+  EXPECT_EQ(Alerts(), 1);
+  // Switched off, it stays silent at its next minute.
+  alarms[0].Enabled = false;
+  Store->SetAlarms(alarms);
+  TickOn(15, 7, 30, 59);
+  TickOn(15, 7, 31, 0);
   EXPECT_EQ(Alerts(), 1);
 }
 
 TEST_F(Schedule, TheClockSetBackDoesNotRingAnAlarmAgainAndFarForwardMissesIt) {
-  Start({{"02:30"}, {"02:45"}});
+  Start({{"Alarm 0", "02:30"}, {"Alarm 1", "02:45"}});
   TickAt(2, 29, 59);
   TickAt(2, 30, 0);
   EXPECT_EQ(Alerts(), 1);
-  Form->StopAlert();
+  Engine->StopAlert();
   TickAt(2, 40, 0);
   TickAt(3, 50, 0);  // set forward over 02:45, beyond the 30 minutes an alarm may be late
   EXPECT_EQ(Alerts(), 1);
@@ -149,15 +133,15 @@ TEST_F(Schedule, TheClockSetBackDoesNotRingAnAlarmAgainAndFarForwardMissesIt) {
 
 TEST_F(Schedule, TheSignalFollowsTheClockOncePerMinute) {
   Start({});
-  struct TCase {
-    int Interval;
-    std::set<int> Minutes;
-  };
   std::set<int> every, even;
   for (int m = 0; m < 60; ++m) {
     every.insert(m);
     if (m % 2 == 0) even.insert(m);
   }
+  struct TCase {
+    int Interval;
+    std::set<int> Minutes;
+  };
   const TCase cases[] = {{0, {}},      {1, every}, {2, even}, {6, {0, 15, 30, 45}},
                          {8, {0, 30}}, {9, {0}},   {-1, {}}};
   for (const TCase& c : cases) {
@@ -172,6 +156,7 @@ TEST_F(Schedule, TheSignalFollowsTheClockOncePerMinute) {
         if (now != before) {
           EXPECT_EQ(s, 0) << "minute " << m;
           EXPECT_EQ(now - before, 1u) << "minute " << m;
+          EXPECT_EQ(SignalPlays().back(), SoundFile("signal_1.wav"));
           heard.insert(m);
         }
       }
@@ -181,13 +166,10 @@ TEST_F(Schedule, TheSignalFollowsTheClockOncePerMinute) {
   }
 }
 
-TEST_F(Schedule, EveryMinuteSignalSoundsAtTheFirstTickAfterStart) {
-  MakeSoundFiles();
-  WriteConfig("[Signal]\r\nInterval=1\r\nUseSoundCard=1\r\nSCmode=3\r\nUsePCSpeaker=0\r\n");
-  Create();
-  Form->ClkTimer->stop();
+TEST_F(Schedule, AnEveryMinuteSignalSoundsAtTheFirstTickAfterStart) {
+  Create("[Signal]\r\nInterval=1\r\nUseSoundCard=1\r\nSCmode=3\r\nUsePCSpeaker=0\r\n");
   TickAt(7, 29, 55);
-  EXPECT_EQ(SignalPlays(), std::vector<std::string>{ExeDir() + "signal_3.wav"});
+  EXPECT_EQ(SignalPlays(), std::vector<std::string>{SoundFile("signal_3.wav")});
   TickAt(7, 29, 56);
   EXPECT_EQ(SignalPlays().size(), 1u);
   TickAt(7, 30, 0);
@@ -196,31 +178,31 @@ TEST_F(Schedule, EveryMinuteSignalSoundsAtTheFirstTickAfterStart) {
 
 TEST_F(Schedule, TheSignalFileComesFromItsLevelList) {
   Start({});
-  const std::string external = Dir.filePath(QStringLiteral("chime.wav")).toStdString();
+  const std::string external = SoundFile("chime.wav");
   QFile(QString::fromStdString(external)).open(QIODevice::WriteOnly);
   struct TCase {
     bool UseCard;
     int Level;
-    std::string Edit4;
+    std::string External;
     std::string Played;  // "" = nothing
   };
   const TCase cases[] = {
-      {true, 0, "", ExeDir() + "signal_0.wav"},
-      {true, 1, "", ExeDir() + "signal_1.wav"},
-      {true, 2, external, ExeDir() + "signal_2.wav"},
-      {true, 3, "", ExeDir() + "signal_3.wav"},
+      {true, 0, "", SoundFile("signal_0.wav")},
+      {true, 1, "", SoundFile("signal_1.wav")},
+      {true, 2, external, SoundFile("signal_2.wav")},
+      {true, 3, "", SoundFile("signal_3.wav")},
       {true, 4, external, external},
       {true, 4, "", ""},
       {true, 4, external + ".moved", ""},
-      {true, -1, "", ""},  // signal_-1.wav
+      {true, -1, "", ""},
       {false, 2, "", ""},
   };
   int minute = 0;
   for (const TCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.Level << " edit '" << c.Edit4 << "'");
+    SCOPED_TRACE(testing::Message() << "level " << c.Level << " file '" << c.External << "'");
     UseSignal(1, c.Level);
-    Config().CheckBox9->setChecked(c.UseCard);
-    Config().Edit4->setText(QString::fromStdString(c.Edit4));
+    Store->Set(&TSettings::SignalUseSoundCard, c.UseCard);
+    Store->Set(&TSettings::SignalExternalFile, c.External);
     Sound.Clear();
     TickAt(9, minute++, 0);
     const auto plays = Sound.Plays();
@@ -237,13 +219,13 @@ TEST_F(Schedule, TheSignalFileComesFromItsLevelList) {
 TEST_F(Schedule, TheSignalBeepSoundsTheTableFrequencyFor300ms) {
   Start({});
   UseSignal(1, 2);
-  Config().CheckBox10->setChecked(true);
+  Store->Set(&TSettings::SignalUsePCSpeaker, true);
   const std::pair<int, int> cases[] = {{0, 800},  {1, 1200}, {2, 1500}, {3, 3000},
                                        {4, 4500}, {5, 6000}, {-1, 0}};
   int minute = 0;
   for (const auto& [tone, frequency] : cases) {
     SCOPED_TRACE(testing::Message() << "tone " << tone);
-    TF_Config::SetItemIndex(Config().ComboBox3, tone);
+    Store->Set(&TSettings::SignalPCmode, tone);
     Sound.Clear();
     TickAt(10, minute++, 0);
     EXPECT_EQ(SignalPlays().size(), 1u);  // the card's part sounds as well
@@ -257,8 +239,8 @@ TEST_F(Schedule, TheSignalBeepSoundsTheTableFrequencyFor300ms) {
     }
   }
   // The speaker alone, without the card.
-  Config().CheckBox9->setChecked(false);
-  TF_Config::SetItemIndex(Config().ComboBox3, 0);
+  Store->Set(&TSettings::SignalUseSoundCard, false);
+  Store->Set(&TSettings::SignalPCmode, 0);
   Sound.Clear();
   TickAt(10, 30, 0);
   EXPECT_TRUE(Sound.Plays().empty());
@@ -266,25 +248,24 @@ TEST_F(Schedule, TheSignalBeepSoundsTheTableFrequencyFor300ms) {
 }
 
 TEST_F(Schedule, ASignalDuringAnAlertReplacesItsSoundOnly) {
-  Start({{"07:30"}});
+  Start({{"Wake", "07:30"}});
   UseSignal(6, 2);
   // In the same tick the alert starts after the signal and cuts it short.
   TickAt(7, 30, 0);
   const auto plays = Sound.Plays();
   ASSERT_EQ(plays.size(), 2u);
-  EXPECT_EQ(plays[0].Name, ExeDir() + "signal_2.wav");
-  EXPECT_EQ(plays[1].Name, ExeDir() + "ring_2.wav");
-  EXPECT_EQ(Sound.Current(), ExeDir() + "ring_2.wav");
+  EXPECT_EQ(plays[0].Name, SoundFile("signal_2.wav"));
+  EXPECT_EQ(plays[1].Name, SoundFile("ring_2.wav"));
+  EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));
   // A quarter of an hour later the signal takes the channel; the alert rings on otherwise.
   for (int m = 31; m <= 45; ++m) TickAt(7, m, 0);
-  EXPECT_EQ(Sound.Current(), ExeDir() + "signal_2.wav");
-  EXPECT_TRUE(Form->Alerting);
-  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_EQ(Sound.Current(), SoundFile("signal_2.wav"));
+  EXPECT_TRUE(Engine->Alerting());
   EXPECT_EQ(HotKeys.Registered.size(), 1u);
   EXPECT_EQ(Alerts(), 1);
-  Form->Timer1Timer();
+  Engine->Timer1Timer();
   TickAt(7, 45, 1);
-  EXPECT_FALSE(Form->Label1->isHidden());  // still blinking
+  EXPECT_TRUE(Engine->Face().AlarmMarkShown);  // still blinking
 }
 
 }  // namespace

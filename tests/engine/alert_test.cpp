@@ -1,0 +1,359 @@
+// Ringing an alert and silencing it: the sound file of the level list in a loop, the
+// alarm-off hot key, the notification, the blinking mark and the tray frames.
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "engine_fixture.h"
+
+namespace {
+
+constexpr char kAtomName[] = "DawnrookAlertAbort";
+
+class Alert : public EngineTest {
+ protected:
+  void SetUp() override { Create(); }
+
+  struct TFrame {
+    bool MarkShown;
+    int Tray;
+  };
+  // Runs the blink this many times and gives what each run showed.
+  std::vector<TFrame> Blink(int times) {
+    std::vector<TFrame> frames;
+    for (int k = 0; k < times; ++k) {
+      Engine->Timer1Timer();
+      frames.push_back({Engine->Face().AlarmMarkShown, Engine->TrayFrame()});
+    }
+    return frames;
+  }
+  // The atom of the alert's name, as any holder of the name would get it.
+  uint16_t AlertAtom() {
+    const uint16_t atom = HotKeys.GlobalAddAtom(kAtomName);
+    HotKeys.GlobalDeleteAtom(atom);
+    return atom;
+  }
+};
+
+TEST_F(Alert, BlinksTheMarkAndStepsTheTrayFrames) {
+  QSignalSpy alerting(Engine.get(), &TAlarmEngine::AlertingChanged);
+  ASSERT_FALSE(Engine->Face().AlarmMarkShown);
+  Engine->StartAlert();
+  EXPECT_TRUE(Engine->Alerting());
+  ASSERT_EQ(alerting.count(), 1);
+  EXPECT_TRUE(alerting[0][0].toBool());
+  EXPECT_EQ(Engine->TrayFrame(), 4);  // nothing shows before the first blink
+  EXPECT_FALSE(Engine->Face().AlarmMarkShown);
+
+  QSignalSpy tray(Engine.get(), &TAlarmEngine::TrayChanged);
+  QSignalSpy face(Engine.get(), &TAlarmEngine::FaceChanged);
+  const std::vector<TFrame> frames = Blink(12);
+  for (size_t k = 0; k < frames.size(); ++k) {
+    EXPECT_EQ(frames[k].MarkShown, k % 2 == 0) << k;
+    EXPECT_EQ(frames[k].Tray, static_cast<int>(k % 5)) << k;
+  }
+  // The views hear of each step.
+  EXPECT_EQ(tray.count(), 12);
+  EXPECT_EQ(face.count(), 12);
+}
+
+TEST_F(Alert, TheBlinkRunsByItselfAndTheAlertNeverEndsByItself) {
+  std::vector<TFrame> frames;
+  QObject::connect(Engine.get(), &TAlarmEngine::TrayChanged, [&] {
+    frames.push_back({Engine->Face().AlarmMarkShown, Engine->TrayFrame()});
+  });
+  Engine->StartAlert();
+  // Two full turns of the animation, however slowly the timer comes.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 10; }, 30000));
+  for (size_t k = 0; k < frames.size(); ++k) {
+    EXPECT_EQ(frames[k].MarkShown, k % 2 == 0) << k;
+    EXPECT_EQ(frames[k].Tray, static_cast<int>(k % 5)) << k;
+  }
+  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_EQ(Alerts(), 1);
+  EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));  // not stopped
+}
+
+TEST_F(Alert, TheRingFileComesFromTheLevelList) {
+  const std::string external = SoundFile("my ring.wav");
+  QFile(QString::fromStdString(external)).open(QIODevice::WriteOnly);
+  struct TCase {
+    int Level;
+    std::string External;
+    std::string Played;  // "" = nothing plays
+  };
+  const TCase cases[] = {
+      {0, "", SoundFile("ring_0.wav")},
+      {1, external, SoundFile("ring_1.wav")},  // the external file only for its own level
+      {2, "", SoundFile("ring_2.wav")},
+      {3, "", SoundFile("ring_3.wav")},
+      {4, external, external},
+      {4, external + ".gone", ""},
+      {4, "", ""},
+      {-1, "", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.Level << " file '" << c.External << "'");
+    Store->Set(&TSettings::AlarmSCmode, c.Level);
+    Store->Set(&TSettings::AlarmExternalFile, c.External);
+    Sound.Clear();
+    Engine->StartAlert();
+    const auto plays = Sound.Plays();
+    if (c.Played.empty()) {
+      EXPECT_TRUE(plays.empty());
+    } else {
+      ASSERT_EQ(plays.size(), 1u);
+      EXPECT_EQ(plays[0].Name, c.Played);
+      EXPECT_EQ(plays[0].Flags, SND_ASYNC | SND_LOOP);
+    }
+    // Whatever plays, the alert rings.
+    EXPECT_TRUE(Engine->Alerting());
+    EXPECT_EQ(HotKeys.Registered.size(), 1u);
+    Engine->StopAlert();
+  }
+}
+
+TEST_F(Alert, TheHotKeyIsRegisteredUnderTheAtomWithItsModifiersAndReleased) {
+  struct TCase {
+    int32_t Code;  // as config.cfg stores it
+    uint32_t Modifiers;
+    uint32_t Vk;
+  };
+  const TCase cases[] = {
+      {3088, 3, 'X'},    // Ctrl + Alt + X
+      {4112, 4, 0x70},   // Shift + F1
+      {116, 0, 0x74},    // F5 alone
+      {15081, 15, 'Q'},  // all four
+      {10065, 9, 'A'},   // Alt + Win
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Code);
+    Store->Set(&TSettings::HotKey, c.Code);
+    Engine->StartAlert();
+    const uint16_t atom = AlertAtom();
+    EXPECT_NE(atom, 0);
+    ASSERT_EQ(HotKeys.Registered.size(), 1u);
+    ASSERT_EQ(HotKeys.Registered.count(atom), 1u);
+    EXPECT_EQ(HotKeys.Registered[atom].Modifiers, c.Modifiers);
+    EXPECT_EQ(HotKeys.Registered[atom].Vk, c.Vk);
+    EXPECT_FALSE(AtomReleased(atom));
+    Engine->StopAlert();
+    EXPECT_TRUE(HotKeys.Registered.empty());
+    EXPECT_TRUE(AtomReleased(atom));
+  }
+}
+
+TEST_F(Alert, WithoutAHotKeyNoAtomIsTaken) {
+  Store->Set(&TSettings::HotKey, 0);
+  Engine->StartAlert();
+  EXPECT_EQ(HotKeys.RegisterCalls, 0);
+  EXPECT_TRUE(AtomReleased(0xC000));
+  Engine->StopAlert();
+  EXPECT_EQ(HotKeys.UnregisterCalls, 0);
+}
+
+TEST_F(Alert, ARefusedHotKeyLeavesTheAlertRingingAndIsStillReleased) {
+  HotKeys.Refuse = true;
+  Engine->StartAlert();
+  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_EQ(HotKeys.RegisterCalls, 1);
+  const uint16_t atom = AlertAtom();
+  EXPECT_FALSE(AtomReleased(atom));  // the alert holds it
+  Engine->StopAlert();
+  EXPECT_EQ(HotKeys.UnregisterCalls, 1);
+  EXPECT_TRUE(AtomReleased(atom));
+}
+
+TEST_F(Alert, ASilentAlertStillBlinksAndHoldsTheHotKey) {
+  Store->Set(&TSettings::AlarmUseSoundCard, false);
+  Store->Set(&TSettings::AlarmUsePCSpeaker, false);
+  Engine->StartAlert();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Engine->TrayFrame() != 4; }, 10000));
+  QTest::qWait(200);
+  EXPECT_TRUE(Sound.Plays().empty());
+  EXPECT_TRUE(Sound.Beeps().empty());
+  EXPECT_TRUE(Engine->Alerting());
+  ASSERT_EQ(HotKeys.Registered.size(), 1u);
+  // Only a stop ends it: here the hot key, pressed as the platform reports it.
+  ASSERT_TRUE(HotKeys.OnHotKey);
+  HotKeys.OnHotKey(HotKeys.Registered.begin()->first);
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_TRUE(HotKeys.Registered.empty());
+  EXPECT_EQ(Engine->TrayFrame(), 4);
+}
+
+TEST_F(Alert, StopEndsEverythingButLeavesTheMarkToTheTick) {
+  QSignalSpy alerting(Engine.get(), &TAlarmEngine::AlertingChanged);
+  Engine->StartAlert();
+  const uint16_t atom = AlertAtom();
+  Blink(3);  // mark shown, tray at frame 2
+  ASSERT_TRUE(Engine->Face().AlarmMarkShown);
+  ASSERT_EQ(Engine->TrayFrame(), 2);
+  Sound.Clear();
+
+  Engine->StopAlert();
+  EXPECT_FALSE(Engine->Alerting());
+  ASSERT_EQ(Sound.Plays().size(), 1u);
+  EXPECT_EQ(Sound.Plays()[0].Name, "");
+  EXPECT_EQ(Sound.Plays()[0].Flags, 0u);
+  EXPECT_EQ(Engine->TrayFrame(), 4);
+  EXPECT_TRUE(HotKeys.Registered.empty());
+  EXPECT_EQ(HotKeys.UnregisterCalls, 1);
+  EXPECT_TRUE(AtomReleased(atom));
+  EXPECT_EQ(Notifier.Log.back().Kind, "close");
+  ASSERT_EQ(alerting.count(), 2);
+  EXPECT_FALSE(alerting[1][0].toBool());
+  // The blink has stopped: however long one waits, nothing moves.
+  QTest::qWait(400);
+  EXPECT_EQ(Engine->TrayFrame(), 4);
+  // The mark keeps its last state until the tick hides it.
+  EXPECT_TRUE(Engine->Face().AlarmMarkShown);
+  TickAt(7, 29, 56);
+  EXPECT_FALSE(Engine->Face().AlarmMarkShown);
+}
+
+TEST_F(Alert, TheTickKeepsTheMarkWhileTheAlertRings) {
+  Engine->StartAlert();
+  Blink(1);
+  TickAt(7, 29, 56);
+  EXPECT_TRUE(Engine->Face().AlarmMarkShown);
+}
+
+TEST_F(Alert, StopWhenIdleIsHarmlessAndStillSilencesPreviews) {
+  QSignalSpy alerting(Engine.get(), &TAlarmEngine::AlertingChanged);
+  Engine->PlayPreview(SoundFile("signal_1.wav"), true);
+  Engine->StartMelody(4, true);  // a melody preview, not yet at its first note
+  ASSERT_EQ(Sound.Current(), SoundFile("signal_1.wav"));
+  Engine->StopAlert();
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Engine->TrayFrame(), 4);
+  EXPECT_EQ(Sound.Current(), "");
+  EXPECT_EQ(HotKeys.UnregisterCalls, 0);
+  Engine->StopAlert();
+  EXPECT_EQ(HotKeys.UnregisterCalls, 0);
+  EXPECT_EQ(alerting.count(), 0);
+  // The melody preview was stopped before its first note.
+  QTest::qWait(400);
+  EXPECT_TRUE(Sound.Beeps().empty());
+}
+
+TEST_F(Alert, AStartWhileRingingRestartsItAndOneStopEndsIt) {
+  Store->Set(&TSettings::AlarmUsePCSpeaker, true);
+  Store->Set(&TSettings::AlarmPCmode, 8);  // 2000, 1200, 2000, 1200 Hz
+  Engine->StartAlert();
+  // Wait for a first note of the melody, so that a restart shows as the first note again.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return !Sound.Beeps().empty() && Sound.Beeps().back().Frequency == 2000; }, 10000));
+  const uint16_t atom = AlertAtom();
+  while (Engine->TrayFrame() != 2) Blink(1);
+  const bool markBefore = Engine->Face().AlarmMarkShown;
+  const size_t beepsBefore = Sound.Beeps().size();
+
+  Engine->StartAlert();
+  EXPECT_TRUE(Engine->Alerting());
+  // The sound file starts again from its beginning.
+  EXPECT_EQ(Alerts(), 2);
+  EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));
+  // The mark goes on from its state; the tray animation starts again at frame 0.
+  const std::vector<TFrame> after = Blink(2);
+  EXPECT_EQ(after[0].MarkShown, !markBefore);
+  EXPECT_EQ(after[0].Tray, 0);
+  EXPECT_EQ(after[1].Tray, 1);
+  // The melody starts at its first note.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Sound.Beeps().size() > beepsBefore; }, 10000));
+  EXPECT_EQ(Sound.Beeps()[beepsBefore].Frequency, 2000);
+  // Registered again under the same atom: refused, and the first registration stays.
+  EXPECT_EQ(HotKeys.RegisterCalls, 2);
+  ASSERT_EQ(HotKeys.Registered.size(), 1u);
+  EXPECT_EQ(HotKeys.Registered.count(atom), 1u);
+
+  Engine->StopAlert();
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Sound.Current(), "");
+  EXPECT_TRUE(HotKeys.Registered.empty());
+  EXPECT_EQ(Engine->TrayFrame(), 4);
+  // Nothing more sounds once the tone that was sounding is over.
+  QTest::qWait(200);
+  const size_t stoppedAt = Sound.Beeps().size();
+  QTest::qWait(500);
+  EXPECT_EQ(Sound.Beeps().size(), stoppedAt);
+}
+
+TEST_F(Alert, TheHotKeyMessageStopsTheAlertWhateverItsId) {
+  Engine->StartAlert();
+  Engine->WMHotKey(12345);
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Sound.Current(), "");
+  EXPECT_TRUE(HotKeys.Registered.empty());
+}
+
+TEST_F(Alert, ReleasingTheHotKeyAloneKeepsTheAlertRinging) {
+  Engine->StartAlert();
+  const uint16_t atom = AlertAtom();
+  Engine->ReleaseAlertHotKey();
+  EXPECT_TRUE(HotKeys.Registered.empty());
+  EXPECT_TRUE(AtomReleased(atom));
+  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));
+  Blink(1);
+  EXPECT_EQ(Engine->TrayFrame(), 0);
+  // The stop that follows does no hot-key work.
+  Engine->StopAlert();
+  EXPECT_EQ(HotKeys.UnregisterCalls, 1);
+}
+
+TEST_F(Alert, TheNotificationSaysWhatRingsAndClosesWithTheAlert) {
+  struct TCase {
+    TAlertInfo Info;
+    const char* Body;
+  };
+  const TCase cases[] = {
+      {{"Wake", "07:30", 0}, "07:30"},
+      {{"Wake", "07:30", 1}, "07:30 \u2014 1 minute late"},
+      {{"Wake, Tea", "07:30", 12}, "07:30 \u2014 12 minutes late"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Body);
+    Notifier.Log.clear();
+    Engine->StartAlert(c.Info);
+    ASSERT_EQ(Notifier.Log.size(), 1u);
+    EXPECT_EQ(Notifier.Log[0].Kind, "alert");
+    EXPECT_EQ(Notifier.Log[0].Summary, c.Info.Summary);
+    EXPECT_EQ(Notifier.Log[0].Body, c.Body);
+    EXPECT_EQ(Engine->CurrentAlert().Summary, c.Info.Summary);
+    Engine->StopAlert();
+    EXPECT_EQ(Notifier.Log.back().Kind, "close");
+  }
+  // The plain start is the program's own, at the time it starts.
+  Notifier.Log.clear();
+  Engine->StartAlert();
+  ASSERT_EQ(Notifier.Of("alert").size(), 1u);
+  EXPECT_EQ(Notifier.Of("alert")[0].Summary, "Dawnrook");
+  EXPECT_EQ(Notifier.Of("alert")[0].Body, "07:29");
+  Engine->StopAlert();
+  // Switched off, the alert still rings but shows nothing.
+  Store->Set(&TSettings::Notify, false);
+  Notifier.Log.clear();
+  Engine->StartAlert({"Wake", "07:30", 0});
+  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Notifier.Of("alert").empty());
+}
+
+TEST_F(Alert, TheNotificationsButtonsStopOrSnooze) {
+  Engine->StartAlert({"Wake", "07:30", 0});
+  ASSERT_TRUE(Notifier.OnAction);
+  Notifier.OnAction("stop");
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Engine->SnoozedUntil(), "");
+  // Stop from a notification of an alert that has ended does nothing, nor does snooze.
+  Notifier.OnAction("stop");
+  Notifier.OnAction("snooze");
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Engine->SnoozedUntil(), "");
+  Engine->StartAlert({"Wake", "07:30", 0});
+  Notifier.OnAction("snooze");
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Engine->SnoozedUntil(), "07:39");
+}
+
+}  // namespace

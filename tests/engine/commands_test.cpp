@@ -1,0 +1,66 @@
+// The commands a later start or D-Bus sends: Silence and Snooze say whether an alert rang;
+// Show, Configure and Quit go to the views as signals.
+#include <QSignalSpy>
+
+#include "engine_fixture.h"
+
+namespace {
+
+class Commands : public EngineTest {
+ protected:
+  void SetUp() override { Create(); }
+};
+
+TEST_F(Commands, SilenceStopsARingingAlertAndSaysWhetherOneRang) {
+  EXPECT_FALSE(Engine->RunCommand(TCommand::Silence));
+  Engine->StartAlert();
+  ASSERT_EQ(Sound.Current(), SoundFile("ring_2.wav"));
+  Engine->Timer1Timer();
+  EXPECT_TRUE(Engine->RunCommand(TCommand::Silence));
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Sound.Current(), "");
+  EXPECT_EQ(Engine->TrayFrame(), 4);
+  EXPECT_TRUE(HotKeys.Registered.empty());
+  EXPECT_FALSE(Engine->RunCommand(TCommand::Silence));
+}
+
+TEST_F(Commands, SnoozeSilencesARingingAlertAndSaysWhetherOneRang) {
+  EXPECT_FALSE(Engine->RunCommand(TCommand::Snooze));
+  EXPECT_EQ(Engine->SnoozedUntil(), "");
+  Engine->StartAlert();
+  EXPECT_TRUE(Engine->RunCommand(TCommand::Snooze));
+  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_EQ(Sound.Current(), "");
+  EXPECT_EQ(Engine->SnoozedUntil(), "07:39");
+  EXPECT_FALSE(Engine->RunCommand(TCommand::Snooze));
+  EXPECT_EQ(Engine->SnoozedUntil(), "07:39");
+}
+
+TEST_F(Commands, ShowConfigureAndQuitAskTheViewsAndTouchNothingElse) {
+  struct TCase {
+    TCommand Command;
+    void (TAlarmEngine::*Signal)();
+  };
+  const TCase cases[] = {
+      {TCommand::Show, &TAlarmEngine::ShowRequested},
+      {TCommand::Configure, &TAlarmEngine::ConfigureRequested},
+      {TCommand::Quit, &TAlarmEngine::QuitRequested},
+  };
+  Engine->StartAlert();
+  const std::string config = ReadConfig();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Command));
+    QSignalSpy show(Engine.get(), &TAlarmEngine::ShowRequested);
+    QSignalSpy configure(Engine.get(), &TAlarmEngine::ConfigureRequested);
+    QSignalSpy quit(Engine.get(), &TAlarmEngine::QuitRequested);
+    EXPECT_TRUE(Engine->RunCommand(c.Command));
+    EXPECT_EQ(show.count(), c.Signal == &TAlarmEngine::ShowRequested ? 1 : 0);
+    EXPECT_EQ(configure.count(), c.Signal == &TAlarmEngine::ConfigureRequested ? 1 : 0);
+    EXPECT_EQ(quit.count(), c.Signal == &TAlarmEngine::QuitRequested ? 1 : 0);
+    // The alert rings on and nothing is written.
+    EXPECT_TRUE(Engine->Alerting());
+    EXPECT_EQ(ReadConfig(), config);
+  }
+}
+
+}  // namespace
