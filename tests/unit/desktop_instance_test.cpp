@@ -212,6 +212,31 @@ TEST(Autostart, WrittenAndRemoved) {
   EXPECT_FALSE(WriteAutostart(path, "", &error));  // a path that could not be quoted
 }
 
+// The entry names the program it starts in TryExec too, unquoted, so that a session skips
+// it once the program is gone; desktop-file-validate accepts what is written.
+TEST(Autostart, TryExecNamesTheProgramOfExec) {
+  TempDir dir;
+  const std::string path = dir.Path + "/org.dawnrook.Dawnrook.desktop";
+  const std::pair<std::string, std::string> cases[] = {
+      {"dawnrook", "dawnrook"},  // installed: looked up in PATH, as Exec is
+      {"/opt/clock/dawnrook", "/opt/clock/dawnrook"},
+      {"/opt/my clock/dawnrook", "/opt/my clock/dawnrook"},
+      {R"(/opt/"a" `b` $c/dawnrook)", R"(/opt/"a" `b` $c/dawnrook)"},
+      {R"(/opt/back\slash/dawnrook)", R"(/opt/back\\slash/dawnrook)"},
+      {"/opt/100%/dawnrook", "/opt/100%/dawnrook"},
+  };
+  for (const auto& [program, tryExec] : cases) {
+    SCOPED_TRACE(program);
+    const std::string exec = program == "dawnrook" ? program : DesktopExecArgument(program);
+    std::string error;
+    ASSERT_TRUE(WriteAutostart(path, exec, &error)) << error;
+    const std::string text = ReadText(path);
+    EXPECT_NE(text.find("\nTryExec=" + tryExec + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nExec=" + exec + "\n"), std::string::npos) << text;
+    EXPECT_EQ(std::system(("desktop-file-validate " + path).c_str()), 0) << text;
+  }
+}
+
 TEST(Autostart, RefusedWriteSaysWhy) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   TempDir dir;
