@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,12 +143,20 @@ void TCommandServer::Forget(TSocketClient* client) {
   if (it != Clients.end()) Clients.erase(it);
 }
 
-bool HasSessionBusAddress() {
-  return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+bool SessionHasBus() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  struct stat st {};
+  return runtime.startsWith('/') && stat((runtime + "/bus").constData(), &st) == 0 &&
+         S_ISSOCK(st.st_mode) && st.st_uid == getuid();
+}
+
+void KeepToTheSessionBus() {
+  if (!SessionHasBus()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 TCommandServer::TBusState TCommandServer::RegisterOnBus() {
-  if (!HasSessionBusAddress()) return TBusState::NoBus;
+  if (!SessionHasBus()) return TBusState::NoBus;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return TBusState::NoBus;
   const QString name = QString::fromLatin1(kAppId);
@@ -234,7 +243,7 @@ bool TCommandServer::Run(TCommand command) {
 
 std::optional<bool> SendOverDBus(TCommand command, std::string* error, bool* reached) {
   if (reached) *reached = false;
-  if (!HasSessionBusAddress()) return std::nullopt;
+  if (!SessionHasBus()) return std::nullopt;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return std::nullopt;
   const QString name = QString::fromLatin1(kAppId);

@@ -65,9 +65,14 @@ class TCommandServer : public QObject {
   bool OwnsName = false;
 };
 
-// Whether a session bus address is set. Without one no bus is used at all: libdbus would
-// take $XDG_RUNTIME_DIR/bus or start a bus of its own (dbus-launch) that outlives us.
-bool HasSessionBusAddress();
+// Whether the session has a bus: an address is set, or the user's bus listens at
+// $XDG_RUNTIME_DIR/bus (where libdbus looks next). Otherwise no bus is used at all: libdbus
+// would start one of its own (dbus-launch) that outlives the program.
+bool SessionHasBus();
+// Makes sure nothing in this process (Qt's tray included) starts a bus of its own when the
+// session has none: the address is then set to a transport nobody knows, so every attempt
+// to connect fails at once. Call before the first use of D-Bus.
+void KeepToTheSessionBus();
 
 // A later start's side over D-Bus. nullopt when there is no session bus, nobody owns the
 // name, or another user does (*reached false; then *error says so); otherwise *reached is

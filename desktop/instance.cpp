@@ -60,7 +60,16 @@ bool PreparePrivateDir(const std::string& dir, std::string* error) {
   return true;
 }
 
-TInstanceLock::TInstanceLock(std::string dir) : Dir(std::move(dir)) {
+TInstanceLock::TInstanceLock(std::string dir, bool create) : Dir(std::move(dir)) {
+  if (Dir.empty()) {
+    Why = "no folder for it: neither XDG_RUNTIME_DIR nor a home folder is set";
+    return;
+  }
+  struct stat st {};
+  if (!create && lstat(Dir.c_str(), &st) != 0 && errno == ENOENT) {
+    Current = TState::Absent;
+    return;
+  }
   if (!PreparePrivateDir(Dir, &Why)) return;
   const std::string path = Dir + "/lock";
   LockFd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
