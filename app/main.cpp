@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
           if (!configDir.empty()) MakeUserDirs(configDir, nullptr);
         });
     store->Load();
+    if (!store->LoadProblem().empty())
+      ShowException(QStringLiteral("Unable to read %1").arg(QString::fromStdString(store->Path())) +
+                    QStringLiteral("\n\n") + QString::fromStdString(store->LoadProblem()));
     TClockDeps deps;
     deps.Sound = sound.get();
     deps.HotKeys = hotKeys.get();

@@ -96,7 +96,9 @@ std::string Reason(const std::string& what) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a named pipe or a device in the file's place would otherwise hold the
+  // start for good. Only a regular file (or a link to one) is read.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     // A missing file is an empty one; the first write creates it.
     if (errno != ENOENT && errno != ENOTDIR) error = Reason("cannot read " + path);

@@ -16,6 +16,10 @@ class TProfileFile {
   static TProfileFile FromBytes(const std::string& bytes);
 
   const std::string& Path() const { return FilePath; }
+  // Why a file that is there could not be read, naming it ("<path>: not a regular file",
+  // "cannot read <path>: Permission denied"); empty when it was read or is missing. Such a
+  // file reads as empty and is never written over.
+  const std::string& LoadProblem() const { return LoadError; }
 
   // The value as the profile functions return it, nullopt when the key is missing.
   // Names match without regard to letter case; text is UTF-8.

@@ -15,13 +15,57 @@ bool Fail(std::string* error, const std::string& what) {
   return false;
 }
 
+// The program an Exec value starts (its first argument): the key's string escapes undone,
+// then its quoting, as a desktop entry's reader does.
+std::string ExecProgram(const std::string& exec) {
+  std::string value;
+  for (size_t i = 0; i < exec.size(); ++i) {
+    if (exec[i] != '\\' || i + 1 == exec.size()) {
+      value += exec[i];
+      continue;
+    }
+    const char c = exec[++i];
+    value += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+  }
+  std::string program;
+  const bool quoted = !value.empty() && value[0] == '"';
+  for (size_t i = quoted ? 1 : 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (quoted && c == '"') break;
+    if (!quoted && c == ' ') break;
+    if (quoted && c == '\\' && i + 1 < value.size()) {
+      program += value[++i];
+    } else if (c == '%' && i + 1 < value.size() && value[i + 1] == '%') {
+      program += value[++i];
+    } else {
+      program += c;
+    }
+  }
+  return program;
+}
+
+// A plain string value of a desktop entry: a backslash is written twice.
+std::string EntryString(const std::string& text) {
+  std::string value;
+  for (char c : text) {
+    if (c == '\\') value += '\\';
+    value += c;
+  }
+  return value;
+}
+
 }  // namespace
 
 std::string AutostartEntryText(const std::string& exec) {
+  // TryExec names the same program: once it is gone (the package removed), sessions skip
+  // the entry instead of failing at every login.
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=Dawnrook\n"
          "Comment=Alarm clock on the desktop\n"
+         "TryExec=" +
+         EntryString(ExecProgram(exec)) +
+         "\n"
          "Exec=" +
          exec +
          "\n"

@@ -1,5 +1,6 @@
 #include "command_server.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
@@ -10,11 +11,13 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "desktop_paths.h"
 #include "instance.h"
@@ -58,6 +61,10 @@ class TDBusObject : public QObject, protected QDBusContext {
 };
 
 constexpr size_t kMaxRequest = 256;
+// How soon a listener stopped for want of descriptors looks again.
+constexpr int kRetryAcceptMs = 500;
+
+}  // namespace
 
 // One connection to the socket: it asks one line and hears one answer.
 class TSocketClient : public QObject {
@@ -65,8 +72,25 @@ class TSocketClient : public QObject {
   TSocketClient(int fd, TCommandServer* server)
       : QObject(server), Fd(fd), Server(server), Notifier(fd, QSocketNotifier::Read) {
     connect(&Notifier, &QSocketNotifier::activated, this, [this] { OnReadable(); });
+    // A caller that sends no whole line holds a descriptor for nothing.
+    Idle.setSingleShot(true);
+    connect(&Idle, &QTimer::timeout, this, [this] { Finish(); });
+    Idle.start(server->GetIdleLimit());
   }
-  ~TSocketClient() override { close(Fd); }
+  ~TSocketClient() override {
+    if (Fd >= 0) close(Fd);
+  }
+
+  // Closes the connection now (its descriptor is free at once) and goes.
+  void Finish() {
+    if (Fd < 0) return;
+    Notifier.setEnabled(false);
+    Idle.stop();
+    close(Fd);
+    Fd = -1;
+    Server->Forget(this);
+    deleteLater();
+  }
 
  private:
   void OnReadable() {
@@ -91,28 +115,48 @@ class TSocketClient : public QObject {
     [[maybe_unused]] const ssize_t sent = send(Fd, answer, strlen(answer), MSG_NOSIGNAL);
     Finish();
   }
-  void Finish() {
-    Notifier.setEnabled(false);
-    deleteLater();
-  }
 
   int Fd;
   TCommandServer* Server;
   QSocketNotifier Notifier;
+  QTimer Idle;
   std::string Request;
 };
-
-}  // namespace
 
 TCommandServer::TCommandServer(QObject* parent) : QObject(parent) {}
 
 TCommandServer::~TCommandServer() {
   UnregisterFromBus();
-  delete Listener;
-  if (ListenFd >= 0) close(ListenFd);
+  StopServing();
+}
+
+void TCommandServer::StopServing() {
+  delete std::exchange(Listener, nullptr);
+  if (ListenFd >= 0) close(std::exchange(ListenFd, -1));
+  // The lock is still held, so the socket file is ours; a crash leaves it to the next start.
+  if (!SocketPath.empty()) unlink(std::exchange(SocketPath, {}).c_str());
+  while (!Clients.empty()) Clients.front()->Finish();
+}
+
+void TCommandServer::Forget(TSocketClient* client) {
+  const auto it = std::find(Clients.begin(), Clients.end(), client);
+  if (it != Clients.end()) Clients.erase(it);
+}
+
+bool SessionHasBus() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  struct stat st {};
+  return runtime.startsWith('/') && stat((runtime + "/bus").constData(), &st) == 0 &&
+         S_ISSOCK(st.st_mode) && st.st_uid == getuid();
+}
+
+void KeepToTheSessionBus() {
+  if (!SessionHasBus()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 TCommandServer::TBusState TCommandServer::RegisterOnBus() {
+  if (!SessionHasBus()) return TBusState::NoBus;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return TBusState::NoBus;
   const QString name = QString::fromLatin1(kAppId);
@@ -143,7 +187,7 @@ void TCommandServer::UnregisterFromBus() {
   bus.unregisterObject(QString::fromLatin1(kDBusPath));
 }
 
-bool TCommandServer::ServeSocket(int listeningFd) {
+bool TCommandServer::ServeSocket(int listeningFd, std::string socketPath) {
   // Accepting must not block the program when a connection went away before it was taken.
   const int flags = fcntl(listeningFd, F_GETFL);
   if (flags < 0 || fcntl(listeningFd, F_SETFL, flags | O_NONBLOCK) != 0) {
@@ -151,8 +195,12 @@ bool TCommandServer::ServeSocket(int listeningFd) {
     return false;
   }
   ListenFd = listeningFd;
+  SocketPath = std::move(socketPath);
   Listener = new QSocketNotifier(listeningFd, QSocketNotifier::Read, this);
   connect(Listener, &QSocketNotifier::activated, this, &TCommandServer::OnSocketConnection);
+  // The program ends without running destructors: the socket goes when the loop ends.
+  if (QCoreApplication* app = QCoreApplication::instance())
+    connect(app, &QCoreApplication::aboutToQuit, this, &TCommandServer::StopServing);
   return true;
 }
 
@@ -161,13 +209,26 @@ void TCommandServer::OnSocketConnection() {
     const int fd = accept4(ListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
-      return;  // none left (EAGAIN), or out of files: the next connection tries again
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+      // Out of descriptors: the oldest connection gives its own up. With none of ours left
+      // to close, the listener rests a moment: the connection waiting would wake it at once
+      // and for ever.
+      if ((errno == EMFILE || errno == ENFILE) && !Clients.empty()) {
+        Clients.front()->Finish();
+        continue;
+      }
+      Listener->setEnabled(false);
+      QTimer::singleShot(kRetryAcceptMs, this, [this] {
+        if (Listener) Listener->setEnabled(true);
+      });
+      return;
     }
     if (PeerUid(fd) != static_cast<long>(getuid())) {
       close(fd);
       continue;
     }
-    new TSocketClient(fd, this);
+    if (Clients.size() >= kMaxConnections) Clients.front()->Finish();
+    Clients.push_back(new TSocketClient(fd, this));
   }
 }
 
@@ -182,14 +243,24 @@ bool TCommandServer::Run(TCommand command) {
 
 std::optional<bool> SendOverDBus(TCommand command, std::string* error, bool* reached) {
   if (reached) *reached = false;
+  if (!SessionHasBus()) return std::nullopt;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return std::nullopt;
   const QString name = QString::fromLatin1(kAppId);
-  const QDBusReply<bool> owned = bus.interface()->isServiceRegistered(name);
-  if (!owned.isValid() || !owned.value()) return std::nullopt;
+  const QDBusReply<QString> owner = bus.interface()->serviceOwner(name);
+  if (!owner.isValid() || owner.value().isEmpty()) return std::nullopt;
+  // A bus may let other users in: whoever took the name there is not trusted with our
+  // commands. The call goes to the connection that was checked, not to the name.
+  const QDBusReply<uint> uid = bus.interface()->serviceUid(owner.value());
+  if (!uid.isValid() || uid.value() != getuid()) {
+    if (error)
+      *error = std::string(kAppId) + " on the session bus belongs to another user" +
+               (uid.isValid() ? " (uid " + std::to_string(uid.value()) + ")" : std::string());
+    return std::nullopt;
+  }
   if (reached) *reached = true;
   QDBusMessage call = QDBusMessage::createMethodCall(
-      name, QString::fromLatin1(kDBusPath), name,
+      owner.value(), QString::fromLatin1(kDBusPath), name,
       QString::fromUtf8(CommandName(command).data(),
                         static_cast<int>(CommandName(command).size())));
   const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 
 class QDBusConnection;
 class QSocketNotifier;
+class TSocketClient;
 
 extern const char kDBusPath[];
 
@@ -30,8 +33,14 @@ class TCommandServer : public QObject {
   enum class TBusState { Owned, NoBus, TakenByOther };
   // Takes the name on the session bus and exports the object.
   TBusState RegisterOnBus();
-  // Serves the socket the instance lock's holder listens on.
-  bool ServeSocket(int listeningFd);
+  // Serves the socket the instance lock's holder listens on; socketPath (when given) is
+  // removed when the server ends.
+  bool ServeSocket(int listeningFd, std::string socketPath = {});
+  // At most this many connections are held at once: a new one closes the oldest.
+  static constexpr size_t kMaxConnections = 32;
+  // A connection that has not sent its whole line within this time is closed.
+  void SetIdleLimit(std::chrono::milliseconds limit) { IdleLimit = limit; }
+  std::chrono::milliseconds GetIdleLimit() const { return IdleLimit; }
   void SetHandler(THandler handler) { Handler = std::move(handler); }
   // Lets the name go, after the answers already given have left.
   void UnregisterFromBus();
@@ -41,15 +50,31 @@ class TCommandServer : public QObject {
   bool Run(TCommand command);
 
  private:
+  friend class TSocketClient;
   void OnSocketConnection();
+  void Forget(TSocketClient* client);
+  void StopServing();
 
   THandler Handler;
   int ListenFd = -1;
+  std::string SocketPath;
   QSocketNotifier* Listener = nullptr;
+  std::deque<TSocketClient*> Clients;  // oldest first
+  std::chrono::milliseconds IdleLimit{5000};
   QObject* BusObject = nullptr;
   bool OwnsName = false;
 };
 
-// A later start's side over D-Bus. nullopt when there is no session bus or nobody owns
-// the name; otherwise what the call answered (an error in *error).
+// Whether the session has a bus: an address is set, or the user's bus listens at
+// $XDG_RUNTIME_DIR/bus (where libdbus looks next). Otherwise no bus is used at all: libdbus
+// would start one of its own (dbus-launch) that outlives the program.
+bool SessionHasBus();
+// Makes sure nothing in this process (Qt's tray included) starts a bus of its own when the
+// session has none: the address is then set to a transport nobody knows, so every attempt
+// to connect fails at once. Call before the first use of D-Bus.
+void KeepToTheSessionBus();
+
+// A later start's side over D-Bus. nullopt when there is no session bus, nobody owns the
+// name, or another user does (*reached false; then *error says so); otherwise *reached is
+// true and this is what the call answered (an error in *error).
 std::optional<bool> SendOverDBus(TCommand command, std::string* error, bool* reached);

@@ -87,7 +87,11 @@ TDesktopPaths ResolvePaths(const std::string& exePath, bool portable, const TPat
 
 std::string RuntimeDir(const TPathEnv& env) {
   if (IsAbsolute(env.XdgRuntimeDir)) return WithSlash(env.XdgRuntimeDir) + "dawnrook";
-  return "/tmp/dawnrook-" + std::to_string(env.Uid);
+  // Not a name in the shared /tmp: another user could make it first and keep every start
+  // from finding the running one.
+  if (IsAbsolute(env.XdgCacheHome)) return WithSlash(env.XdgCacheHome) + "dawnrook/run";
+  if (IsAbsolute(env.Home)) return WithSlash(env.Home) + ".cache/dawnrook/run";
+  return {};
 }
 
 std::string DesktopExecArgument(const std::string& text) {
@@ -125,6 +129,7 @@ TPathEnv CurrentPathEnv() {
   }
   env.XdgConfigHome = get("XDG_CONFIG_HOME");
   env.XdgStateHome = get("XDG_STATE_HOME");
+  env.XdgCacheHome = get("XDG_CACHE_HOME");
   env.XdgRuntimeDir = get("XDG_RUNTIME_DIR");
   std::array<char, PATH_MAX> cwd{};
   if (getcwd(cwd.data(), cwd.size())) env.Cwd = cwd.data();

@@ -10,6 +10,7 @@ struct TPathEnv {
   std::string Home;
   std::string XdgConfigHome;
   std::string XdgStateHome;
+  std::string XdgCacheHome;
   std::string XdgRuntimeDir;
   std::string Cwd;  // for a relative --config
   unsigned Uid = 0;
@@ -39,7 +40,9 @@ TDesktopPaths ResolvePaths(const std::string& exePath, bool portable, const TPat
                            const std::string& configOption);
 
 // The folder of the instance's lock and socket: $XDG_RUNTIME_DIR/dawnrook when that variable
-// is an absolute path, else /tmp/dawnrook-<uid>.
+// is an absolute path, else a folder under the user's own cache folder
+// ($XDG_CACHE_HOME/dawnrook/run, ~/.cache/dawnrook/run), where no other user can put one
+// first. Empty with no home folder at all.
 std::string RuntimeDir(const TPathEnv& env);
 
 // One argument of a desktop entry's Exec key, quoted and escaped for it. Empty when the text

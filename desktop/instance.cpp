@@ -60,7 +60,16 @@ bool PreparePrivateDir(const std::string& dir, std::string* error) {
   return true;
 }
 
-TInstanceLock::TInstanceLock(std::string dir) : Dir(std::move(dir)) {
+TInstanceLock::TInstanceLock(std::string dir, bool create) : Dir(std::move(dir)) {
+  if (Dir.empty()) {
+    Why = "no folder for it: neither XDG_RUNTIME_DIR nor a home folder is set";
+    return;
+  }
+  struct stat st {};
+  if (!create && lstat(Dir.c_str(), &st) != 0 && errno == ENOENT) {
+    Current = TState::Absent;
+    return;
+  }
   if (!PreparePrivateDir(Dir, &Why)) return;
   const std::string path = Dir + "/lock";
   LockFd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -147,15 +156,19 @@ std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand comma
   }
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   int fd = -1;
-  // The holder of the lock may still be setting up its socket: try again for a moment.
+  // The holder of the lock may still be setting up its socket, or its queue of connections
+  // may be full (a stopped instance): try again until the deadline. Never a blocking
+  // connect, which would wait for a full queue for good.
   for (;;) {
-    fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
       if (error) *error = Reason("socket");
       return std::nullopt;
     }
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
-    const std::string why = Reason("cannot connect to " + socketPath);
+    const std::string why = errno == EAGAIN
+                                ? socketPath + ": the running instance takes no connections"
+                                : Reason("cannot connect to " + socketPath);
     close(fd);
     if (MsLeft(deadline) == 0) {
       if (error) *error = why;
@@ -178,13 +191,15 @@ std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand comma
   }
   std::string reply;
   char buffer[64];
+  bool timedOut = false;
   while (reply.find('\n') == std::string::npos && reply.size() < 256) {
     pollfd p{fd, POLLIN, 0};
     const int ready = poll(&p, 1, MsLeft(deadline));
     if (ready < 0 && errno == EINTR) continue;
+    timedOut = ready == 0;
     if (ready <= 0) break;
     const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) break;
     reply.append(buffer, static_cast<size_t>(n));
   }
@@ -192,7 +207,8 @@ std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand comma
   if (reply.starts_with("true\n")) return true;
   if (reply.starts_with("false\n")) return false;
   if (error)
-    *error = reply.empty() ? "the running instance did not answer"
-                           : "refused: " + reply.substr(0, reply.find('\n'));
+    *error = !reply.empty() ? "refused: " + reply.substr(0, reply.find('\n'))
+             : timedOut     ? "the running instance did not answer in time"
+                            : "the running instance did not answer";
   return std::nullopt;
 }

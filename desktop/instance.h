@@ -11,11 +11,12 @@
 
 class TInstanceLock {
  public:
-  enum class TState { Acquired, HeldByOther, Unavailable };
+  // Absent: the folder is not there and was not to be made, so nothing runs from it.
+  enum class TState { Acquired, HeldByOther, Unavailable, Absent };
 
-  // dir: the private folder (created 0700 when missing; refused when it is not the user's
-  // own, or others may enter it).
-  explicit TInstanceLock(std::string dir);
+  // dir: the private folder (created 0700 when missing and create is set; refused when it
+  // is not the user's own, or others may enter it).
+  explicit TInstanceLock(std::string dir, bool create = true);
   ~TInstanceLock();
   TInstanceLock(const TInstanceLock&) = delete;
   TInstanceLock& operator=(const TInstanceLock&) = delete;

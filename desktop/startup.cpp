@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "command_server.h"
 
@@ -28,12 +27,22 @@ int ReportAnswer(TCommand command, bool result) {
 std::optional<bool> ForwardOverDBus(int argc, char** argv, TCommand command, std::string* error,
                                     bool* reached) {
   *reached = false;
-  // With no address libdbus would start a bus of its own just for this call.
-  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (!address || !*address) return std::nullopt;
+  if (!SessionHasBus()) return std::nullopt;
   // Only for the call; this process ends right after it.
   QCoreApplication core(argc, argv);
-  return SendOverDBus(command, error, reached);
+  std::optional<bool> answer = SendOverDBus(command, error, reached);
+  // A name that another user holds is no instance of ours: say so and go on without it.
+  if (!*reached && !error->empty()) {
+    std::fprintf(stderr, "dawnrook: %s; not using it\n", error->c_str());
+    error->clear();
+  }
+  return answer;
+}
+
+int NotTaken(const std::string& error) {
+  std::fprintf(stderr, "dawnrook: the running instance did not take the command: %s\n",
+               error.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -68,52 +77,47 @@ TStartup PrepareStart(int argc, char** argv) {
       HoldsSoundFiles(slash == std::string::npos ? "." : exePath.substr(0, slash), FileExists);
   start.Paths = ResolvePaths(exePath, portable, env, start.CommandLine.ConfigFile);
 
+  KeepToTheSessionBus();
   const TCommand command = start.CommandLine.Command.value_or(TCommand::Show);
-  start.Lock = std::make_unique<TInstanceLock>(RuntimeDir(env));
-  switch (start.Lock->State()) {
-    case TInstanceLock::TState::HeldByOther: {
-      if (!start.CommandLine.ConfigFile.empty())
-        std::fprintf(stderr, "dawnrook: already running; --config applies to a new start only\n");
-      std::string error;
-      bool reached = false;
-      std::optional<bool> answer = ForwardOverDBus(argc, argv, command, &error, &reached);
-      if (!reached)
-        answer = SendOverSocket(start.Lock->SocketPath(), command, kAnswerTimeoutMs, &error);
-      if (!answer) {
-        std::fprintf(stderr, "dawnrook: the running instance did not take the command: %s\n",
-                     error.c_str());
-        start.ExitCode = 1;
-        return start;
-      }
-      // A script that quits the program may go on as soon as it is gone.
-      if (command == TCommand::Quit) start.Lock->WaitForRelease(kAnswerTimeoutMs);
-      start.ExitCode = ReportAnswer(command, *answer);
+  const bool needsInstance = CommandNeedsInstance(command);
+  // A command for a running instance makes no folder: where there is none, nothing runs.
+  start.Lock = std::make_unique<TInstanceLock>(RuntimeDir(env), !needsInstance);
+  if (start.Lock->State() == TInstanceLock::TState::HeldByOther) {
+    if (!start.CommandLine.ConfigFile.empty())
+      std::fprintf(stderr, "dawnrook: already running; --config applies to a new start only\n");
+    std::string error;
+    bool reached = false;
+    std::optional<bool> answer = ForwardOverDBus(argc, argv, command, &error, &reached);
+    if (!reached)
+      answer = SendOverSocket(start.Lock->SocketPath(), command, kAnswerTimeoutMs, &error);
+    if (!answer) {
+      start.ExitCode = NotTaken(error);
       return start;
     }
-    case TInstanceLock::TState::Unavailable:
-      std::fprintf(stderr, "dawnrook: cannot make sure only one instance runs: %s\n",
-                   start.Lock->Error().c_str());
-      break;
-    case TInstanceLock::TState::Acquired:
-      break;
+    // A script that quits the program may go on as soon as it is gone.
+    if (command == TCommand::Quit) start.Lock->WaitForRelease(kAnswerTimeoutMs);
+    start.ExitCode = ReportAnswer(command, *answer);
+    return start;
   }
 
-  if (CommandNeedsInstance(command)) {
-    // With no lock there may still be an instance on the bus.
-    if (start.Lock->State() == TInstanceLock::TState::Unavailable) {
-      std::string error;
-      bool reached = false;
-      const std::optional<bool> answer = ForwardOverDBus(argc, argv, command, &error, &reached);
-      if (answer) {
-        start.ExitCode = ReportAnswer(command, *answer);
-        return start;
-      }
+  if (needsInstance) {
+    // No instance keeps its lock here, but one that keeps it in another runtime folder may
+    // still be on the bus.
+    std::string error;
+    bool reached = false;
+    const std::optional<bool> answer = ForwardOverDBus(argc, argv, command, &error, &reached);
+    if (reached) {
+      start.ExitCode = answer ? ReportAnswer(command, *answer) : NotTaken(error);
+      return start;
     }
     std::fprintf(stderr, "dawnrook: Dawnrook is not running\n");
     start.ExitCode = 1;
     return start;
   }
 
+  if (start.Lock->State() == TInstanceLock::TState::Unavailable)
+    std::fprintf(stderr, "dawnrook: cannot make sure only one instance runs: %s\n",
+                 start.Lock->Error().c_str());
   if (start.Lock->State() == TInstanceLock::TState::Acquired) {
     std::string error;
     start.ListenFd = start.Lock->Listen(&error);
@@ -124,20 +128,18 @@ TStartup PrepareStart(int argc, char** argv) {
 
 std::optional<int> StartServing(TStartup& start, TCommandServer& server) {
   if (server.RegisterOnBus() == TCommandServer::TBusState::TakenByOther) {
-    // An instance that keeps its lock elsewhere (another runtime folder) owns the name.
+    // An instance that keeps its lock elsewhere (another runtime folder) owns the name, or
+    // someone else took it: then this start runs without the name.
     const TCommand command = start.CommandLine.Command.value_or(TCommand::Show);
     std::string error;
     bool reached = false;
     const std::optional<bool> answer = SendOverDBus(command, &error, &reached);
-    if (!answer) {
-      std::fprintf(stderr, "dawnrook: the running instance did not take the command: %s\n",
-                   error.c_str());
-      return 1;
-    }
-    return ReportAnswer(command, *answer);
+    if (reached) return answer ? ReportAnswer(command, *answer) : NotTaken(error);
+    std::fprintf(stderr, "dawnrook: %s; running without it\n",
+                 error.empty() ? "the D-Bus name went away" : error.c_str());
   }
   if (start.ListenFd >= 0) {
-    server.ServeSocket(start.ListenFd);
+    server.ServeSocket(start.ListenFd, start.Lock ? start.Lock->SocketPath() : std::string());
     start.ListenFd = -1;
   }
   return std::nullopt;

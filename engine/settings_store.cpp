@@ -22,7 +22,9 @@ TSettings TSettingsStore::Held(TSettings settings) {
 
 void TSettingsStore::Load() {
   TProfileFile::RemoveStaleTemporaries(FilePath);
-  Replace(ReadSettings(TProfileFile(FilePath)));
+  const TProfileFile file(FilePath);
+  Problem = file.LoadProblem();
+  Replace(ReadSettings(file));
 }
 
 void TSettingsStore::Replace(TSettings settings) {

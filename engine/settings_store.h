@@ -27,6 +27,10 @@ class TSettingsStore : public QObject {
 
   // Reads config.cfg (a missing file gives the defaults).
   void Load();
+  // Why config.cfg, though there, could not be read at the last load (a pipe, a folder, no
+  // permission), naming it; empty when it was read or is missing. The settings are then the
+  // defaults, and a save will not write over it.
+  const std::string& LoadProblem() const { return Problem; }
   // Replaces every setting, as a load would hold them; tells the observers of each change.
   void Replace(TSettings settings);
 
@@ -63,6 +67,7 @@ class TSettingsStore : public QObject {
   std::string WritablePath() const;
 
   std::string FilePath;
+  std::string Problem;
   std::function<void()> BeforeWrite;
   TSettings Live;
 };

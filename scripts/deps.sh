@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets and DBus
   libsdl2-dev libsdl2-mixer-dev
   libxcb1-dev libxcb-keysyms1-dev x11proto-dev
@@ -18,8 +18,9 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     xvfb xauth xdotool x11-utils x11-apps trayer openbox faketime sox imagemagick
     # the gates: formatting, and the sanitizer and fuzz builds
     clang clang-format libclang-rt-14-dev
-    # a session bus, gdbus for the instance's commands, a notification server
-    dbus dbus-daemon dbus-bin libglib2.0-bin dunst
+    # a session bus, gdbus for the instance's commands, a notification server; dbus-launch,
+    # which would start a bus of its own for a program that asks with no bus address
+    dbus dbus-daemon dbus-bin libglib2.0-bin dunst dbus-x11
     # checks of the menu entry, the AppStream data and the Debian package
     desktop-file-utils appstream lintian dpkg-dev file binutils
     # a zone with daylight saving for the engine's clock-change nights

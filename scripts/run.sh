@@ -9,7 +9,7 @@ if [ -z "${DISPLAY:-}" ]; then
 else
   scripts/deps.sh
 fi
-DAWNROOK_TESTS=OFF scripts/build.sh
+scripts/build.sh --program
 
 if [ -n "${DISPLAY:-}" ]; then
   exec build/out/dawnrook "$@"

@@ -34,7 +34,7 @@ cp core/fuzz_corpus/* "$work/corpus/"
 rc=0
 build-asan/core/fuzz_load -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
   -dict=core/fuzz_load.dict -artifact_prefix="$work/" "$work/corpus" >"$work/log" 2>&1 || rc=$?
-grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss)' "$work/log" || true
+grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss)' "$work/log" || true
 if [ "$rc" -ne 0 ]; then
   tail -n 40 "$work/log"
   echo "fuzzing found a fault (input kept as build-asan/fuzz-crash)"

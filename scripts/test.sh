@@ -12,7 +12,7 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 scripts/deps.sh --tests
 scripts/check-format.sh
-DAWNROOK_TESTS=ON DAWNROOK_WERROR=ON scripts/build.sh
+scripts/build.sh
 (cd build && ctest --output-on-failure --timeout 600 -j2 "$@")
 if [ "$quick" -eq 0 ]; then
   scripts/sanitize.sh

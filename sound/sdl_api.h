@@ -20,7 +20,7 @@ constexpr const char* MixerLibraryName = "libSDL2_mixer-2.0.so.0";
   X(SDL_GetError)                 \
   X(SDL_CreateThread)             \
   X(SDL_WaitThread)               \
-  X(SDL_RWFromFile)
+  X(SDL_RWFromFP)
 #define DAWNROOK_MIXER_FUNCTIONS(X) \
   X(Mix_OpenAudioDevice)            \
   X(Mix_QuerySpec)                  \

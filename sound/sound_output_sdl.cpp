@@ -8,7 +8,10 @@
 // period, and ends. The GUI thread never waits for an open: an asynchronous play that
 // arrives before the device is ready is handed to the keeper.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -32,6 +35,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// The file for SDL to read, opened without blocking and only when it is a regular file: a
+// pipe or a device put in its place after the caller looked must not hold the sound thread.
+SDL_RWops* OpenRegularFile(const TSdlApi& api, const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  std::FILE* file = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? fdopen(fd, "rb") : nullptr;
+  if (!file) {
+    close(fd);
+    return nullptr;
+  }
+  SDL_RWops* ops = api.SDL_RWFromFP(file, SDL_TRUE);
+  if (!ops) std::fclose(file);
+  return ops;
+}
 
 constexpr int WavChannel = 0;
 constexpr int BeepChannels = 7;  // mixer channels 1 … 7
@@ -413,7 +432,9 @@ uint32_t TSdlSoundOutput::Perform(const TPlay& play) {
     return 0;
   }
   // Load first: a file that cannot be read or decoded leaves the playing sound alone.
-  Mix_Chunk* chunk = Api.Mix_LoadWAV_RW(Api.SDL_RWFromFile(play.Name.c_str(), "rb"), 1);
+  SDL_RWops* file = OpenRegularFile(Api, play.Name);
+  if (!file) return 0;
+  Mix_Chunk* chunk = Api.Mix_LoadWAV_RW(file, 1);
   if (!chunk) return 0;
   const bool loop = play.Flags & SND_LOOP;
   if (Api.Mix_PlayChannel(WavChannel, chunk, loop ? -1 : 0) < 0) {

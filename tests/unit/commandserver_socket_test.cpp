@@ -5,11 +5,16 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,33 +23,142 @@
 
 namespace {
 
-// Sends bytes as a later start would (and, when told, stops sending, as a caller that went
-// away) and runs the event loop until the server hangs up; returns what it answered.
-std::string Ask(const std::string& socketPath, const std::string& bytes, bool stopSending) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  EXPECT_GE(fd, 0);
+// A connection of a later start that has not yet said anything. The connect does not
+// block: while the server's queue is full, the server is given time to take from it.
+int Connect(const std::string& socketPath) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  EXPECT_GE(fd, 0) << strerror(errno);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-  EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  EXPECT_EQ(send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
-  if (stopSending) shutdown(fd, SHUT_WR);
+  QElapsedTimer waited;
+  waited.start();
+  while (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (errno != EAGAIN || waited.elapsed() > 5000) {
+      ADD_FAILURE() << "connect: " << strerror(errno);
+      break;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return fd;
+}
+
+// Runs the event loop until the server hangs up on fd, for at most 5 s; what it sent
+// before, or nullopt when it kept the connection open.
+std::optional<std::string> Answer(int fd) {
   std::string answer;
   QElapsedTimer waited;
   waited.start();
-  for (;;) {
+  while (waited.elapsed() < 5000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     char buffer[64];
     const ssize_t n = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
     if (n > 0) answer.append(buffer, static_cast<size_t>(n));
-    if (n == 0) break;  // hung up
-    if (waited.elapsed() > 5000) {
-      ADD_FAILURE() << "the server kept the connection open";
-      break;
-    }
+    if (n == 0) return answer;  // hung up
   }
+  return std::nullopt;
+}
+
+// Sends bytes as a later start would (and, when told, stops sending, as a caller that went
+// away) and runs the event loop until the server hangs up; returns what it answered.
+std::string Ask(const std::string& socketPath, const std::string& bytes, bool stopSending) {
+  const int fd = Connect(socketPath);
+  EXPECT_EQ(send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+  if (stopSending) shutdown(fd, SHUT_WR);
+  const std::optional<std::string> answer = Answer(fd);
   close(fd);
-  return answer;
+  if (!answer) ADD_FAILURE() << "the server kept the connection open";
+  return answer.value_or("");
+}
+
+// Nothing has come on fd yet, not even the end.
+bool Silent(int fd) {
+  char byte;
+  return recv(fd, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+}
+
+// A running instance's socket with a handler that answers Show.
+class ServedSocket : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Lock.State(), TInstanceLock::TState::Acquired);
+    std::string error;
+    const int fd = Lock.Listen(&error);
+    ASSERT_GE(fd, 0) << error;
+    Server.SetHandler([](TCommand) { return true; });
+    ASSERT_TRUE(Server.ServeSocket(fd));
+  }
+  void TearDown() override {
+    for (int fd : Held) close(fd);
+  }
+  // Opens n connections that say nothing, and makes sure the server holds them: they are
+  // taken before a request that comes after them.
+  void Hold(size_t n) {
+    for (size_t i = 0; i < n; ++i) Held.push_back(Connect(Path()));
+    EXPECT_EQ(Ask(Path(), "Show\n", false), "true\n");
+  }
+  std::string Path() const { return Lock.SocketPath(); }
+
+  int Argc = 1;
+  char Name[5] = "test";
+  char* Argv[2] = {Name, nullptr};
+  QCoreApplication App{Argc, Argv};
+  QTemporaryDir Dir;
+  TInstanceLock Lock{Dir.path().toStdString() + "/run"};
+  TCommandServer Server;
+  std::vector<int> Held;
+};
+
+// A caller that never finishes its line, or one too many, does not keep a descriptor: the
+// server hangs up on it, and a real request is still answered.
+TEST_F(ServedSocket, IdleAndSurplusConnectionsAreClosed) {
+  Server.SetIdleLimit(std::chrono::milliseconds(200));
+  EXPECT_EQ(Ask(Path(), "Sho", false), "");  // Ask fails when the server never hangs up
+
+  Server.SetIdleLimit(std::chrono::minutes(1));
+  Hold(TCommandServer::kMaxConnections);
+  Held.push_back(Connect(Path()));  // one more than are held at once
+  EXPECT_EQ(Answer(Held.front()), "") << "the oldest connection was kept";
+  for (size_t i = 1; i < Held.size(); ++i) EXPECT_TRUE(Silent(Held[i])) << i;
+  EXPECT_EQ(Ask(Path(), "Show\n", false), "true\n");
+}
+
+// Out of descriptors, the server neither spins on the waiting connection nor leaves it
+// waiting for ever: the oldest idle connection gives its descriptor up; with none of its
+// own to give, the listener waits until descriptors are free again.
+TEST_F(ServedSocket, OutOfDescriptors) {
+  Server.SetIdleLimit(std::chrono::minutes(1));
+  Hold(3);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  rlimit low = old;
+  low.rlim_cur = std::min<rlim_t>(old.rlim_cur, 1024);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+  std::vector<int> spare;
+  // Takes every descriptor but one, for the caller's own socket.
+  const auto fill = [&spare] {
+    for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) spare.push_back(fd);
+    EXPECT_EQ(errno, EMFILE);
+    close(spare.back());
+    spare.pop_back();
+  };
+
+  fill();
+  EXPECT_EQ(Ask(Path(), "Show\n", false), "true\n");
+  EXPECT_EQ(Answer(Held.front()), "") << "the oldest connection was kept";
+
+  for (size_t i = 1; i < Held.size(); ++i) close(Held[i]);
+  Held.resize(1);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  fill();
+  const int waiting = Connect(Path());
+  ASSERT_EQ(send(waiting, "Show\n", 5, MSG_NOSIGNAL), 5);
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(Silent(waiting));
+  for (int fd : spare) close(fd);
+  setrlimit(RLIMIT_NOFILE, &old);
+  EXPECT_EQ(Answer(waiting), "true\n");
+  close(waiting);
 }
 
 TEST(CommandSocket, AnswersOneLineAndHangsUp) {

@@ -1,6 +1,9 @@
 // The command line: options, the one command of a start, and the mistakes it refuses.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "command_line.h"
 
 namespace {
@@ -70,6 +73,24 @@ TEST(CommandLine, HelpNamesEveryOption) {
        {"--config FILE", "--show", "--configure", "--silence", "--quit", "--help", "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   EXPECT_EQ(VersionText().rfind("dawnrook ", 0), 0u);
+}
+
+// The manual's EXIT STATUS names every command that fails with nothing running.
+TEST(CommandLine, ManualNamesEveryCommandThatNeedsAnInstance) {
+  std::ifstream in(std::string(DAWNROOK_FIXTURES) + "/../../data/dawnrook.1");
+  ASSERT_TRUE(in);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string manual = text.str();
+  const size_t from = manual.find(".SH EXIT STATUS");
+  ASSERT_NE(from, std::string::npos);
+  const std::string section = manual.substr(from, manual.find("\n.SH", from + 1) - from);
+  for (TCommand command :
+       {TCommand::Show, TCommand::Configure, TCommand::Silence, TCommand::Snooze, TCommand::Quit}) {
+    std::string option = "\\-\\-" + std::string(CommandName(command));
+    option[4] = static_cast<char>(option[4] - 'A' + 'a');
+    EXPECT_EQ(section.find(option) != std::string::npos, CommandNeedsInstance(command)) << option;
+  }
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
 #include "autostart.h"
+#include "desktop_paths.h"
 #include "instance.h"
 
 namespace {
@@ -130,6 +135,52 @@ TEST(InstanceSocket, NobodyListening) {
   EXPECT_NE(why.find("cannot connect"), std::string::npos) << why;
 }
 
+// A listener that takes no connections, as a stopped instance: with room in its queue the
+// request waits for an answer that never comes; with its queue full the connect itself
+// cannot finish. Either way the start gives up at its deadline and says why.
+TEST(InstanceSocket, AStoppedInstanceEndsAtTheDeadline) {
+  struct Case {
+    const char* Name;
+    bool QueueFull;
+    const char* Why;
+  };
+  const Case cases[] = {
+      {"room in the queue", false, "did not answer in time"},
+      {"a full queue", true, "takes no connections"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TempDir dir;
+    const std::string path = dir.Path + "/socket";
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // A queue of one: one waiting connection fills it.
+    ASSERT_EQ(listen(listener, 0), 0);
+    int waiting = -1;
+    if (c.QueueFull) {
+      waiting = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      ASSERT_EQ(connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    auto sent = std::async(std::launch::async, [&] {
+      std::string why;
+      const std::optional<bool> answer = SendOverSocket(path, TCommand::Show, 300, &why);
+      return std::make_pair(answer, why);
+    });
+    if (sent.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      ADD_FAILURE() << "the start waited past its deadline";
+      close(accept(listener, nullptr, nullptr));  // makes room, so that the connect ends
+    }
+    const auto [answer, why] = sent.get();
+    EXPECT_EQ(answer, std::nullopt);
+    EXPECT_NE(why.find(c.Why), std::string::npos) << why;
+    if (waiting >= 0) close(waiting);
+    close(listener);
+  }
+}
+
 TEST(InstanceSocket, Requests) {
   EXPECT_EQ(ParseRequest("Show\n"), TCommand::Show);
   EXPECT_EQ(ParseRequest("Silence\r\n"), TCommand::Silence);
@@ -159,6 +210,31 @@ TEST(Autostart, WrittenAndRemoved) {
   EXPECT_FALSE(AutostartExists(path));
   EXPECT_TRUE(RemoveAutostart(path, &error));      // already gone
   EXPECT_FALSE(WriteAutostart(path, "", &error));  // a path that could not be quoted
+}
+
+// The entry names the program it starts in TryExec too, unquoted, so that a session skips
+// it once the program is gone; desktop-file-validate accepts what is written.
+TEST(Autostart, TryExecNamesTheProgramOfExec) {
+  TempDir dir;
+  const std::string path = dir.Path + "/org.dawnrook.Dawnrook.desktop";
+  const std::pair<std::string, std::string> cases[] = {
+      {"dawnrook", "dawnrook"},  // installed: looked up in PATH, as Exec is
+      {"/opt/clock/dawnrook", "/opt/clock/dawnrook"},
+      {"/opt/my clock/dawnrook", "/opt/my clock/dawnrook"},
+      {R"(/opt/"a" `b` $c/dawnrook)", R"(/opt/"a" `b` $c/dawnrook)"},
+      {R"(/opt/back\slash/dawnrook)", R"(/opt/back\\slash/dawnrook)"},
+      {"/opt/100%/dawnrook", "/opt/100%/dawnrook"},
+  };
+  for (const auto& [program, tryExec] : cases) {
+    SCOPED_TRACE(program);
+    const std::string exec = program == "dawnrook" ? program : DesktopExecArgument(program);
+    std::string error;
+    ASSERT_TRUE(WriteAutostart(path, exec, &error)) << error;
+    const std::string text = ReadText(path);
+    EXPECT_NE(text.find("\nTryExec=" + tryExec + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nExec=" + exec + "\n"), std::string::npos) << text;
+    EXPECT_EQ(std::system(("desktop-file-validate " + path).c_str()), 0) << text;
+  }
 }
 
 TEST(Autostart, RefusedWriteSaysWhy) {

@@ -84,12 +84,31 @@ TEST(DesktopPaths, PortableWhenAnySoundFileLiesBesideTheExecutable) {
 }
 
 TEST(DesktopPaths, RuntimeFolder) {
-  TPathEnv env = Env("");
-  EXPECT_EQ(RuntimeDir(env), "/tmp/dawnrook-1000");
-  env.XdgRuntimeDir = "/run/user/1000";
-  EXPECT_EQ(RuntimeDir(env), "/run/user/1000/dawnrook");
-  env.XdgRuntimeDir = "run";  // not absolute: not trusted
-  EXPECT_EQ(RuntimeDir(env), "/tmp/dawnrook-1000");
+  // Without $XDG_RUNTIME_DIR: under the user's own cache folder, never a name in /tmp that
+  // another user could take first. A variable that is not an absolute path is not trusted.
+  struct Case {
+    const char* XdgRuntimeDir;
+    const char* XdgCacheHome;
+    const char* Home;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"/run/user/1000", "/home/ann/cache", "/home/ann", "/run/user/1000/dawnrook"},
+      {"", "", "/home/ann", "/home/ann/.cache/dawnrook/run"},
+      {"run", "", "/home/ann/", "/home/ann/.cache/dawnrook/run"},
+      {"", "/home/ann/cache", "/home/ann", "/home/ann/cache/dawnrook/run"},
+      {"", "cache", "/home/ann", "/home/ann/.cache/dawnrook/run"},
+      {"", "", "", ""},
+      {"", "", "ann", ""},
+  };
+  for (const Case& c : cases) {
+    TPathEnv env = Env("");
+    env.XdgRuntimeDir = c.XdgRuntimeDir;
+    env.XdgCacheHome = c.XdgCacheHome;
+    env.Home = c.Home;
+    EXPECT_EQ(RuntimeDir(env), c.Expected)
+        << c.XdgRuntimeDir << " | " << c.XdgCacheHome << " | " << c.Home;
+  }
 }
 
 TEST(DesktopPaths, ExecArgumentQuoting) {

@@ -1,6 +1,7 @@
 // The SDL sound output on a real audio device whose output goes to a file (SDL's disk
 // driver): what the program asks for is checked in what the mixer actually played.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -199,6 +200,12 @@ TEST(SoundFileExistsTest, OnlyRegularFilesCount) {
   EXPECT_FALSE(SoundFileExists(dir / "missing.wav"));
   EXPECT_FALSE(SoundFileExists(dir));
   EXPECT_FALSE(SoundFileExists(""));
+  // A pipe or a device would block or never end when read.
+  ASSERT_EQ(mkfifo((dir / "pipe.wav").c_str(), 0600), 0);
+  fs::create_symlink(dir / "pipe.wav", dir / "to-pipe.wav");
+  fs::create_symlink("/dev/zero", dir / "to-zero.wav");
+  for (const char* name : {"pipe.wav", "to-pipe.wav", "to-zero.wav"})
+    EXPECT_FALSE(SoundFileExists(dir / name)) << name;
   fs::remove_all(dir);
 }
 
