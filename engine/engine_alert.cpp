@@ -28,7 +28,8 @@ std::string AlertBody(const TAlertInfo& info) {
 }  // namespace
 
 void TAlarmEngine::StartAlert() {
-  StartTimerAlert("Dawnrook");
+  const TSystemTime now = ReadLocalTime();
+  StartAlert({"Dawnrook", PadNumber(now.wHour, 2, '0') + ":" + PadNumber(now.wMinute, 2, '0'), 0});
 }
 
 void TAlarmEngine::StartTimerAlert(const std::string& name) {

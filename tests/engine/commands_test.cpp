@@ -57,8 +57,9 @@ TEST_F(Commands, ShowConfigureAndQuitAskTheViewsAndTouchNothingElse) {
     EXPECT_EQ(show.count(), c.Signal == &TAlarmEngine::ShowRequested ? 1 : 0);
     EXPECT_EQ(configure.count(), c.Signal == &TAlarmEngine::ConfigureRequested ? 1 : 0);
     EXPECT_EQ(quit.count(), c.Signal == &TAlarmEngine::QuitRequested ? 1 : 0);
-    // The alert rings on and nothing is written.
-    EXPECT_TRUE(Engine->Alerting());
+    // Show and Configure leave the alert ringing; Quit, the user's own end, answers it. Nothing
+    // is written.
+    EXPECT_EQ(Engine->Alerting(), c.Command != TCommand::Quit);
     EXPECT_EQ(ReadConfig(), config);
   }
 }

@@ -31,9 +31,9 @@ TEST_F(LateAlarms, AJumpOverTheMinuteRingsLateWithinTheLimitAndOtherwiseIsMissed
   const TCase cases[] = {
       {10, "", 1, "07:30 \u2014 10 minutes late", ""},
       {30, "", 1, "07:30 \u2014 30 minutes late", ""},
-      {45, "", 0, "", "Missed: Wake at 07:30"},
+      {45, "", 0, "", "Missed: Wake (07:30)"},
       {45, "[Options]\r\nLateLimit=60\r\n", 1, "07:30 \u2014 45 minutes late", ""},
-      {1, "[Options]\r\nLateLimit=0\r\n", 0, "", "Missed: Wake at 07:30"},
+      {1, "[Options]\r\nLateLimit=0\r\n", 0, "", "Missed: Wake (07:30)"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.SleepMinutes << " " << c.Options);
@@ -87,8 +87,8 @@ TEST_F(LateAlarms, SeveralAlarmsInOneJumpMakeOneAlertAndMissedOnesOneNotificatio
   EXPECT_EQ(Notifier.Of("alert")[0].Summary, "Wake, Tea");
   EXPECT_EQ(Notifier.Of("alert")[0].Body, "07:30 \u2014 11 minutes late");
   ASSERT_EQ(Notifier.Of("missed").size(), 1u);
-  EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Early at 06:50");
-  EXPECT_EQ(Notifier.Of("missed")[0].Body, "Missed: Dawn at 06:55");
+  // One report names every missed alarm.
+  EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Early (06:50), Dawn (06:55)");
   Engine->StopAlert();
   TickWall(Mon(7, 50, 0));
   EXPECT_EQ(Alerts(), 2);
@@ -173,7 +173,7 @@ TEST_F(LateAlarms, ASnoozeAcrossASuspendFollowsTheLateLimit) {
     const char* Missed;  // or the missed notification's summary
   };
   const TCase cases[] = {{25, 2, "07:30 \u2014 15 minutes late", ""},
-                         {45, 1, "", "Missed: Wake at 07:30 (snoozed)"}};
+                         {45, 1, "", "Missed: Wake, snoozed (07:40)"}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.SleepMinutes);
     Sound.Clear();
@@ -192,7 +192,9 @@ TEST_F(LateAlarms, ASnoozeAcrossASuspendFollowsTheLateLimit) {
       EXPECT_EQ(Notifier.Of("missed")[0].Summary, c.Missed);
     }
     EXPECT_EQ(Engine->SnoozedUntil(), "");
-    EXPECT_EQ(Engine->ToolTip(), "Quorvane  Dawnrook");
+    // A missed snooze is said in the tooltip too, until the next alert.
+    EXPECT_EQ(Engine->ToolTip(),
+              std::string("Quorvane  Dawnrook") + (*c.Missed ? "\n" + std::string(c.Missed) : ""));
   }
 }
 
@@ -251,11 +253,13 @@ class DaylightSaving : public ZoneTest {
 TEST_F(DaylightSaving, SpringForwardRingsTheGapsAlarmsAtThreeOClock) {
   const int64_t change = UtcSeconds(2026, 3, 29, 1, 0);
   // The tick goes from 01:59 to 03:00; the alarms of 02:00 … 02:59 ring with the one of
-  // 03:00, each in the alert it always had, on time.
+  // 03:00, on time, in one alert that names them all.
   EXPECT_EQ(AlertsBetween(change - 2 * 60, change + 2 * 60),
-            (std::vector<std::string>{"01:59 x1", "03:00 x4"}));
+            (std::vector<std::string>{"01:59 x1", "03:00 x1"}));
   EXPECT_EQ(Faces, (std::set<std::string>{"01:58", "01:59", "03:00", "03:01"}));
-  EXPECT_EQ(Notifier.Of("alert").back().Body, "03:00");
+  // The alert names them all and gives the first one's time.
+  EXPECT_EQ(Notifier.Of("alert").back().Summary, "b, c, d, e");
+  EXPECT_EQ(Notifier.Of("alert").back().Body, "02:00");
   EXPECT_TRUE(Notifier.Of("missed").empty());
 }
 

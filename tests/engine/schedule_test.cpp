@@ -28,22 +28,20 @@ class Schedule : public EngineTest {
   }
 };
 
-TEST_F(Schedule, TwoAlarmsInTheSameMinuteStartTwoAlertsInOneTick) {
+TEST_F(Schedule, TwoAlarmsInTheSameMinuteMakeOneAlertThatNamesBoth) {
   Start({{"A", "07:30"}, {"B", "07:31"}, {"C", "07:30"}});
   TickAt(7, 29, 59);
   EXPECT_EQ(Alerts(), 0);
   TickAt(7, 30, 0);
-  EXPECT_EQ(Alerts(), 2);
-  ASSERT_EQ(Notifier.Of("alert").size(), 2u);
-  EXPECT_EQ(Notifier.Of("alert")[0].Summary, "A");
-  EXPECT_EQ(Notifier.Of("alert")[1].Summary, "C");
-  // Both registered the hot key; the second was refused while the first stays.
-  EXPECT_EQ(HotKeys.RegisterCalls, 2);
+  EXPECT_EQ(Alerts(), 1);
+  ASSERT_EQ(Notifier.Of("alert").size(), 1u);
+  EXPECT_EQ(Notifier.Of("alert")[0].Summary, "A, C");
+  EXPECT_EQ(HotKeys.RegisterCalls, 1);
   EXPECT_EQ(HotKeys.Registered.size(), 1u);
   EXPECT_TRUE(Engine->Alerting());
   // A ringing alert makes no difference to the next alarm.
   TickAt(7, 31, 0);
-  EXPECT_EQ(Alerts(), 3);
+  EXPECT_EQ(Alerts(), 2);
   EXPECT_EQ(Engine->CurrentAlert().Summary, "B");
 }
 
@@ -68,7 +66,7 @@ TEST_F(Schedule, AlarmsRingOnTheirWeekdaysOnlyAndOnlyWhenEnabled) {
     int Day;
     int Expected;
   };
-  const TCase cases[] = {{13, 0}, {14, 2}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 0}};
+  const TCase cases[] = {{13, 0}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 0}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "day " << c.Day);
     const int before = Alerts();
@@ -76,8 +74,11 @@ TEST_F(Schedule, AlarmsRingOnTheirWeekdaysOnlyAndOnlyWhenEnabled) {
     TickOn(c.Day, 7, 30, 0);
     TickOn(c.Day, 7, 30, 1);
     TickOn(c.Day, 7, 31, 0);
-    // Monday also has the alarm whose mask ends after Monday.
+    // Monday also has the alarm whose mask ends after Monday: one alert names both.
     EXPECT_EQ(Alerts() - before, c.Expected);
+    if (c.Day == 14) {
+      EXPECT_EQ(Notifier.Of("alert").back().Summary, "Work, Mon");
+    }
     Engine->StopAlert();
   }
 }
@@ -123,7 +124,7 @@ TEST_F(Schedule, TheClockSetBackDoesNotRingAnAlarmAgainAndFarForwardMissesIt) {
   TickAt(3, 50, 0);  // set forward over 02:45, beyond the 30 minutes an alarm may be late
   EXPECT_EQ(Alerts(), 1);
   ASSERT_EQ(Notifier.Of("missed").size(), 1u);
-  EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Alarm 1 at 02:45");
+  EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Alarm 1 (02:45)");
   TickAt(2, 30, 0);  // and back an hour and twenty minutes: both have had their turn
   TickAt(2, 45, 0);
   TickAt(2, 46, 0);

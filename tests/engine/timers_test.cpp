@@ -98,9 +98,10 @@ TEST_F(Countdown, RunsOutOnTheTickAfterZeroAndRingsAsTimer) {
     EXPECT_EQ(Alerts(), 1);
     EXPECT_EQ(Shown(c.Timer), "000:00:00");
     EXPECT_FALSE(Running(c.Timer));
-    ASSERT_EQ(Notifier.Of("alert").size(), 1u);
-    EXPECT_EQ(Notifier.Of("alert")[0].Summary, c.Timer == 1 ? "Timer 1" : "Timer 2");
-    EXPECT_EQ(Notifier.Of("alert")[0].Body, "07:29");
+    // A notification of its own, which never replaces an alarm's.
+    ASSERT_EQ(Notifier.Of("timer").size(), 1u);
+    EXPECT_EQ(Notifier.Of("timer")[0].Summary, c.Timer == 1 ? "Timer 1" : "Timer 2");
+    EXPECT_EQ(Notifier.Of("timer")[0].Body, "07:29");
     // Stopped: further ticks leave it alone.
     Engine->ActiveTimerTimer();
     EXPECT_EQ(Alerts(), 1);

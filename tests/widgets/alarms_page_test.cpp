@@ -220,7 +220,7 @@ TEST_F(AlarmsPage, ApplyWritesTheEditorsIntoTheSelectedAlarmAndSaves) {
     TEntry Expected;
   };
   const TCase cases[] = {
-      {"Early", 0, 0, "", {"Early", "00:00", "", "0000000", false}},
+      {"Early", 0, 0, "", {"Early", "00:00", "once", "0000000", false}},
       {"", 7, 5, "MO FR", {"", "07:05", "MO FR ", "0100010", false}},
       {"Late night",
        23,
@@ -286,7 +286,8 @@ TEST_F(AlarmsPage, AddWithEmptyEditorsAddsANamelessAlarmWithNoDays) {
   Click(Config().Button3);
   Click(Config().Button3);
   ASSERT_EQ(Entries().size(), 4u);
-  EXPECT_EQ(Entries()[3], (TEntry{"", "00:00", "", "0000000", true}));
+  // No day ticked: it rings once, and its column says so.
+  EXPECT_EQ(Entries()[3], (TEntry{"", "00:00", "once", "0000000", true}));
 }
 
 TEST_F(AlarmsPage, CancelLeavesAddingAndReloadsTheEditors) {

@@ -161,8 +161,8 @@ TEST_F(FormCreate, AlarmsFillTheListWithDefaultsForMissingKeys) {
     const char *Name, *Time, *Days, *Mask;
     bool Enabled;
   } expected[] = {
-      {"Morning", "00:00", "", "0000000", true},
-      {"Unnamed", "07:15", "", "0000000", true},
+      {"Morning", "00:00", "once", "0000000", true},
+      {"Unnamed", "07:15", "once", "0000000", true},
       {"Unnamed", "00:00", "SU SA ", "1000001", false},
   };
   for (int n = 0; n < 3; ++n) {
