@@ -223,6 +223,11 @@ void TF_Config::ShowModalOrRaise() {
   show();
   raise();
   activateWindow();
+  // The window manager's frame is known only once the window is mapped: placed again if the
+  // frame takes it past the screen's edge.
+  QTimer::singleShot(200, this, [this] {
+    if (isVisible()) PlaceOnScreen();
+  });
 }
 
 void TF_Config::keyPressEvent(QKeyEvent* event) {
@@ -253,12 +258,13 @@ void TF_Config::done(int result) {
 void TF_Config::PlaceOnScreen() {
   // The dialog's own spot where it fits; a large scale or a small screen would put part of
   // it off the screen, so then it moves inside.
-  const QPoint spot(384, 186);
+  const QPoint spot = isVisible() ? pos() : QPoint(384, 186);
   const QScreen* screen = QGuiApplication::screenAt(spot);
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   const QSize frame = frameGeometry().size().expandedTo(size());
+  if (isVisible() && area.contains(frameGeometry())) return;
   QPoint place = spot;
   if (place.x() + frame.width() > area.right() + 1) place.setX(area.right() + 1 - frame.width());
   if (place.y() + frame.height() > area.bottom() + 1)
