@@ -44,9 +44,11 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   if (Deps.Notifier)
     Deps.Notifier->OnAction = [this](const std::string& action) { NotifierAction(action); };
   if (Deps.HotKeys) Deps.HotKeys->OnHotKey = [this](int id) { WMHotKey(id); };
+  SetupWake();
 }
 
 TAlarmEngine::~TAlarmEngine() {
+  Shutdown();
   if (Deps.Notifier) Deps.Notifier->OnAction = nullptr;
   if (Deps.HotKeys) Deps.HotKeys->OnHotKey = nullptr;
   // A tone still sounding is not waited for by the user, but its thread must end before
@@ -141,6 +143,8 @@ void TAlarmEngine::ClkTimerTimer() {
   const TSettings& s = Settings();
   ScheduleTick(now, newMinute, s);
   WarmSoundAhead(now, s);
+  // The day rolling over, the clock or the zone changed, an alarm rung: the next moment moves.
+  UpdateWake();
 
   LastHour = hour;
   LastMinute = minute;

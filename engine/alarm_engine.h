@@ -20,17 +20,22 @@
 
 class QTimer;
 class THotKeyPlatform;
+class TIdleInhibitor;
 class TNotifier;
 class TSettingsStore;
 class TSoundOutput;
 class TTBeep;
+class TWakePort;
 struct TSettings;
+struct TWakeStatus;
 
 // What the engine needs from the world; tests hand in fakes.
 struct TClockDeps {
   TSoundOutput* Sound = nullptr;
   THotKeyPlatform* HotKeys = nullptr;
   TNotifier* Notifier = nullptr;
+  TWakePort* Wake = nullptr;            // none: the machine is never woken
+  TIdleInhibitor* Inhibitor = nullptr;  // none: nothing keeps the session awake
   TLocalTimeSource LocalTime;  // empty: the system clock
   TWallClock Wall;             // empty: the system clock
   TMonotonicClock Monotonic;   // empty: CLOCK_BOOTTIME
@@ -158,6 +163,16 @@ class TAlarmEngine : public QObject {
   // Milliseconds that go on counting while the machine sleeps.
   int64_t ReadMonotonicMs() const;
 
+  // --- Waking the machine for what rings next (engine_wake.cpp).
+  // What wakes it here, or why nothing can.
+  TWakeStatus WakeStatus() const;
+  // The wall second the wake request is armed for; nullopt while none is.
+  std::optional<int64_t> ArmedWake() const { return WakeArmed; }
+  // The program ends (Quit, Exit, a signal): the wake request is taken back for good.
+  void Shutdown();
+  // The monotonic due time of the pending snooze; nullopt when none is pending.
+  std::optional<int64_t> PendingSnoozeDueMs() const;
+
  signals:
   void FaceChanged();
   // A tick has run (once a second).
@@ -171,6 +186,8 @@ class TAlarmEngine : public QObject {
   void ShowRequested();
   void ConfigureRequested();
   void QuitRequested();
+  // What wakes the machine changed (see WakeStatus).
+  void WakeStatusChanged();
 
  private:
   const TSettings& Settings() const;
@@ -187,6 +204,10 @@ class TAlarmEngine : public QObject {
   void SetFrame(int frame);
   void ithBeepTerminate(TTBeep* sender);
   void SetCountdownRunning(int timer, bool running);
+  void SetupWake();
+  // Keeps the one wake request at the next moment, or none.
+  void UpdateWake();
+  std::vector<int64_t> PendingEndsWall(int64_t wall) const;
 
   TSettingsStore& SettingsStore;
   TClockDeps Deps;
@@ -233,4 +254,8 @@ class TAlarmEngine : public QObject {
   QTimer* SWTimer = nullptr;
   TStopwatch Watch;
   int64_t SWStepMs = 0;
+
+  // The wake request as the port holds it; after Shutdown none is armed again.
+  std::optional<int64_t> WakeArmed;
+  bool WakeEnded = false;
 };

@@ -22,6 +22,9 @@ class TWakePort {
   virtual void Arm(int64_t wallSeconds) = 0;
   // Takes the request back: nothing of ours is left to wake the machine.
   virtual void Disarm() = 0;
+  // The program ends: takes the request back and waits (briefly) until it is gone, so that
+  // nothing wakes the machine for a program that is not there.
+  virtual void DisarmBeforeExit() { Disarm(); }
   virtual TWakeStatus Status() const = 0;
   // Status changed: a backend came or went, or refused a request.
   std::function<void()> OnStatusChanged;
