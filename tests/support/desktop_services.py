@@ -167,11 +167,14 @@ class Systemd(dbus.service.Object):
         return dbus.ObjectPath(path)
 
     def collect(self, name):
-        """Unloads a transient unit that is inactive (not failed), as the manager's GC does."""
+        """Unloads a transient unit that is inactive (not failed), as the manager's GC does;
+        a timer's service goes with it, nothing else referring to it."""
         unit = self.units.get(name)
         if unit is not None and unit.active_state == "inactive":
             unit.remove_from_connection()
             del self.units[name]
+            if name.endswith(".timer"):
+                self.collect(str(unit.properties.get("Unit", name[:-len(".timer")] + ".service")))
 
     @dbus.service.signal(MANAGER, signature="uoss")
     def JobRemoved(self, number, job, unit, result):
@@ -193,6 +196,11 @@ class Systemd(dbus.service.Object):
         if name in self.units:
             raise dbus.exceptions.DBusException(
                 "Unit %s already exists." % name, name="org.freedesktop.systemd1.UnitExists")
+        for aux_name, _ in aux:
+            if str(aux_name) in self.units:
+                raise dbus.exceptions.DBusException(
+                    "Unit %s was already loaded or has a fragment file." % aux_name,
+                    name="org.freedesktop.systemd1.UnitExists")
         for unit_name, unit_props in [(name, properties)] + [(n, p) for n, p in aux]:
             known = TIMER_PROPERTIES if unit_name.endswith(".timer") else SERVICE_PROPERTIES
             for key, value in unit_props:

@@ -1,6 +1,6 @@
 // Our own kernel alarm timer: where the process holds CAP_WAKE_ALARM it arms one timerfd on
-// CLOCK_REALTIME_ALARM at the absolute moment, in place, and disarms it; the kernel shows what
-// is armed in /proc/self/fdinfo.
+// CLOCK_REALTIME_ALARM at the absolute moment, re-armed in place, and closes it to disarm; the
+// kernel shows what is armed in /proc/self/fdinfo.
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <linux/capability.h>
@@ -47,29 +47,36 @@ std::vector<TAlarmTimer> AlarmTimers() {
   return timers;
 }
 
-TEST(AlarmTimerWake, ArmsOneTimerInPlaceAtTheMomentAndDisarmsIt) {
+TEST(AlarmTimerWake, ArmsOneTimerInPlaceAtTheMomentAndLetsItGo) {
   EnsureCoreApplication();
   std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
   if (!wake) GTEST_SKIP() << "this process may not hold an alarm timer (no CAP_WAKE_ALARM)";
   EXPECT_EQ(wake->Status(), (TWakeStatus{true, "by the system's alarm timer"}));
-  ASSERT_EQ(AlarmTimers().size(), 1u);
-  EXPECT_EQ(AlarmTimers()[0].ValueSeconds, 0) << "armed before it was asked to be";
+  EXPECT_TRUE(AlarmTimers().empty()) << "a timer before anything was armed";
 
+  int fd = -1;
   for (const long long ahead : {3600LL, 600LL, 86400LL * 3}) {
     const time_t now = time(nullptr);
     wake->Arm(now + ahead);
     const std::vector<TAlarmTimer> timers = AlarmTimers();
     ASSERT_EQ(timers.size(), 1u) << "a second timer instead of re-arming the first";
+    if (fd >= 0) {
+      EXPECT_EQ(timers[0].Fd, fd) << "not re-armed in place";
+    }
+    fd = timers[0].Fd;
     // it_value counts down from the moment it was read: a second or two less.
     EXPECT_LE(timers[0].ValueSeconds, ahead);
     EXPECT_GE(timers[0].ValueSeconds, ahead - 5);
   }
+  // Disarmed, nothing of it is left; armed again, it is back.
   wake->Disarm();
+  EXPECT_TRUE(AlarmTimers().empty());
+  wake->Arm(time(nullptr) + 60);
   ASSERT_EQ(AlarmTimers().size(), 1u);
-  EXPECT_EQ(AlarmTimers()[0].ValueSeconds, 0);
+  EXPECT_GE(AlarmTimers()[0].ValueSeconds, 55);
+  EXPECT_EQ(wake->Status(), (TWakeStatus{true, "by the system's alarm timer"}));
 
-  // The timer's fd goes with the port: nothing is left to wake the machine.
-  wake->Arm(time(nullptr) + 3600);
+  // The timer goes with the port.
   wake.reset();
   EXPECT_TRUE(AlarmTimers().empty());
 }

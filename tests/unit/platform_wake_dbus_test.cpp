@@ -6,14 +6,26 @@
 
 #include <QJsonArray>
 
+#include <ctime>
+
 #include "../support/private_bus.h"
 #include "wake_dbus.h"
 
 namespace {
 
 const char kCallbackPath[] = "/org/dawnrook/Dawnrook/Wake";
-// 14 December 2026 07:29:00 UTC, and later moments; the power manager refuses the past.
-constexpr int64_t kMoment = 1797233340;
+// A whole minute three days ahead, and later moments: the power manager refuses the past.
+const int64_t kMoment = (time(nullptr) / 60 + 3 * 1440) * 60;
+
+// The calendar time the timer unit is given for a moment.
+QString Calendar(int64_t wall) {
+  const time_t t = static_cast<time_t>(wall);
+  tm utc{};
+  gmtime_r(&t, &utc);
+  char text[40];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return QString::fromLatin1(text);
+}
 
 class DBusWake : public testing::Test {
  protected:
@@ -93,7 +105,7 @@ TEST_F(DBusWake, TheUserManagerHoldsOneTransientTimerAndStopsItToReArm) {
   EXPECT_EQ(start.value("name").toString(), "dawnrook-wake.timer");
   const QJsonObject timer = Properties(start);
   EXPECT_EQ(timer.value("TimersCalendar").toArray(),
-            (QJsonArray{QJsonArray{"OnCalendar", "2026-12-14 07:29:00 UTC"}}));
+            (QJsonArray{QJsonArray{"OnCalendar", Calendar(kMoment)}}));
   EXPECT_EQ(timer.value("WakeSystem"), QJsonValue(true));
   EXPECT_EQ(timer.value("AccuracyUSec"), QJsonValue(1000000));
   EXPECT_EQ(timer.value("Persistent"), QJsonValue(false));
@@ -111,12 +123,13 @@ TEST_F(DBusWake, TheUserManagerHoldsOneTransientTimerAndStopsItToReArm) {
   EXPECT_EQ(Bus.Calls("StopUnit").size(), 2u);
   ASSERT_EQ(Bus.Calls("StartTransientUnit").size(), 2u);
   EXPECT_EQ(Properties(Bus.Calls("StartTransientUnit")[1]).value("TimersCalendar").toArray(),
-            (QJsonArray{QJsonArray{"OnCalendar", "2026-12-14 07:30:00 UTC"}}));
+            (QJsonArray{QJsonArray{"OnCalendar", Calendar(kMoment + 60)}}));
   EXPECT_EQ(wake->Status(), (TWakeStatus{true, "by the user's systemd timers"}));
 
   wake->Disarm();
   ASSERT_TRUE(Bus.WaitForCalls("StopUnit", 3));
   ASSERT_TRUE(Bus.WaitForCalls("ResetFailedUnit", 3));
+  SpinUntil([] { return false; }, 300);  // its answer comes back
   // Nothing left to stop at the end.
   wake->DisarmBeforeExit();
   EXPECT_EQ(Bus.Calls("StopUnit").size(), 3u);
