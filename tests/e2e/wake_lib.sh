@@ -117,8 +117,14 @@ wake_tab() {
 }
 # "Wake the computer from sleep for alarms" on the Options page.
 wake_click_row() { wake_click 17 149; }
-# The Options page's status line under that row, as a picture.
-wake_shot_status() { import -window root -crop 340x16+$((WAKE_DX + 30))+$((WAKE_DY + 166)) +repage "$1"; }
+# The Options page's status line under that row, as a picture in $E2E_TMP/$1.png (also kept
+# in $E2E_SHOTS when that names a folder, to be looked at).
+wake_shot_status() {
+  import -window root -crop 340x16+$((WAKE_DX + 30))+$((WAKE_DY + 163)) +repage "$E2E_TMP/$1.png"
+  if [ -n "${E2E_SHOTS:-}" ]; then
+    import -window "$WAKE_DIALOG" "$E2E_SHOTS/$(basename "$0" .sh)-$1.png"
+  fi
+}
 wake_close_dialog() {
   wake_click 325 272
   wait_for bash -c "! xdotool search --onlyvisible --name '^Dawnrook configuration$'" ||
