@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Without CAP_WAKE_ALARM, the desktop's power manager wakes the computer (a stand-in of KDE's
 # on a private session bus records scheduleWakeup and clearWakeup): one wake-up a minute before
-# the next alarm, moved when an alarm rings, cleared when the option is turned off and at
-# Quit; a spent one (the manager called back) is not cleared. With no portal, the screen saver
+# the next alarm, moved when an alarm rings, cleared when the option is turned off and when the
+# program is ended by SIGTERM; a spent one (the manager called back) is not cleared. With no portal, the screen saver
 # is inhibited while the alarm rings.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
   E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -64,8 +64,11 @@ wake_expect_calls scheduleWakeup 4 "an alarm at 07:30 added"
 [ "$(wake_calls scheduleWakeup timestamp | tail -n1)" = "$(wake_epoch 07:29:00)" ] || fail "not at 07:29"
 [ "$(wake_count clearWakeup)" = 2 ] || fail "a spent wake-up was cleared"
 
-wake_quit
-[ "$(wake_count clearWakeup)" = 3 ] || fail "Quit left the wake-up scheduled"
+# Ended by a signal (a session that ends, a kill), as Exit ends it.
+kill -TERM "$E2E_APP_PID"
+wait "$E2E_APP_PID" || fail "exit code $? after SIGTERM"
+E2E_APP_PID=
+[ "$(wake_count clearWakeup)" = 3 ] || fail "SIGTERM left the wake-up scheduled"
 [ "$(wake_calls clearWakeup cookie | tail -n1)" = "$(wake_calls scheduleWakeup cookie | tail -n1)" ] ||
-  fail "Quit cleared another wake-up"
+  fail "SIGTERM cleared another wake-up"
 echo "PASS"

@@ -120,7 +120,7 @@ wake_click_row() { wake_click 17 149; }
 # The Options page's status line under that row, as a picture in $E2E_TMP/$1.png (also kept
 # in $E2E_SHOTS when that names a folder, to be looked at).
 wake_shot_status() {
-  import -window root -crop 340x16+$((WAKE_DX + 30))+$((WAKE_DY + 163)) +repage "$E2E_TMP/$1.png"
+  import -window root -crop 340x28+$((WAKE_DX + 30))+$((WAKE_DY + 163)) +repage "$E2E_TMP/$1.png"
   if [ -n "${E2E_SHOTS:-}" ]; then
     import -window "$WAKE_DIALOG" "$E2E_SHOTS/$(basename "$0" .sh)-$1.png"
   fi

@@ -54,6 +54,6 @@ void TAlarmOptions::ShowWake(const TWakeStatus& status) {
 }
 
 void TAlarmOptions::ShowWakeEnabled() {
+  // The reason stays in full colour: it is what the user is to read.
   WakeBox->setEnabled(Wake.Available || WakeBox->isChecked());
-  WakeHow->setEnabled(Wake.Available);
 }
