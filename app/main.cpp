@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
   sound->Shutdown();
   dialog.reset();
   clock.reset();
-  engine.reset();  // takes the wake request back
+  engine.reset();   // takes the wake request back
   hotKeys.reset();  // the grab is released and sent to the server now
   // Nothing is left to save. Tearing down the audio device (its thread and buffers, or a
   // sound server's stream), the libraries and the display connection one by one made Exit

@@ -36,10 +36,10 @@ struct TClockDeps {
   TNotifier* Notifier = nullptr;
   TWakePort* Wake = nullptr;            // none: the machine is never woken
   TIdleInhibitor* Inhibitor = nullptr;  // none: nothing keeps the session awake
-  TLocalTimeSource LocalTime;  // empty: the system clock
-  TWallClock Wall;             // empty: the system clock
-  TMonotonicClock Monotonic;   // empty: CLOCK_BOOTTIME
-  std::string SoundDir;        // the built-in sound files, with a trailing slash
+  TLocalTimeSource LocalTime;           // empty: the system clock
+  TWallClock Wall;                      // empty: the system clock
+  TMonotonicClock Monotonic;            // empty: CLOCK_BOOTTIME
+  std::string SoundDir;                 // the built-in sound files, with a trailing slash
 };
 
 // What an alert tells the desktop notification: the alarm's name (or the timer), its time and

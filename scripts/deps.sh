@@ -20,6 +20,9 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     clang clang-format libclang-rt-14-dev
     # a session bus, gdbus for the instance's commands, a notification server
     dbus dbus-daemon dbus-bin libglib2.0-bin dunst
+    # the stand-ins of the power manager, the user's systemd manager, the portal and the
+    # screen saver (tests/support/desktop_services.py)
+    python3 python3-dbus python3-gi
     # checks of the menu entry, the AppStream data and the Debian package
     desktop-file-utils appstream lintian dpkg-dev file binutils
   )

@@ -39,8 +39,8 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
 
  private:
   struct TNone {};
-  struct TFailed {};                 // neither service took it; tried again at the next hold
-  using TPortalHandle = QString;     // the Request object to close
+  struct TFailed {};              // neither service took it; tried again at the next hold
+  using TPortalHandle = QString;  // the Request object to close
   using TScreenSaverCookie = uint;
   using THeld = std::variant<TNone, TFailed, TPortalHandle, TScreenSaverCookie>;
 
@@ -67,8 +67,8 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
   }
 
   void InhibitByPortal() {
-    QDBusMessage m =
-        QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalInhibit, QStringLiteral("Inhibit"));
+    QDBusMessage m = QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalInhibit,
+                                                    QStringLiteral("Inhibit"));
     m << QString() << kInhibitIdle << QVariantMap{{QStringLiteral("reason"), kReason}};
     Send(m, [this](const QDBusMessage& reply) {
       const QString handle = reply.arguments().value(0).value<QDBusObjectPath>().path();

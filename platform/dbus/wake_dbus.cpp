@@ -73,8 +73,7 @@ class TDBusWake : public QObject, public TWakePort {
       CallAsync(Bus, has(kSystemd), this, [this, generation, kde](const QDBusMessage& systemd) {
         if (generation != Generation) return;  // a later look answers
         const auto owned = [](const QDBusMessage& reply) {
-          return reply.type() == QDBusMessage::ReplyMessage &&
-                 reply.arguments().value(0).toBool();
+          return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
         };
         Choose(owned(kde) ? TKind::Kde : owned(systemd) ? TKind::Systemd : TKind::None);
       });

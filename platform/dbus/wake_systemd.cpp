@@ -142,9 +142,10 @@ QString CalendarSpec(int64_t wall) {
 std::string RefusalOf(const QString& result) {
   // "resources": the timer could not be set, which is what a manager without CAP_WAKE_ALARM
   // meets.
-  if (result == QLatin1String("resources")) return "the user's systemd manager may not wake the computer";
-  return "the user's systemd timer failed (" + (result.isEmpty() ? "no result" : result.toStdString()) +
-         ")";
+  if (result == QLatin1String("resources"))
+    return "the user's systemd manager may not wake the computer";
+  return "the user's systemd timer failed (" +
+         (result.isEmpty() ? "no result" : result.toStdString()) + ")";
 }
 
 class TSystemdWake : public TWakeBackend {
@@ -156,8 +157,8 @@ class TSystemdWake : public TWakeBackend {
     Bus.connect(kService, kPath, kManager, QStringLiteral("JobRemoved"), this,
                 SLOT(JobRemoved(uint, QDBusObjectPath, QString, QString)));
     // The manager sends its signals to subscribers only.
-    Bus.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kManager,
-                                                 QStringLiteral("Subscribe")));
+    Bus.asyncCall(
+        QDBusMessage::createMethodCall(kService, kPath, kManager, QStringLiteral("Subscribe")));
     JobTimeout.setSingleShot(true);
     JobTimeout.setInterval(kJobWaitMs);
     connect(&JobTimeout, &QTimer::timeout, this, [this] { JobDone(); });
@@ -251,9 +252,9 @@ class TSystemdWake : public TWakeBackend {
     const QList<TAuxUnit> aux = {
         {kServiceUnit,
          {Property("Description", QStringLiteral("Dawnrook: the computer is awake for an alarm")),
-          Property("ExecStart", QList<TExecCommand>{{QStringLiteral("/bin/true"),
-                                                     {QStringLiteral("/bin/true")},
-                                                     false}})}}};
+          Property("ExecStart",
+                   QList<TExecCommand>{
+                       {QStringLiteral("/bin/true"), {QStringLiteral("/bin/true")}, false}})}}};
     m << kTimerUnit << QStringLiteral("replace") << QVariant::fromValue(timer)
       << QVariant::fromValue(aux);
     Send(m, [this, moment, attempt](const QDBusMessage& reply) {
@@ -315,8 +316,8 @@ class TSystemdWake : public TWakeBackend {
 
   void ReadProperty(const QString& unit, const QString& interface, const QString& name,
                     std::function<void(const QString&)> done) {
-    QDBusMessage get = QDBusMessage::createMethodCall(kService, unit, kProperties,
-                                                      QStringLiteral("Get"));
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(kService, unit, kProperties, QStringLiteral("Get"));
     get << interface << name;
     Send(get, [done = std::move(done)](const QDBusMessage& reply) {
       done(reply.arguments().value(0).value<QDBusVariant>().variant().toString());
@@ -336,8 +337,8 @@ class TSystemdWake : public TWakeBackend {
   // The moment of the timer we started (waiting, failed or elapsed since).
   std::optional<int64_t> OnManager;
   std::optional<int64_t> Attempted;  // the last start asked for
-  bool Unknown = true;  // what the manager holds of our name is not known
-  bool Busy = false;    // a call, a retry or a start job under way
+  bool Unknown = true;               // what the manager holds of our name is not known
+  bool Busy = false;                 // a call, a retry or a start job under way
   QString WaitingJob;
   QTimer JobTimeout;
   std::string Refusal;

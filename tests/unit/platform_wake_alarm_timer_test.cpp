@@ -1,8 +1,8 @@
 // Our own kernel alarm timer: where the process holds CAP_WAKE_ALARM it arms one timerfd on
 // CLOCK_REALTIME_ALARM at the absolute moment, re-armed in place, and closes it to disarm; the
 // kernel shows what is armed in /proc/self/fdinfo.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -99,7 +99,8 @@ TEST(AlarmTimerWake, WithoutTheCapabilityThereIsNone) {
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: an alarm timer without the capability; 2, 3: capget, capset";
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: an alarm timer without the capability; 2, 3: capget, capset";
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ TEST_F(DBusWake, ThePowerManagerHoldsOneWakeUpAndCallsUsBack) {
 
   // The wake-up comes due: the manager reaches our object, and the spent cookie is not
   // cleared again.
-  const QDBusMessage fired = Bus.CallFake("org.kde.Solid.PowerManagement",
-                                          "/org/kde/Solid/PowerManagement", "org.dawnrook.Fake",
-                                          "FireWakeup");
+  const QDBusMessage fired =
+      Bus.CallFake("org.kde.Solid.PowerManagement", "/org/kde/Solid/PowerManagement",
+                   "org.dawnrook.Fake", "FireWakeup");
   ASSERT_EQ(fired.type(), QDBusMessage::ReplyMessage) << fired.errorMessage().toStdString();
   ASSERT_EQ(Bus.Calls("wakeupCallback").size(), 1u);
   EXPECT_EQ(Bus.Calls("wakeupCallback")[0].value("outcome").toString(), "delivered");

@@ -125,8 +125,9 @@ TEST(Settings, FullSaveFromNothingWritesWhatWindowsWrites) {
   ASSERT_TRUE(WriteVisible(path, s.PositionVisible, &error)) << error;
   // The same bytes, with the program's own [Options] section before [Position].
   std::string expected = ReadBytes(kFixtures + "written-by-windows.cfg");
-  expected.insert(expected.find("[Position]"),
-                  "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\nWakeFromSleep=0\r\n");
+  expected.insert(
+      expected.find("[Position]"),
+      "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\nWakeFromSleep=0\r\n");
   EXPECT_EQ(ReadBytes(path), expected);
 }
 
@@ -140,12 +141,11 @@ TEST(Settings, OptionsAreClampedOnLoadAndSurviveASave) {
   };
   const TCase cases[] = {
       {"", 30, 10, true},
-      {"[options]\nlatelimit=0\nSnoozeMinutes=60\nNotify=0\nwakefromsleep=1\n", 0, 60, false,
-       true},
+      {"[options]\nlatelimit=0\nSnoozeMinutes=60\nNotify=0\nwakefromsleep=1\n", 0, 60, false, true},
       {"[Options]\nLateLimit=-5\nSnoozeMinutes=0\n", 0, 1, true},
       {"[Options]\nLateLimit=99999\nSnoozeMinutes=$7fffffff\n", 1440, 60, true},
-      {"[Options]\nLateLimit=abc\nSnoozeMinutes=\nNotify=yes\nWakeFromSleep=yes\n", 30, 10,
-       true, false},
+      {"[Options]\nLateLimit=abc\nSnoozeMinutes=\nNotify=yes\nWakeFromSleep=yes\n", 30, 10, true,
+       false},
       {"[Options]\nLateLimit=0x10\n", 16, 10, true},
   };
   for (const TCase& c : cases) {
@@ -293,9 +293,9 @@ TEST(Settings, SaveKeepsWhatItDoesNotOwn) {
       << after;
   EXPECT_NE(after.find("[Other]\r\nk=v\r\n"), std::string::npos);
   EXPECT_EQ(after.find("stale"), std::string::npos);
-  EXPECT_TRUE(
-      after.ends_with("[Alarms]\r\nCount=0\r\n"
-                      "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\nWakeFromSleep=0\r\n"))
+  EXPECT_TRUE(after.ends_with(
+      "[Alarms]\r\nCount=0\r\n"
+      "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\nWakeFromSleep=0\r\n"))
       << after;
 }
 
