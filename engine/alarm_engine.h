@@ -166,8 +166,6 @@ class TAlarmEngine : public QObject {
   // --- Waking the machine for what rings next (engine_wake.cpp).
   // What wakes it here, or why nothing can.
   TWakeStatus WakeStatus() const;
-  // The wall second the wake request is armed for; nullopt while none is.
-  std::optional<int64_t> ArmedWake() const { return WakeArmed; }
   // The program ends (Quit, Exit, a signal): the wake request is taken back for good.
   void Shutdown();
   // The monotonic due time of the pending snooze; nullopt when none is pending.

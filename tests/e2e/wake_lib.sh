@@ -70,8 +70,9 @@ wake_start_fakes() {
   wait_for grep -q ready "$E2E_TMP/fakes.out" || fail "the stand-ins did not start: $(cat "$E2E_TMP/fakes.out")"
 }
 
-# The value of a field (a dotted path into the JSON line) of each recorded call named $1, one
-# a line; JSON for what is not text.
+# The value of a field (a dotted path into the JSON line) of each call named $1 that the
+# stand-ins took (not those they answered with an error), one a line; JSON for what is not
+# text.
 wake_calls() {
   /usr/bin/python3 - "$WAKE_CALLS" "$1" "${2:-call}" <<'PY'
 import json, sys
@@ -81,8 +82,11 @@ try:
 except FileNotFoundError:
     lines = []
 for line in lines:
-    entry = json.loads(line)
-    if entry["call"] != call:
+    try:
+        entry = json.loads(line)
+    except ValueError:
+        continue  # a line being written
+    if entry["call"] != call or "error" in entry:
         continue
     value = entry
     for key in field.split("."):

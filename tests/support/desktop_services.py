@@ -13,7 +13,8 @@ interfaces on the session bus the environment names (a private one in the tests)
   --portal              the desktop portal's Inhibit (org.freedesktop.portal.Desktop), with a
                         Request object per inhibition that Close ends.
 
-Every call is recorded as one JSON line in --log. "ready" is printed once every name is owned.
+Every call is recorded as one JSON line in --log (a refused one with its "error").
+"ready" is printed once every name is owned.
 """
 import argparse
 import json
@@ -191,51 +192,50 @@ class Systemd(dbus.service.Object):
     @dbus.service.method(MANAGER, in_signature="ssa(sv)a(sa(sv))", out_signature="o")
     def StartTransientUnit(self, name, mode, properties, aux):
         props = {str(k): v for k, v in properties}
-        record("systemd", "StartTransientUnit", name=name, mode=mode, properties=props,
-               aux=[[str(n), {str(k): v for k, v in p}] for n, p in aux])
+        call = dict(name=name, mode=mode, properties=props,
+                    aux=[[str(n), {str(k): v for k, v in p}] for n, p in aux])
+
+        def refuse(error, message):
+            record("systemd", "StartTransientUnit", error=error.split(".")[-1], **call)
+            raise dbus.exceptions.DBusException(message, name=error)
+
         if name in self.units:
-            raise dbus.exceptions.DBusException(
-                "Unit %s already exists." % name, name="org.freedesktop.systemd1.UnitExists")
+            refuse("org.freedesktop.systemd1.UnitExists", "Unit %s already exists." % name)
         for aux_name, _ in aux:
             if str(aux_name) in self.units:
-                raise dbus.exceptions.DBusException(
-                    "Unit %s was already loaded or has a fragment file." % aux_name,
-                    name="org.freedesktop.systemd1.UnitExists")
+                refuse("org.freedesktop.systemd1.UnitExists",
+                       "Unit %s was already loaded or has a fragment file." % aux_name)
         for unit_name, unit_props in [(name, properties)] + [(n, p) for n, p in aux]:
             known = TIMER_PROPERTIES if unit_name.endswith(".timer") else SERVICE_PROPERTIES
             for key, value in unit_props:
                 if key not in known:
-                    raise dbus.exceptions.DBusException(
-                        "Cannot set property %s, or unknown property." % key,
-                        name="org.freedesktop.DBus.Error.PropertyReadOnly")
+                    refuse("org.freedesktop.DBus.Error.PropertyReadOnly",
+                           "Cannot set property %s, or unknown property." % key)
                 if signature_of(value) != known[key]:
-                    raise dbus.exceptions.DBusException(
-                        "Invalid type for %s: %s" % (key, signature_of(value)),
-                        name="org.freedesktop.DBus.Error.InvalidArgs")
+                    refuse("org.freedesktop.DBus.Error.InvalidArgs",
+                           "Invalid type for %s: %s" % (key, signature_of(value)))
         if name.endswith(".timer"):
             if not props.get("TimersCalendar"):
-                raise dbus.exceptions.DBusException(
-                    "Timer unit lacks value setting.",
-                    name="org.freedesktop.DBus.Error.InvalidArgs")
+                refuse("org.freedesktop.DBus.Error.InvalidArgs", "Timer unit lacks value setting.")
             target = str(props.get("Unit", name[:-len(".timer")] + ".service"))
             if target not in self.units and target not in [str(n) for n, _ in aux]:
-                raise dbus.exceptions.DBusException(
-                    "Unit to trigger not loaded.", name="org.freedesktop.systemd1.NoSuchUnit")
+                refuse("org.freedesktop.systemd1.NoSuchUnit", "Unit to trigger not loaded.")
+        record("systemd", "StartTransientUnit", **call)
         for unit_name, unit_props in [(n, p) for n, p in aux]:
             self.units[str(unit_name)] = Unit(self, str(unit_name),
                                               {str(k): v for k, v in unit_props})
         unit = Unit(self, str(name), props)
         self.units[str(name)] = unit
-        refuse = self.mode == "refuse" and bool(props.get("WakeSystem", False))
+        fails = self.mode == "refuse" and bool(props.get("WakeSystem", False))
 
         def start():
-            if refuse:
+            if fails:
                 unit.active_state, unit.sub_state, unit.result = "failed", "failed", "resources"
             else:
                 unit.active_state, unit.sub_state = "active", "waiting"
             record("systemd", "state", name=name, active=unit.active_state, result=unit.result)
 
-        return self.job(name, "failed" if refuse else "done", start)
+        return self.job(name, "failed" if fails else "done", start)
 
     @dbus.service.method(MANAGER, in_signature="ss", out_signature="o")
     def StopUnit(self, name, mode):

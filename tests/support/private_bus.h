@@ -97,11 +97,13 @@ class TPrivateBus {
     while (!log.atEnd()) calls.push_back(QJsonDocument::fromJson(log.readLine()).object());
     return calls;
   }
-  // The recorded calls named call (of any stand-in).
+  // The calls named call that the stand-ins took (not those they answered with an error).
   std::vector<QJsonObject> Calls(const QString& call) const {
     std::vector<QJsonObject> found;
     for (const QJsonObject& c : Calls())
-      if (c.value(QStringLiteral("call")).toString() == call) found.push_back(c);
+      if (c.value(QStringLiteral("call")).toString() == call &&
+          !c.contains(QStringLiteral("error")))
+        found.push_back(c);
     return found;
   }
   // Waits until the stand-ins recorded count calls named call.
