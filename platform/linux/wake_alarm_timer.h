@@ -1,6 +1,7 @@
 // Waking the machine with a kernel alarm timer of our own: a timerfd on CLOCK_REALTIME_ALARM,
-// armed at an absolute wall time, which resumes a suspended machine when it expires. The
-// process needs CAP_WAKE_ALARM (pam_systemd 254 and later gives it to local sessions).
+// armed at an absolute wall time (re-armed in place, open only while armed), which resumes a
+// suspended machine when it expires. The process needs CAP_WAKE_ALARM (pam_systemd 254 and
+// later gives it to local sessions).
 #pragma once
 
 #include <memory>
