@@ -294,7 +294,11 @@ class TSystemdWake : public TWakeBackend {
     Send(getUnit, [this](const QDBusMessage& reply) {
       const QString unit = reply.arguments().value(0).value<QDBusObjectPath>().path();
       if (reply.type() != QDBusMessage::ReplyMessage || unit.isEmpty()) {
-        Refuse(RefusalOf(QString()));
+        // A failed unit stays loaded: one that is gone has elapsed and been unloaded.
+        Refuse(reply.errorName().endsWith(QStringLiteral(".NoSuchUnit"))
+                   ? std::string()
+                   : "the user's systemd manager did not answer (" +
+                         reply.errorName().toStdString() + ")");
         Next();
         return;
       }
@@ -307,7 +311,10 @@ class TSystemdWake : public TWakeBackend {
                      }
                      ReadProperty(unit, QStringLiteral("org.freedesktop.systemd1.Timer"),
                                   QStringLiteral("Result"), [this](const QString& result) {
-                                    Refuse(RefusalOf(result));
+                                    // Done and gone without a failure: the moment came
+                                    // while the timer was being started.
+                                    Refuse(result == QLatin1String("success") ? std::string()
+                                                                              : RefusalOf(result));
                                     Next();
                                   });
                    });

@@ -17,6 +17,7 @@ Every call is recorded as one JSON line in --log (a refused one with its "error"
 "ready" is printed once every name is owned.
 """
 import argparse
+import calendar
 import json
 import sys
 import time
@@ -55,6 +56,12 @@ def record(fake, call, **fields):
     entry.update({k: plain(v) for k, v in fields.items()})
     LOG.write(json.dumps(entry) + "\n")
     LOG.flush()
+
+
+def calendar_time(spec):
+    """Seconds since the epoch of a calendar time "YYYY-MM-DD HH:MM:SS UTC" (the only form
+    this manager reads)."""
+    return calendar.timegm(time.strptime(str(spec), "%Y-%m-%d %H:%M:%S UTC"))
 
 
 def escape_label(name):
@@ -227,13 +234,20 @@ class Systemd(dbus.service.Object):
         unit = Unit(self, str(name), props)
         self.units[str(name)] = unit
         fails = self.mode == "refuse" and bool(props.get("WakeSystem", False))
+        # A calendar time that has passed leaves the timer nothing to wait for: it elapses at
+        # once and, not remaining after that, is unloaded.
+        elapsed = all(calendar_time(spec) <= time.time()
+                      for _, spec in props.get("TimersCalendar", []))
 
         def start():
             if fails:
                 unit.active_state, unit.sub_state, unit.result = "failed", "failed", "resources"
+            elif elapsed and not props.get("RemainAfterElapse", True):
+                unit.active_state, unit.sub_state = "inactive", "dead"
             else:
                 unit.active_state, unit.sub_state = "active", "waiting"
             record("systemd", "state", name=name, active=unit.active_state, result=unit.result)
+            self.collect(str(name))
 
         return self.job(name, "failed" if fails else "done", start)
 

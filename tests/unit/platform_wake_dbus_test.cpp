@@ -165,6 +165,20 @@ TEST_F(DBusWake, AManagerThatMayNotWakeTheMachineFailsTheTimerAndTheStatusSaysSo
   EXPECT_FALSE(wake->Status().Available);
 }
 
+TEST_F(DBusWake, ATimerWhoseMomentCameWhileItStartedIsNoRefusal) {
+  ASSERT_TRUE(Bus.StartFakes({"--systemd", "arm"}));
+  std::unique_ptr<TWakePort> wake = Create();
+  wake->Arm(time(nullptr) - 1);
+  ASSERT_TRUE(Bus.WaitForCalls("state", 1));
+  EXPECT_EQ(Bus.Calls("state")[0].value("active").toString(), "inactive");
+  SpinUntil([] { return false; }, 300);  // the unit's state is read
+  EXPECT_EQ(wake->Status(), (TWakeStatus{true, "by the user's systemd timers"}));
+  // The next moment is armed as usual.
+  wake->Arm(kMoment);
+  ASSERT_TRUE(Bus.WaitForCalls("state", 2));
+  EXPECT_EQ(Bus.Calls("state")[1].value("active").toString(), "active");
+}
+
 TEST_F(DBusWake, WithNeitherServiceItSaysWhy) {
   std::unique_ptr<TWakePort> wake = Create();
   EXPECT_EQ(wake->Status(),
