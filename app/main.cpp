@@ -20,14 +20,18 @@
 #include "config_options.h"
 #include "gen_func.h"
 #include "hotkey_x11.h"
+#include "idle_inhibitor_dbus.h"
 #include "message_box.h"
 #include "notifier_dbus.h"
 #include "process_signals.h"
+#include "session_bus.h"
 #include "settings.h"
 #include "settings_store.h"
 #include "sound_output.h"
 #include "startup.h"
 #include "tf_config.h"
+#include "wake_alarm_timer.h"
+#include "wake_dbus.h"
 
 namespace {
 
@@ -90,6 +94,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput();
   std::unique_ptr<THotKeyPlatform> hotKeys = CreateHotKeyPlatform();
   std::unique_ptr<TNotifier> notifier = CreateDBusNotifier();
+  // Our own alarm timer where the session may hold one, else a desktop service.
+  std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
+  if (!wake) wake = CreateDBusWake(SessionBusIfAny());
+  std::unique_ptr<TIdleInhibitor> inhibitor = CreateDBusIdleInhibitor(SessionBusIfAny());
   const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
   const TDesktopPaths& paths = start.Paths;
   std::unique_ptr<TSettingsStore> store;
@@ -111,6 +119,8 @@ int main(int argc, char** argv) {
     deps.Sound = sound.get();
     deps.HotKeys = hotKeys.get();
     deps.Notifier = notifier.get();
+    deps.Wake = wake.get();
+    deps.Inhibitor = inhibitor.get();
     deps.SoundDir = paths.SoundDir.empty() ? exeDir : paths.SoundDir;
     deps.StateFile = paths.StateFile;
     engine = std::make_unique<TAlarmEngine>(*store, deps);
@@ -157,7 +167,7 @@ int main(int argc, char** argv) {
   sound->Shutdown();
   dialog.reset();
   clock.reset();
-  engine.reset();
+  engine.reset();   // takes the wake request back
   hotKeys.reset();  // the grab is released and sent to the server now
   // Nothing is left to save. Tearing down the audio device (its thread and buffers, or a
   // sound server's stream), the libraries and the display connection one by one made Exit

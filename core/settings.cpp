@@ -47,6 +47,7 @@ constexpr std::array kSettings = {
     TSettingDef{kOptions, "LateLimit", &TSettings::LateLimit, true, 0, 1440},
     TSettingDef{kOptions, "SnoozeMinutes", &TSettings::SnoozeMinutes, true, 1, 60},
     TSettingDef{kOptions, "Notify", &TSettings::Notify},
+    TSettingDef{kOptions, "WakeFromSleep", &TSettings::WakeFromSleep},
 };
 
 constexpr bool TableIsValid() {

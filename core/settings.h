@@ -50,6 +50,7 @@ struct TSettings {
   int32_t LateLimit = 30;      // minutes an alarm may ring late, 0..1440
   int32_t SnoozeMinutes = 10;  // 1..60
   bool Notify = true;          // desktop notifications
+  bool WakeFromSleep = false;  // wake the machine for the next alarm (a laptop in a bag: off)
   friend bool operator==(const TSettings&, const TSettings&) = default;
 };
 

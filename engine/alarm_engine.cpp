@@ -54,11 +54,13 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   if (Deps.Notifier)
     Deps.Notifier->OnAction = [this](const std::string& action) { NotifierAction(action); };
   if (Deps.HotKeys) Deps.HotKeys->OnHotKey = [this](int id) { WMHotKey(id); };
+  SetupWake();
 }
 
 TAlarmEngine::~TAlarmEngine() {
   // The program ends: what is pending and the minute it ended in are kept for the next run.
   if (LastWall) SaveState();
+  Shutdown();
   if (Deps.Notifier) Deps.Notifier->OnAction = nullptr;
   if (Deps.HotKeys) Deps.HotKeys->OnHotKey = nullptr;
   // A tone still sounding is not waited for by the user, but its thread must end before
@@ -154,6 +156,8 @@ void TAlarmEngine::ClkTimerTimer() {
   const TSettings& s = Settings();
   ScheduleTick(now, newMinute, s);
   WarmSoundAhead(now, s);
+  // The day rolling over, the clock or the zone changed, an alarm rung: the next moment moves.
+  UpdateWake();
 
   LastHour = hour;
   LastMinute = minute;

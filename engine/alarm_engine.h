@@ -21,21 +21,26 @@
 
 class QTimer;
 class THotKeyPlatform;
+class TIdleInhibitor;
 class TNotifier;
 class TSettingsStore;
 class TSoundOutput;
 class TTBeep;
+class TWakePort;
 struct TSettings;
+struct TWakeStatus;
 
 // What the engine needs from the world; tests hand in fakes.
 struct TClockDeps {
   TSoundOutput* Sound = nullptr;
   THotKeyPlatform* HotKeys = nullptr;
   TNotifier* Notifier = nullptr;
-  TLocalTimeSource LocalTime;  // empty: the system clock
-  TWallClock Wall;             // empty: the system clock
-  TMonotonicClock Monotonic;   // empty: CLOCK_BOOTTIME
-  std::string SoundDir;        // the built-in sound files, with a trailing slash
+  TWakePort* Wake = nullptr;            // none: the machine is never woken
+  TIdleInhibitor* Inhibitor = nullptr;  // none: nothing keeps the session awake
+  TLocalTimeSource LocalTime;           // empty: the system clock
+  TWallClock Wall;                      // empty: the system clock
+  TMonotonicClock Monotonic;            // empty: CLOCK_BOOTTIME
+  std::string SoundDir;                 // the built-in sound files, with a trailing slash
   // What outlives the process (rung occurrences, snoozes, the last minute alive); empty: kept
   // in memory only.
   std::string StateFile;
@@ -165,6 +170,14 @@ class TAlarmEngine : public QObject {
   // Milliseconds that go on counting while the machine sleeps.
   int64_t ReadMonotonicMs() const;
 
+  // --- Waking the machine for what rings next (engine_wake.cpp).
+  // What wakes it here, or why nothing can.
+  TWakeStatus WakeStatus() const;
+  // The program ends (Quit, Exit, a signal): the wake request is taken back for good.
+  void Shutdown();
+  // The monotonic due time of the pending snooze; nullopt when none is pending.
+  std::optional<int64_t> PendingSnoozeDueMs() const;
+
  signals:
   void FaceChanged();
   // A tick has run (once a second).
@@ -180,6 +193,8 @@ class TAlarmEngine : public QObject {
   void QuitRequested();
   // config.cfg could not be written (an alarm without a day switched itself off).
   void WriteFailed(const QString& path, const QString& reason);
+  // What wakes the machine changed (see WakeStatus).
+  void WakeStatusChanged();
 
  private:
   const TSettings& Settings() const;
@@ -206,6 +221,10 @@ class TAlarmEngine : public QObject {
   void SetFrame(int frame);
   void ithBeepTerminate(TTBeep* sender);
   void SetCountdownRunning(int timer, bool running);
+  void SetupWake();
+  // Keeps the one wake request at the next moment, or none.
+  void UpdateWake();
+  std::vector<int64_t> PendingEndsWall(int64_t wall) const;
 
   TSettingsStore& SettingsStore;
   TClockDeps Deps;
@@ -267,4 +286,8 @@ class TAlarmEngine : public QObject {
   QTimer* SWTimer = nullptr;
   TStopwatch Watch;
   int64_t SWStepMs = 0;
+
+  // The wake request as the port holds it; after Shutdown none is armed again.
+  std::optional<int64_t> WakeArmed;
+  bool WakeEnded = false;
 };

@@ -4,7 +4,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -14,6 +13,7 @@
 #include <utility>
 
 #include "notifier_dbus.h"
+#include "session_bus.h"
 
 namespace {
 
@@ -23,16 +23,6 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 // Long enough for a server that is started on demand.
 constexpr int kCapabilitiesTimeoutMs = 3000;
 constexpr qint64 kRetryMs = 10 * 60 * 1000;
-
-// The session bus when the session has one. Without an address libdbus would start a bus of
-// its own (autolaunch), which holds up the start and on which no server listens.
-QDBusConnection SessionBusIfAny() {
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
-      (runtime.isEmpty() || !QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/bus")))
-    return QDBusConnection(QStringLiteral("dawnrook-no-bus"));
-  return QDBusConnection::sessionBus();
-}
 
 class TDBusNotifier : public QObject, public TNotifier {
   Q_OBJECT

@@ -113,7 +113,8 @@ e2e_install() {
   if [ $# -gt 0 ]; then printf '%s' "$1" >"$E2E_APP/config.cfg"; fi
 }
 
-# Starts the program, at a fake local time when given ("2026-12-14 07:29:55").
+# Starts the program, at a fake local time when given ("2026-12-14 07:29:55"); through the
+# command in E2E_APP_PREFIX when set (setpriv, to start it without a capability).
 e2e_start_app() {
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
   : >"$SDL_DISKAUDIOFILE"
@@ -125,9 +126,9 @@ e2e_start_app() {
     lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
     [ -n "$lib" ] || fail "libfaketime is not installed"
     LD_PRELOAD="$lib" FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-      "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
+      ${E2E_APP_PREFIX:-} "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
   else
-    "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
+    ${E2E_APP_PREFIX:-} "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
   fi
   E2E_APP_PID=$!
 }

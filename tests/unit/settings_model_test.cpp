@@ -125,8 +125,9 @@ TEST(Settings, FullSaveFromNothingWritesWhatWindowsWrites) {
   ASSERT_TRUE(WriteVisible(path, s.PositionVisible, &error)) << error;
   // The same bytes, with the program's own [Options] section before [Position].
   std::string expected = ReadBytes(kFixtures + "written-by-windows.cfg");
-  expected.insert(expected.find("[Position]"),
-                  "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\n");
+  expected.insert(
+      expected.find("[Position]"),
+      "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\nWakeFromSleep=0\r\n");
   EXPECT_EQ(ReadBytes(path), expected);
 }
 
@@ -136,13 +137,15 @@ TEST(Settings, OptionsAreClampedOnLoadAndSurviveASave) {
     int32_t LateLimit;
     int32_t SnoozeMinutes;
     bool Notify;
+    bool WakeFromSleep = false;
   };
   const TCase cases[] = {
       {"", 30, 10, true},
-      {"[options]\nlatelimit=0\nSnoozeMinutes=60\nNotify=0\n", 0, 60, false},
+      {"[options]\nlatelimit=0\nSnoozeMinutes=60\nNotify=0\nwakefromsleep=1\n", 0, 60, false, true},
       {"[Options]\nLateLimit=-5\nSnoozeMinutes=0\n", 0, 1, true},
       {"[Options]\nLateLimit=99999\nSnoozeMinutes=$7fffffff\n", 1440, 60, true},
-      {"[Options]\nLateLimit=abc\nSnoozeMinutes=\nNotify=yes\n", 30, 10, true},
+      {"[Options]\nLateLimit=abc\nSnoozeMinutes=\nNotify=yes\nWakeFromSleep=yes\n", 30, 10, true,
+       false},
       {"[Options]\nLateLimit=0x10\n", 16, 10, true},
   };
   for (const TCase& c : cases) {
@@ -150,6 +153,7 @@ TEST(Settings, OptionsAreClampedOnLoadAndSurviveASave) {
     EXPECT_EQ(s.LateLimit, c.LateLimit) << c.Text;
     EXPECT_EQ(s.SnoozeMinutes, c.SnoozeMinutes) << c.Text;
     EXPECT_EQ(s.Notify, c.Notify) << c.Text;
+    EXPECT_EQ(s.WakeFromSleep, c.WakeFromSleep) << c.Text;
     TProfileFile again = TProfileFile::FromBytes("");
     WriteSettings(again, s);
     EXPECT_EQ(ReadSettings(TProfileFile::FromBytes(again.Serialize())), s) << c.Text;
@@ -289,9 +293,9 @@ TEST(Settings, SaveKeepsWhatItDoesNotOwn) {
       << after;
   EXPECT_NE(after.find("[Other]\r\nk=v\r\n"), std::string::npos);
   EXPECT_EQ(after.find("stale"), std::string::npos);
-  EXPECT_TRUE(
-      after.ends_with("[Alarms]\r\nCount=0\r\n"
-                      "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\n"))
+  EXPECT_TRUE(after.ends_with(
+      "[Alarms]\r\nCount=0\r\n"
+      "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\nWakeFromSleep=0\r\n"))
       << after;
 }
 
@@ -306,7 +310,7 @@ TEST(Settings, OptionsStayAfterTheAlarmsSoASecondSaveChangesNothing) {
       first.ends_with("[Alarms]\r\nCount=1\r\n0Caption=x\r\n0Time=00:00\r\n"
                       "0DOF=0000000\r\n0Enabled=1\r\n"
                       "[Options]\r\nFuture=\" a b \"\r\nSnoozeMinutes=5\r\nLateLimit=30\r\n"
-                      "Notify=1\r\n"))
+                      "Notify=1\r\nWakeFromSleep=0\r\n"))
       << first;
   WriteSettings(file, s);
   EXPECT_EQ(file.Serialize(), first);

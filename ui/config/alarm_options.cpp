@@ -1,9 +1,19 @@
 #include "alarm_options.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "config_options.h"
+
+namespace {
+
+// The status line sits under the check box's text, wrapped within the page.
+constexpr int kWakeHowIndent = 20;
+constexpr int kWakeHowWidth = 330;
+
+}  // namespace
 
 TAlarmOptions::TAlarmOptions(TOptionsPage* page) : QObject(page) {
   setObjectName(QStringLiteral("AlarmOptions"));
@@ -19,4 +29,31 @@ TAlarmOptions::TAlarmOptions(TOptionsPage* page) : QObject(page) {
   NotifyBox = new QCheckBox(QStringLiteral("Show a desktop notification"), page);
   NotifyBox->setObjectName(QStringLiteral("NotifyBox"));
   page->AddRow(NotifyBox);
+
+  auto* wake = new QWidget(page);
+  auto* rows = new QVBoxLayout(wake);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  WakeBox = new QCheckBox(QStringLiteral("Wake the computer from sleep for alarms"), wake);
+  WakeBox->setObjectName(QStringLiteral("WakeBox"));
+  WakeHow = new QLabel(wake);
+  WakeHow->setObjectName(QStringLiteral("WakeHow"));
+  WakeHow->setWordWrap(true);
+  WakeHow->setFixedWidth(kWakeHowWidth);
+  WakeHow->setContentsMargins(kWakeHowIndent, 0, 0, 0);
+  rows->addWidget(WakeBox);
+  rows->addWidget(WakeHow);
+  page->AddRow(wake);
+  connect(WakeBox, &QCheckBox::toggled, this, [this] { ShowWakeEnabled(); });
+}
+
+void TAlarmOptions::ShowWake(const TWakeStatus& status) {
+  Wake = status;
+  WakeHow->setText(QString::fromStdString(status.Text));
+  ShowWakeEnabled();
+}
+
+void TAlarmOptions::ShowWakeEnabled() {
+  // The reason stays in full colour: it is what the user is to read.
+  WakeBox->setEnabled(Wake.Available || WakeBox->isChecked());
 }

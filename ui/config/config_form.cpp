@@ -58,7 +58,11 @@ TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
   LateLimitEdit = AlarmOptions->LateLimitEdit;
   SnoozeEdit = AlarmOptions->SnoozeEdit;
   NotifyBox = AlarmOptions->NotifyBox;
+  WakeBox = AlarmOptions->WakeBox;
   SetupBindings();
+  AlarmOptions->ShowWake(Engine.WakeStatus());
+  connect(&Engine, &TAlarmEngine::WakeStatusChanged, this,
+          [this] { AlarmOptions->ShowWake(Engine.WakeStatus()); });
   ListView1->clearSelection();
   ListView1->setCurrentItem(nullptr);
   ListView1Click();

@@ -46,7 +46,7 @@ struct THotKeyBinding {
 using TBinding = std::variant<TCheckBinding, TIndexBinding, TSliderBinding, TSpinBinding,
                               TTextBinding, THotKeyBinding>;
 
-constexpr std::array<TBinding, 22> kBindings = {
+constexpr std::array<TBinding, 23> kBindings = {
     TCheckBinding{&TSettings::OsdEnable, &TF_Config::CheckBox1},
     TCheckBinding{&TSettings::OsdShowDigitalTime, &TF_Config::CheckBox2},
     TCheckBinding{&TSettings::OsdSeconds, &TF_Config::CheckBox3},
@@ -69,6 +69,7 @@ constexpr std::array<TBinding, 22> kBindings = {
     TSpinBinding{&TSettings::LateLimit, &TF_Config::LateLimitEdit},
     TSpinBinding{&TSettings::SnoozeMinutes, &TF_Config::SnoozeEdit},
     TCheckBinding{&TSettings::Notify, &TF_Config::NotifyBox},
+    TCheckBinding{&TSettings::WakeFromSleep, &TF_Config::WakeBox},
 };
 
 template <typename B>

@@ -36,6 +36,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   QSpinBox* LateLimitEdit = nullptr;
   QSpinBox* SnoozeEdit = nullptr;
   QCheckBox* NotifyBox = nullptr;
+  QCheckBox* WakeBox = nullptr;
 
   QTimer* ChTimer = nullptr;
   int ChTimerTag = 0;  // step code of the held arrow button
