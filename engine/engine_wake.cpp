@@ -55,7 +55,10 @@ TWakeStatus TAlarmEngine::WakeStatus() const {
 }
 
 std::optional<int64_t> TAlarmEngine::PendingSnoozeDueMs() const {
-  return SnoozeDueMs;
+  std::optional<int64_t> first;
+  for (const TSnooze& snooze : Snoozes)
+    if (!first || snooze.DueMs < *first) first = snooze.DueMs;
+  return first;
 }
 
 std::vector<int64_t> TAlarmEngine::PendingEndsWall(int64_t wall) const {

@@ -265,8 +265,9 @@ TEST_F(Store, AFullSaveFromNothingWritesWhatWindowsWrites) {
   // The same bytes, with the program's own [Options] section before [Position].
   std::string expected = ReadBytes(kFixtures + "written-by-windows.cfg");
   ASSERT_FALSE(expected.empty());
-  expected.insert(expected.find("[Position]"),
-                  "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\n");
+  expected.insert(
+      expected.find("[Position]"),
+      "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\nWakeFromSleep=0\r\n");
   EXPECT_EQ(ReadBytes(Path()), expected);
   // Loaded again, the same settings.
   TSettingsStore again(Path());

@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include "config_options.h"
 #include "view_fixture.h"
 
 namespace {
@@ -260,8 +261,9 @@ TEST_F(DialogLayout, CaptionsFitTheirPlacesInTheProgramsDialogFont) {
   if (QFontInfo(font).family() != "Liberation Sans") GTEST_SKIP() << "Liberation Sans missing";
   const QFontMetrics metrics(font);
   for (QCheckBox* box : c.findChildren<QCheckBox*>()) {
-    // Laid out by its page's layout when that page shows; see the options test.
-    if (box->objectName() == "NotifyBox") continue;
+    // The Options page's rows are laid out by its layout when that page shows; see the
+    // options test.
+    if (c.OptionsPage->isAncestorOf(box) && box->objectName() != "StartAtLogin") continue;
     SCOPED_TRACE(box->objectName().toStdString());
     QStyleOptionButton option;
     option.initFrom(box);

@@ -248,7 +248,8 @@ TEST_F(DialogTest, ClosingSavesEverySettingButThePositionKeys) {
             "[Alarm]\r\nUseSoundCard=1\r\nUsePCSpeaker=1\r\nSCmode=2\r\nPCmode=4\r\n"
             "ExternalFile=\r\n"
             "[Alarms]\r\nCount=0\r\n"
-            "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\n");
+            "[Options]\r\nLateLimit=30\r\nSnoozeMinutes=10\r\nNotify=1\r\n"
+            "WakeFromSleep=0\r\n");
   // The Position keys are the widget's; a close leaves them alone, even when the widget
   // stands elsewhere.
   WriteConfig("[Position]\r\nLeft=7\r\nTop=8\r\nVisible=1\r\n");

@@ -70,6 +70,7 @@ constexpr TShownBy kShownBy[] = {
     {"Options", "LateLimit", "LateLimitEdit"},
     {"Options", "SnoozeMinutes", "SnoozeEdit"},
     {"Options", "Notify", "NotifyBox"},
+    {"Options", "WakeFromSleep", "WakeBox"},
     {"Position", "Left", nullptr},
     {"Position", "Top", nullptr},
     {"Position", "Visible", nullptr},
