@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets and DBus
   libsdl2-dev libsdl2-mixer-dev
-  libxcb1-dev libxcb-keysyms1-dev x11proto-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-shape0-dev x11proto-dev
   # fonts close to the ones the forms name
   fonts-liberation fonts-dejavu-core
 )

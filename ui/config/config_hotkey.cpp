@@ -2,6 +2,7 @@
 // keys pressed in it. Nothing typed ever becomes its text.
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "alarm_engine.h"
 #include "gen_func.h"
@@ -33,6 +34,20 @@ void TF_Config::SetupHotKeyField() {
   Edit1->setContextMenuPolicy(Qt::NoContextMenu);
   Edit1->setDragEnabled(false);
   Edit1->setAcceptDrops(false);
+}
+
+void TF_Config::ShowDesktopHotKey(const QString& text) {
+  if (!DesktopHotKeyLabel) {
+    // The strip under the page's group boxes: no control of the page moves for it.
+    DesktopHotKeyLabel = new QLabel(TabSheet1);
+    DesktopHotKeyLabel->setObjectName(QStringLiteral("DesktopHotKeyLabel"));
+    DesktopHotKeyLabel->setGeometry(4, GroupBox3->geometry().bottom() + 1,
+                                    GroupBox2->geometry().right() - 4, 14);
+    DesktopHotKeyLabel->setTextFormat(Qt::PlainText);
+  }
+  DesktopHotKeyLabel->setText(text);
+  DesktopHotKeyLabel->setVisible(!text.isEmpty());
+  Edit1->setToolTip(text);
 }
 
 void TF_Config::Edit1Enter() {
