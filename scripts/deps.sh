@@ -20,6 +20,9 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     clang clang-format libclang-rt-14-dev
     # a session bus, gdbus for the instance's commands, a notification server
     dbus dbus-daemon dbus-bin libglib2.0-bin dunst
+    # our stand-ins for the desktop portal and a panel's StatusNotifierWatcher, and a Wayland
+    # compositor with XWayland
+    python3 python3-dbus python3-gi weston xwayland
     # checks of the menu entry, the AppStream data and the Debian package
     desktop-file-utils appstream lintian dpkg-dev file binutils
   )

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# On a Wayland session (WAYLAND_DISPLAY set; the program itself runs on X, here Xvfb) the
+# alarm-off hot key is a global shortcut of the desktop portal, here our fake_portal.py on a
+# private session bus: the program registers its app id before anything else, binds "Silence
+# the alarm" with the stored Ctrl+Alt+S as the preferred trigger, and the portal's Activated
+# stops a ringing alarm (while nothing rings it does nothing, and the alarm still rings).
+# The dialog's General page shows the trigger the desktop bound, and its later change.
+if [ -z "${E2E_SESSION_BUS:-}" ]; then
+  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/hotkey_lib.sh"
+
+hotkey_start_x
+/usr/bin/python3 "$(dirname "$0")/fake_portal.py" --log "$E2E_TMP/portal.log" \
+  --trigger "Meta+F9" >"$E2E_TMP/portal.out" 2>&1 &
+E2E_PIDS+=($!)
+wait_for grep -qx ready "$E2E_TMP/portal.out" || fail "the fake portal did not start"
+
+# Ctrl + Alt + S; the alarm rings about eight seconds after the start.
+hotkey_install 3083
+export WAYLAND_DISPLAY=wayland-dawnrook-e2e
+e2e_start_app "2026-12-14 07:29:52"
+e2e_wait_window
+
+logged() { grep -q "$1" "$E2E_TMP/portal.log"; }
+wait_for logged '^BindShortcuts' || fail "nothing was bound: $(cat "$E2E_TMP/portal.log")"
+cat "$E2E_TMP/portal.log"
+[ "$(head -n1 "$E2E_TMP/portal.log")" = "Register org.dawnrook.Dawnrook" ] ||
+  fail "the app id was not registered first"
+grep -qx 'BindShortcuts silence description=Silence the alarm preferred_trigger=CTRL+ALT+s' \
+  "$E2E_TMP/portal.log" || fail "the shortcut was not bound with the stored key as its trigger"
+
+activate() {
+  gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/dawnrook/TestPortal \
+    --method org.dawnrook.TestPortal.Activate silence
+}
+# Pressed while nothing rings: nothing happens, and the alarm still rings at its minute.
+[ "$(activate)" = "(uint32 1,)" ] || fail "the portal knows no session with the shortcut"
+E2E_WAIT=20 wait_ringing
+measure_around activate
+expect_silenced "the portal's Activated"
+kill -0 "$E2E_APP_PID" || fail "the program ended"
+
+# The dialog's General page says what the desktop bound; a change made in the desktop's
+# settings (ShortcutsChanged) shows there too.
+"$E2E_APP/dawnrook" --configure >/dev/null 2>&1 || fail "--configure failed"
+dialog=$(e2e_wait_for_window "Dawnrook configuration") || fail "the dialog did not open"
+read -r dx dy _ _ < <(e2e_geometry "$dialog")
+xdotool mousemove $((dx + 30)) $((dy + 12)) click 1  # the General tab
+wait_for logged '^ListShortcuts' || fail "the dialog did not ask the desktop again"
+settled_shot() {
+  local k
+  sleep 0.3
+  import -window "$dialog" "$E2E_TMP/$1.png"
+  for ((k = 0; k < 20; k++)); do
+    sleep 0.1
+    import -window "$dialog" "$E2E_TMP/$1.next.png"
+    cmp -s "$E2E_TMP/$1.png" "$E2E_TMP/$1.next.png" && return 0
+    mv "$E2E_TMP/$1.next.png" "$E2E_TMP/$1.png"
+  done
+}
+settled_shot general-bound
+gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/dawnrook/TestPortal \
+  --method org.dawnrook.TestPortal.SetTrigger silence "Meta+F10" >/dev/null
+settled_shot general-changed
+# Only the line under the group boxes (the page's bottom strip) differs.
+strip() { convert "$E2E_TMP/$1.png" -crop 370x16+0+244 +repage "$E2E_TMP/$1.strip.png"; }
+strip general-bound
+strip general-changed
+[ "$(convert "$E2E_TMP/general-bound.strip.png" -format %k info:)" -gt 1 ] ||
+  fail "no line shows the desktop's shortcut"
+! cmp -s "$E2E_TMP/general-bound.strip.png" "$E2E_TMP/general-changed.strip.png" ||
+  fail "the desktop's change did not show"
+if [ -n "${E2E_SHOTS:-}" ]; then
+  mkdir -p "$E2E_SHOTS"
+  cp "$E2E_TMP/general-bound.png" "$E2E_TMP/general-changed.png" "$E2E_SHOTS/"
+fi
+echo "PASS"
