@@ -146,17 +146,18 @@ QString THotKeyPortal::Describe() const {
     case TState::NoKey:
       return QString();
     case TState::Asking:
-      return QStringLiteral("Asking the desktop for a global shortcut…");
+      return QStringLiteral("Alarm-off hot key: asking the desktop for a global shortcut…");
     case TState::Bound:
       return BoundTrigger.isEmpty()
-                 ? QStringLiteral("The desktop has assigned no key to it yet")
-                 : QStringLiteral("The desktop's shortcut: %1").arg(BoundTrigger);
+                 ? QStringLiteral("Alarm-off hot key: the desktop has assigned no key to it yet")
+                 : QStringLiteral("Alarm-off hot key on this desktop: %1").arg(BoundTrigger);
     case TState::Cancelled:
-      return QStringLiteral("Not bound: the desktop's dialog was cancelled");
+      return QStringLiteral("Alarm-off hot key: not bound, the desktop's dialog was cancelled");
     case TState::Unavailable:
       break;
   }
-  return QStringLiteral("Works in X11 windows only: this desktop offers no global shortcuts");
+  return QStringLiteral(
+      "Alarm-off hot key in X11 windows only: this desktop offers no global shortcuts");
 }
 
 void THotKeyPortal::Begin() {

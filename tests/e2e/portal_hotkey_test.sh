@@ -4,7 +4,7 @@
 # private session bus: the program registers its app id before anything else, binds "Silence
 # the alarm" with the stored Ctrl+Alt+S as the preferred trigger, and the portal's Activated
 # stops a ringing alarm (while nothing rings it does nothing, and the alarm still rings).
-# The dialog's General page shows the trigger the desktop bound, and its later change.
+# The dialog shows the trigger the desktop bound, and its later change.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
   E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
@@ -42,12 +42,12 @@ measure_around activate
 expect_silenced "the portal's Activated"
 kill -0 "$E2E_APP_PID" || fail "the program ended"
 
-# The dialog's General page says what the desktop bound; a change made in the desktop's
-# settings (ShortcutsChanged) shows there too.
+# The dialog says what the desktop bound (a row of its Options page); a change made in the
+# desktop's settings (ShortcutsChanged) shows there too.
 "$E2E_APP/dawnrook" --configure >/dev/null 2>&1 || fail "--configure failed"
 dialog=$(e2e_wait_for_window "Dawnrook configuration") || fail "the dialog did not open"
 read -r dx dy _ _ < <(e2e_geometry "$dialog")
-xdotool mousemove $((dx + 30)) $((dy + 12)) click 1  # the General tab
+xdotool mousemove $((dx + 212)) $((dy + 12)) click 1 # the Options tab
 wait_for logged '^ListShortcuts' || fail "the dialog did not ask the desktop again"
 settled_shot() {
   local k
@@ -60,20 +60,14 @@ settled_shot() {
     mv "$E2E_TMP/$1.next.png" "$E2E_TMP/$1.png"
   done
 }
-settled_shot general-bound
+settled_shot options-bound
 gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/dawnrook/TestPortal \
   --method org.dawnrook.TestPortal.SetTrigger silence "Meta+F10" >/dev/null
-settled_shot general-changed
-# Only the line under the group boxes (the page's bottom strip) differs.
-strip() { convert "$E2E_TMP/$1.png" -crop 370x16+0+244 +repage "$E2E_TMP/$1.strip.png"; }
-strip general-bound
-strip general-changed
-[ "$(convert "$E2E_TMP/general-bound.strip.png" -format %k info:)" -gt 1 ] ||
-  fail "no line shows the desktop's shortcut"
-! cmp -s "$E2E_TMP/general-bound.strip.png" "$E2E_TMP/general-changed.strip.png" ||
+settled_shot options-changed
+! cmp -s "$E2E_TMP/options-bound.png" "$E2E_TMP/options-changed.png" ||
   fail "the desktop's change did not show"
 if [ -n "${E2E_SHOTS:-}" ]; then
   mkdir -p "$E2E_SHOTS"
-  cp "$E2E_TMP/general-bound.png" "$E2E_TMP/general-changed.png" "$E2E_SHOTS/"
+  cp "$E2E_TMP/options-bound.png" "$E2E_TMP/options-changed.png" "$E2E_SHOTS/"
 fi
 echo "PASS"

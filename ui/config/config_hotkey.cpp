@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "alarm_engine.h"
+#include "config_options.h"
 #include "gen_func.h"
 #include "tf_config.h"
 #include "vk_keys.h"
@@ -38,12 +39,13 @@ void TF_Config::SetupHotKeyField() {
 
 void TF_Config::ShowDesktopHotKey(const QString& text) {
   if (!DesktopHotKeyLabel) {
-    // The strip under the page's group boxes: no control of the page moves for it.
-    DesktopHotKeyLabel = new QLabel(TabSheet1);
+    // The General page has no free place (its controls keep the form's places): a row of
+    // the Options page, and the hot-key field's tooltip.
+    DesktopHotKeyLabel = new QLabel(OptionsPage);
     DesktopHotKeyLabel->setObjectName(QStringLiteral("DesktopHotKeyLabel"));
-    DesktopHotKeyLabel->setGeometry(4, GroupBox3->geometry().bottom() + 1,
-                                    GroupBox2->geometry().right() - 4, 14);
     DesktopHotKeyLabel->setTextFormat(Qt::PlainText);
+    DesktopHotKeyLabel->setWordWrap(true);
+    OptionsPage->AddRow(DesktopHotKeyLabel);
   }
   DesktopHotKeyLabel->setText(text);
   DesktopHotKeyLabel->setVisible(!text.isEmpty());

@@ -77,8 +77,8 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   void Edit1Enter();
   void Edit1Exit();
   // What the desktop did with the hot key where it binds it itself (the portal's global
-  // shortcut on Wayland): shown in a line under the page and as the field's tooltip. Empty
-  // hides the line (on X11 the field says all).
+  // shortcut on Wayland): shown in a row of the Options page and as the hot-key field's
+  // tooltip. Empty hides the row (on X11 the field says all).
   void ShowDesktopHotKey(const QString& text);
   QLabel* DesktopHotKeyLabel = nullptr;
 
