@@ -29,7 +29,9 @@ minute=$(date -u -d "2026-12-14 07:30:00" +%s)
 timefile="$E2E_TMP/faketime.rc"
 set_fake_time() {
   local now=${EPOCHREALTIME%[.,]*}
-  echo "+$((minute - $1 - now))" >"$timefile"
+  local offset=$((minute - $1 - now))
+  [ "$offset" -lt 0 ] || offset="+$offset"
+  echo "$offset" >"$timefile"
   ALARM_REAL=$((now + $1))
 }
 set_fake_time 3600

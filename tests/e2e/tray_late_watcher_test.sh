@@ -23,7 +23,9 @@ minute=$(date -u -d "2026-12-14 07:30:00" +%s)
 timefile="$E2E_TMP/faketime.rc"
 set_fake_time() { # the fake time $1 seconds before 07:30:00, from the current real second
   local now=${EPOCHREALTIME%[.,]*}
-  echo "+$((minute - $1 - now))" >"$timefile"
+  local offset=$((minute - $1 - now))
+  [ "$offset" -lt 0 ] || offset="+$offset"
+  echo "$offset" >"$timefile"
   ALARM_REAL=$((now + $1))  # the real second at which the fake 07:30:00 begins
 }
 set_fake_time 600
