@@ -65,7 +65,8 @@ hung=$(idle_cpu)
 [ -z "$(e2e_window)" ] || fail "the clock came back"
 
 set_fake_time 2
-E2E_WAIT=40 wait_for test -n "$(e2e_first_sound)" || fail "the alarm did not ring"
+heard() { [ -n "$(e2e_first_sound)" ]; }
+E2E_WAIT=40 wait_for heard || fail "the alarm did not ring"
 onset=$(e2e_time_of_byte "$(e2e_first_sound)")
 kill -CONT "$watcher"
 

@@ -14,7 +14,8 @@ weston --backend=headless-backend.so --xwayland --socket="$socket" --width=1024 
 E2E_PIDS+=($!)
 # Weston names the X display it listens on for XWayland clients.
 xdisplay() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_TMP/weston.log"; }
-E2E_WAIT=20 wait_for test -n "$(xdisplay)" || {
+has_xdisplay() { [ -n "$(xdisplay)" ]; }
+E2E_WAIT=20 wait_for has_xdisplay || {
   cat "$E2E_TMP/weston.log"
   fail "Weston did not start XWayland"
 }
