@@ -4,7 +4,8 @@
 # private session bus: the program registers its app id before anything else, binds "Silence
 # the alarm" with the stored Ctrl+Alt+S as the preferred trigger, and the portal's Activated
 # stops a ringing alarm (while nothing rings it does nothing, and the alarm still rings).
-# The dialog shows the trigger the desktop bound, and its later change.
+# The dialog shows the trigger the desktop bound, and its later change; a new key typed into
+# the hot-key field is bound anew.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
   E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
@@ -70,4 +71,16 @@ if [ -n "${E2E_SHOTS:-}" ]; then
   mkdir -p "$E2E_SHOTS"
   cp "$E2E_TMP/options-bound.png" "$E2E_TMP/options-changed.png" "$E2E_SHOTS/"
 fi
+
+# A new hot key typed into the General page's field is proposed to the desktop once it has
+# settled: the old session is closed and the shortcut bound anew with the new trigger.
+xdotool mousemove $((dx + 30)) $((dy + 12)) click 1 # the General tab
+sleep 0.3
+xdotool mousemove $((dx + 60)) $((dy + 194)) click 1 # the hot-key field
+xdotool key ctrl+alt+q
+rebound() { grep -qx 'BindShortcuts silence .*preferred_trigger=CTRL+ALT+q' "$E2E_TMP/portal.log"; }
+wait_for rebound || fail "the new key was not proposed: $(cat "$E2E_TMP/portal.log")"
+grep -q '^Session.Close' "$E2E_TMP/portal.log" || fail "the old session was left open"
+[ "$(grep -c '^BindShortcuts' "$E2E_TMP/portal.log")" = 2 ] ||
+  fail "the keys typed on the way were bound too: $(cat "$E2E_TMP/portal.log")"
 echo "PASS"
