@@ -431,7 +431,7 @@ QImage DrawQuarter(int quarter, double scale) {
   static const int kStart[4] = {0, 270, 180, 90};
   painter.setPen(Qt::NoPen);
   painter.setBrush(silver);
-  painter.drawPie(QRectF(1.5, 1.5, 6.0, 6.0), kStart[quarter & 3] * 16, 90 * 16);
+  painter.drawPie(QRectF(1.0, 1.0, 7.0, 7.0), kStart[quarter & 3] * 16, 90 * 16);
   return image;
 }
 

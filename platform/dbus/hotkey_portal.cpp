@@ -91,11 +91,10 @@ THotKeyPortal::THotKeyPortal(const QDBusConnection& bus, std::unique_ptr<THotKey
             else
               Begin();
           });
-  for (const char* name : {"Activated", "ShortcutsChanged"}) {
-    Bus.connect(
-        kPortal, kPortalPath, kShortcuts, QLatin1String(name), this,
-        name[0] == 'A' ? SLOT(Activated(QDBusMessage)) : SLOT(ShortcutsChanged(QDBusMessage)));
-  }
+  Bus.connect(kPortal, kPortalPath, kShortcuts, QStringLiteral("Activated"), this,
+              SLOT(Activated(QDBusMessage)));
+  Bus.connect(kPortal, kPortalPath, kShortcuts, QStringLiteral("ShortcutsChanged"), this,
+              SLOT(ShortcutsChanged(QDBusMessage)));
   Begin();
 }
 
@@ -106,7 +105,8 @@ THotKeyPortal::~THotKeyPortal() {
 
 bool THotKeyPortal::RegisterHotKey(int id, uint32_t modifiers, uint32_t vk) {
   if (!Armed.insert(id).second) return false;
-  if (Now == TState::Bound) return true;
+  // A shortcut the desktop has given no key yet cannot be pressed: the grab stays meanwhile.
+  if (Now == TState::Bound && !BoundTrigger.isEmpty()) return true;
   if (Fallback && Fallback->RegisterHotKey(id, modifiers, vk)) {
     Forwarded.insert(id);
     return true;

@@ -1,6 +1,6 @@
 // The alarm-off hot key of a Wayland session: one shortcut bound through the desktop portal's
 // GlobalShortcuts (org.freedesktop.portal.Desktop), since a Wayland compositor hands keys only
-// to the focused client and an XWayland grab sees none of them.
+// to the focused client: an XWayland grab sees them only while an X11 window has the focus.
 //
 // The shortcut stays bound for the whole run and an activation counts only while the engine
 // has the hot key registered (while an alert rings), just as the X11 grab fires only then.
