@@ -18,10 +18,10 @@ hotkey_start_x
 E2E_PIDS+=($!)
 wait_for grep -qx ready "$E2E_TMP/portal.out" || fail "the fake portal did not start"
 
-# Ctrl + Alt + S; the alarm rings about eight seconds after the start.
+# Ctrl + Alt + S; the alarm rings about twelve seconds after the start.
 hotkey_install 3083
 export WAYLAND_DISPLAY=wayland-dawnrook-e2e
-e2e_start_app "2026-12-14 07:29:52"
+e2e_start_app "2026-12-14 07:29:48"
 e2e_wait_window
 
 logged() { grep -q "$1" "$E2E_TMP/portal.log"; }
@@ -37,6 +37,7 @@ activate() {
     --method org.dawnrook.TestPortal.Activate silence
 }
 # Pressed while nothing rings: nothing happens, and the alarm still rings at its minute.
+[ -z "$(e2e_first_sound)" ] || fail "the start took until the alarm's minute"
 [ "$(activate)" = "(uint32 1,)" ] || fail "the portal knows no session with the shortcut"
 E2E_WAIT=20 wait_ringing
 measure_around activate
