@@ -152,7 +152,8 @@ QString THotKeyPortal::Describe() const {
                  ? QStringLiteral("Alarm-off hot key: the desktop has assigned no key to it yet")
                  : QStringLiteral("Alarm-off hot key on this desktop: %1").arg(BoundTrigger);
     case TState::Cancelled:
-      return QStringLiteral("Alarm-off hot key: not bound, the desktop's dialog was cancelled");
+      return QStringLiteral(
+          "Alarm-off hot key in X11 windows only: the desktop's shortcut dialog was cancelled");
     case TState::Unavailable:
       break;
   }
