@@ -4,7 +4,6 @@
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QFont>
-#include <QSystemTrayIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "command_server.h"
 #include "config_options.h"
 #include "gen_func.h"
+#include "hotkey_portal.h"
 #include "hotkey_x11.h"
 #include "idle_inhibitor_dbus.h"
 #include "message_box.h"
@@ -30,8 +30,11 @@
 #include "sound_output.h"
 #include "startup.h"
 #include "tf_config.h"
+#include "tray_watcher.h"
+#include "vk_keys.h"
 #include "wake_alarm_timer.h"
 #include "wake_dbus.h"
+#include "window_helpers.h"
 
 namespace {
 
@@ -93,6 +96,17 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput();
   std::unique_ptr<THotKeyPlatform> hotKeys = CreateHotKeyPlatform();
+  // On Wayland the compositor gives keys to the focused client only: the portal's global
+  // shortcut, with the XWayland grab until it is bound (and for good without a portal).
+  THotKeyPortal* portal = nullptr;
+  if (IsWaylandSession()) {
+    auto viaPortal = std::make_unique<THotKeyPortal>(SessionBusIfAny(), std::move(hotKeys),
+                                                     QStringLiteral("org.dawnrook.Dawnrook"));
+    portal = viaPortal.get();
+    hotKeys = std::move(viaPortal);
+  }
+  // Whether a StatusNotifierItem host is there, without ever waiting on the bus.
+  TTrayHostWatcher trayHosts;
   std::unique_ptr<TNotifier> notifier = CreateDBusNotifier();
   // Our own alarm timer where the session may hold one, else a desktop service.
   std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
@@ -115,6 +129,16 @@ int main(int argc, char** argv) {
     if (!store->LoadProblem().empty())
       ShowException(QStringLiteral("Unable to read %1").arg(QString::fromStdString(store->Path())) +
                     QStringLiteral("\n\n") + QString::fromStdString(store->LoadProblem()));
+    if (portal) {
+      // The key of [HotKey] is what the portal is asked to bind.
+      const auto preferred = [&store] {
+        const THotKeyRec key = DecodeHotKey(store->Settings().HotKey);
+        return QString::fromStdString(XdgShortcutTrigger(HotKeyModifiers(key), key.Key));
+      };
+      portal->SetPreferredTrigger(preferred());
+      QObject::connect(store.get(), &TSettingsStore::Changed, portal,
+                       [portal, preferred] { portal->SetPreferredTrigger(preferred()); });
+    }
     TClockDeps deps;
     deps.Sound = sound.get();
     deps.HotKeys = hotKeys.get();
@@ -125,11 +149,15 @@ int main(int argc, char** argv) {
     deps.StateFile = paths.StateFile;
     engine = std::make_unique<TAlarmEngine>(*store, deps);
     TClockViewDeps view;
-    view.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
-    view.TrayPresent = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    // Qt's own question (isSystemTrayAvailable) makes a blocking call on a new bus connection
+    // each time; these answers are the watcher's cached one and one X round trip.
+    view.TrayAvailable = XEmbedTrayOwned() || trayHosts.HostPresent();
+    view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
     engine->ApplyDisplaySettings();
     clock = std::make_unique<TF_AClock>(*engine, *store, view);
+    QObject::connect(&trayHosts, &TTrayHostWatcher::Changed, clock.get(),
+                     &TF_AClock::TrayHostChanged);
     engine->Start();
   } catch (const std::exception& e) {
     ShowException(QString::fromUtf8(e.what()));
@@ -154,7 +182,13 @@ int main(int argc, char** argv) {
         autostart.Remove = [file](std::string* error) { return RemoveAutostart(file, error); };
       }
       dialog->OptionsPage->SetAutostart(std::move(autostart));
+      if (portal) {
+        dialog->ShowDesktopHotKey(portal->Describe());
+        QObject::connect(portal, &THotKeyPortal::StatusChanged, dialog.get(),
+                         [&dialog, portal] { dialog->ShowDesktopHotKey(portal->Describe()); });
+      }
     }
+    if (portal) portal->Refresh();  // the desktop's settings may have changed it meanwhile
     dialog->ShowModalOrRaise();
   });
   QObject::connect(engine.get(), &TAlarmEngine::QuitRequested, &app,

@@ -30,6 +30,10 @@ double Px(double v, double unit) {
 
 QImage DrawAppIcon(int size, const QImage& pixel16) {
   if (size <= 16) return pixel16.convertToFormat(QImage::Format_ARGB32);
+  return DrawAlarmIcon(size, 0);
+}
+
+QImage DrawAlarmIcon(int size, int shake) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -38,6 +42,24 @@ QImage DrawAppIcon(int size, const QImage& pixel16) {
   const double u = size / 48.0;
   const bool small = size < 32;
   const double outline = small ? Px(1.0, u) : 1.6 * u;
+
+  // Ringing, the clock jumps sideways (a sixteenth of its size, as the pixel frames do) and
+  // rocks on its feet; the lines of the ring show on the side it left.
+  if (shake != 0) {
+    const QColor ring(245, 95, 40);
+    p.setPen(QPen(ring, std::max(1.0, 1.8 * u), Qt::SolidLine, Qt::RoundCap));
+    const double side = shake < 0 ? 1.0 : -1.0;
+    for (int k = 0; k < 2; ++k) {
+      const double r = (6.0 + 4.0 * k) * u;
+      const QPointF centre(24.0 * u + side * 17.0 * u, 22.0 * u);
+      const QRectF arc(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+      p.drawArc(arc, static_cast<int>((side > 0 ? -35 : 145) * 16), 70 * 16);
+    }
+    p.translate(shake * size / 16.0, 0);
+    p.translate(24.0 * u, 46.0 * u);
+    p.rotate(shake * 4.0);
+    p.translate(-24.0 * u, -46.0 * u);
+  }
 
   const double cx = 24.0 * u;
   const double cy = 26.5 * u;
@@ -67,11 +89,13 @@ QImage DrawAppIcon(int size, const QImage& pixel16) {
     p.drawPath(bell);
     p.restore();
   }
+  // The hammer swings to the side the clock jumps to.
+  const QPointF hammer(cx + shake * 5.0 * u, 4.5 * u + std::abs(shake) * 0.8 * u);
   p.setPen(QPen(kSteel, small ? Px(1.6, u) : 2.4 * u, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(cx, cy - rOuter), QPointF(cx, 4.5 * u));
+  p.drawLine(QPointF(cx, cy - rOuter), hammer);
   p.setPen(QPen(kOutline, outline));
   p.setBrush(kSteel);
-  p.drawEllipse(QPointF(cx, 4.5 * u), 2.2 * u, 2.2 * u);
+  p.drawEllipse(hammer, 2.2 * u, 2.2 * u);
 
   // Case and dial.
   QRadialGradient rim(QPointF(cx - 6.0 * u, cy - 7.0 * u), rOuter * 1.4);

@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets and DBus
   libsdl2-dev libsdl2-mixer-dev
-  libxcb1-dev libxcb-keysyms1-dev x11proto-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-shape0-dev x11proto-dev
   # fonts close to the ones the forms name
   fonts-liberation fonts-dejavu-core
 )
@@ -21,9 +21,9 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     # a session bus, gdbus for the instance's commands, a notification server; dbus-launch,
     # which would start a bus of its own for a program that asks with no bus address
     dbus dbus-daemon dbus-bin libglib2.0-bin dunst dbus-x11
-    # the stand-ins of the power manager, the user's systemd manager, the portal and the
-    # screen saver (tests/support/desktop_services.py)
-    python3 python3-dbus python3-gi
+    # the stand-ins of the power manager, the user's systemd manager, the portal, the screen
+    # saver and a panel's StatusNotifierWatcher, and a Wayland compositor with XWayland
+    python3 python3-dbus python3-gi weston xwayland
     # checks of the menu entry, the AppStream data and the Debian package
     desktop-file-utils appstream lintian dpkg-dev file binutils
     # a zone with daylight saving for the engine's clock-change nights

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 
 #include <memory>
+#include <string>
 
+#include "gen_func.h"
 #include "window_helpers.h"
 
 namespace {
@@ -215,4 +217,85 @@ std::vector<uint32_t> KeysymsFromVk(uint16_t vk) {
 uint8_t FallbackKeycodeFromVk(uint16_t vk) {
   if (vk >= 124 && vk <= 135) return static_cast<uint8_t>(FirstFallbackKeycode + vk - 124);
   return 0;
+}
+
+namespace {
+
+// xkbcommon's names of the keysyms in the registration table (its first keysym of each code).
+struct TKeysymName {
+  uint32_t Keysym;
+  const char* Name;
+};
+
+constexpr TKeysymName KeysymNames[] = {
+    {XK_Break, "Break"},
+    {XK_BackSpace, "BackSpace"},
+    {XK_Tab, "Tab"},
+    {XK_Clear, "Clear"},
+    {XK_Return, "Return"},
+    {XK_Pause, "Pause"},
+    {XK_Caps_Lock, "Caps_Lock"},
+    {XK_Escape, "Escape"},
+    {XK_space, "space"},
+    {XK_Prior, "Prior"},
+    {XK_Next, "Next"},
+    {XK_End, "End"},
+    {XK_Home, "Home"},
+    {XK_Left, "Left"},
+    {XK_Up, "Up"},
+    {XK_Right, "Right"},
+    {XK_Down, "Down"},
+    {XK_Print, "Print"},
+    {XK_Insert, "Insert"},
+    {XK_Delete, "Delete"},
+    {XK_Menu, "Menu"},
+    {XF86XK_Sleep, "XF86Sleep"},
+    {XK_KP_Multiply, "KP_Multiply"},
+    {XK_KP_Add, "KP_Add"},
+    {XK_KP_Separator, "KP_Separator"},
+    {XK_KP_Subtract, "KP_Subtract"},
+    {XK_KP_Decimal, "KP_Decimal"},
+    {XK_KP_Divide, "KP_Divide"},
+    {XK_Num_Lock, "Num_Lock"},
+    {XK_Scroll_Lock, "Scroll_Lock"},
+    {XK_semicolon, "semicolon"},
+    {XK_equal, "equal"},
+    {XK_comma, "comma"},
+    {XK_minus, "minus"},
+    {XK_period, "period"},
+    {XK_slash, "slash"},
+    {XK_grave, "grave"},
+    {XK_bracketleft, "bracketleft"},
+    {XK_backslash, "backslash"},
+    {XK_bracketright, "bracketright"},
+    {XK_apostrophe, "apostrophe"},
+};
+
+std::string KeysymName(uint32_t keysym) {
+  if ((keysym >= XK_a && keysym <= XK_z) || (keysym >= XK_0 && keysym <= XK_9))
+    return std::string(1, static_cast<char>(keysym));
+  if (keysym >= XK_KP_0 && keysym <= XK_KP_9)
+    return "KP_" + std::string(1, static_cast<char>('0' + keysym - XK_KP_0));
+  if (keysym >= XK_F1 && keysym <= XK_F24) return "F" + std::to_string(keysym - XK_F1 + 1);
+  for (const auto& entry : KeysymNames) {
+    if (entry.Keysym == keysym) return entry.Name;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string XdgShortcutTrigger(uint32_t modifiers, uint16_t vk) {
+  // A modifier key is no key of its own in a trigger.
+  if (vk == 16 || vk == 17 || vk == 18 || vk == 91 || vk == 92) return {};
+  const std::vector<uint32_t> keysyms = KeysymsFromVk(vk);
+  if (keysyms.empty()) return {};
+  const std::string key = KeysymName(keysyms.front());
+  if (key.empty()) return {};
+  std::string trigger;
+  if (modifiers & MOD_CONTROL) trigger += "CTRL+";
+  if (modifiers & MOD_ALT) trigger += "ALT+";
+  if (modifiers & MOD_SHIFT) trigger += "SHIFT+";
+  if (modifiers & MOD_WIN) trigger += "LOGO+";
+  return trigger + key;
 }

@@ -5,6 +5,7 @@
 #include <QtCore/qnamespace.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QKeyEvent;
@@ -35,3 +36,9 @@ uint8_t FallbackKeycodeFromVk(uint16_t vk);
 
 // True for the keysyms of the keypad (KP_Space ... KP_9).
 bool IsKeypadKeysym(uint32_t keysym);
+
+// The combination as a shortcut trigger of the XDG shortcuts format, as the desktop portal
+// takes a preferred trigger: the modifiers (MOD_* flags) as CTRL, ALT, SHIFT and LOGO, then the
+// key's keysym name, joined by '+' ("CTRL+ALT+s", "LOGO+F9"). Empty when the key has no name
+// there (no key, or a modifier key alone).
+std::string XdgShortcutTrigger(uint32_t modifiers, uint16_t vk);

@@ -1,7 +1,9 @@
 #include "window_helpers.h"
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWidget>
 
 #include <algorithm>
@@ -96,6 +98,56 @@ void AddStates(QWidget* window, const char* name1, const char* name2) {
 }
 
 }  // namespace
+
+bool XEmbedTrayOwned() {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return false;
+  static xcb_atom_t selection = XCB_ATOM_NONE;
+  if (selection == XCB_ATOM_NONE) {
+    // The default screen is the one DISPLAY names (":0.1" is screen 1), as for Qt's tray.
+    const QByteArray display = qgetenv("DISPLAY");
+    const int dot = display.lastIndexOf('.');
+    const int colon = display.lastIndexOf(':');
+    const int screen = dot > colon ? display.mid(dot + 1).toInt() : 0;
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
+    selection = InternAtom(c, name.constData());
+    if (selection == XCB_ATOM_NONE) return false;
+  }
+  auto reply = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+  if (!reply) return false;
+  const bool owned = reply->owner != XCB_WINDOW_NONE;
+  free(reply);
+  return owned;
+}
+
+bool SetDeviceShape(QWidget* window, const QImage& mask) {
+  xcb_connection_t* c = X11Connection();
+  if (!c || !window || mask.isNull()) return false;
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
+  if (!shape || !shape->present) return false;
+  // One rectangle per run of pixels that show, row by row.
+  const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
+  const QRgb seeThrough = qRgb(255, 255, 255);
+  std::vector<xcb_rectangle_t> runs;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width();) {
+      if ((row[x] & 0xffffff) == (seeThrough & 0xffffff)) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < rgb.width() && (row[x] & 0xffffff) != (seeThrough & 0xffffff)) ++x;
+      runs.push_back({static_cast<int16_t>(from), static_cast<int16_t>(y),
+                      static_cast<uint16_t>(x - from), 1});
+    }
+  }
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, id,
+                       0, 0, static_cast<uint32_t>(runs.size()), runs.data());
+  xcb_flush(c);
+  return true;
+}
 
 void SetSkipTaskbar(QWidget* window) {
   AddStates(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");

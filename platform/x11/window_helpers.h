@@ -1,11 +1,22 @@
 // Window-manager hints that Qt has no portable call for.
 #pragma once
 
+class QImage;
 class QWidget;
 struct xcb_connection_t;
 
 // The X connection when the program runs on X11, nullptr otherwise (offscreen, Wayland).
 xcb_connection_t* X11Connection();
+
+// Whether an XEmbed system tray (the _NET_SYSTEM_TRAY_S<n> selection of the default screen) has
+// an owner: one round trip to the X server, no D-Bus. False when not on X11.
+bool XEmbedTrayOwned();
+
+// Shapes the window to the pixels of mask that are not white, given at the window's device
+// pixels: on a scaled screen the edge follows the picture's own pixels, where a widget mask
+// (in the widget's coordinates) could only follow whole scaled pixels. False when not on X11
+// or without the shape extension; the caller keeps its widget mask then.
+bool SetDeviceShape(QWidget* window, const QImage& mask);
 
 // Keeps the window off the task bar and the pager. Call before the first show; a window
 // that is already mapped gets the hint through the window manager.

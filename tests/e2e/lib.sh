@@ -73,7 +73,8 @@ e2e_start_x() {
     e2e_wm_ready || fail "openbox manages no window"
   fi
   if [ "${E2E_NO_TRAY:-0}" != 1 ]; then
-    trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
+    # E2E_TRAY_HEIGHT: a taller panel, as one at a desktop scale of 150 % or 200 %.
+    trayer --edge top --align right --widthtype pixel --width 120 --height "${E2E_TRAY_HEIGHT:-24}" \
       >"$E2E_TMP/trayer.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for xdotool search --name '^panel$' || fail "trayer did not start"

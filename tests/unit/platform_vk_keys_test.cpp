@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <QKeyEvent>
 
+#include <cctype>
+#include <string>
+
 #include "vk_keys.h"
 
 namespace {
@@ -188,6 +191,51 @@ TEST(VkKeys, BothDirectionsAgree) {
   }
   // letters, digits, keypad, F1-F24, punctuation, editing keys and modifiers
   EXPECT_GT(codesWithKeysyms, 100);
+}
+
+// The preferred trigger the desktop portal is asked for: the XDG shortcuts format.
+TEST(VkKeys, XdgShortcutTriggers) {
+  constexpr uint32_t Alt = 1, Ctrl = 2, ShiftMod = 4, Win = 8;
+  const struct {
+    uint32_t Modifiers;
+    uint16_t Vk;
+    const char* Trigger;
+  } cases[] = {
+      {Ctrl | Alt, 'S', "CTRL+ALT+s"},
+      {Ctrl | Alt | ShiftMod | Win, 'X', "CTRL+ALT+SHIFT+LOGO+x"},
+      {Win, 120, "LOGO+F9"},
+      {0, 135, "F24"},
+      {Ctrl, '7', "CTRL+7"},
+      {Alt, 99, "ALT+KP_3"},
+      {Ctrl, 13, "CTRL+Return"},
+      {Ctrl, 33, "CTRL+Prior"},
+      {ShiftMod, 32, "SHIFT+space"},
+      {Ctrl, 186, "CTRL+semicolon"},
+      {Ctrl, 3, "CTRL+Break"},
+      {0, 95, "XF86Sleep"},
+      // No key, or a modifier key alone, is no trigger.
+      {Ctrl | Alt, 0, ""},
+      {Ctrl, 17, ""},
+      {0, 18, ""},
+      {Win, 91, ""},
+      {Ctrl, 7, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(XdgShortcutTrigger(c.Modifiers, c.Vk), c.Trigger) << "vk " << c.Vk;
+}
+
+// Every key a hot key can be registered with has a name there, made of the characters the
+// format allows.
+TEST(VkKeys, EveryRegistrableKeyHasATriggerName) {
+  for (int vk = 1; vk < 256; ++vk) {
+    if (KeysymsFromVk(static_cast<uint16_t>(vk)).empty() || vk == 16 || vk == 17 || vk == 18 ||
+        vk == 91 || vk == 92)
+      continue;
+    const std::string trigger = XdgShortcutTrigger(0, static_cast<uint16_t>(vk));
+    EXPECT_FALSE(trigger.empty()) << "vk " << vk;
+    for (char ch : trigger)
+      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') << trigger;
+  }
 }
 
 }  // namespace

@@ -21,22 +21,29 @@ class TSettingsStore;
 
 // What the widget needs beside the engine and the store.
 struct TClockViewDeps {
-  // Whether a tray host is there; the widget stays reachable without one.
+  // Whether a tray host is known to be there at start. Without one the tray icon is made
+  // once TrayPresent says a host has come, and until then the widget stays shown (stored
+  // hidden or not), so the program stays reachable.
   bool TrayAvailable = true;
-  // Asked at every tick: a host that goes away while the widget is hidden shows it again.
-  // Empty: the host is taken to stay.
+  // Asked at every tick while the widget is hidden or has no tray icon, and on
+  // TrayHostChanged: a host that goes away while the widget is hidden shows it again. Must
+  // answer at once (a cached answer, never a wait on the bus). Empty: the host is taken to
+  // stay.
   std::function<bool()> TrayPresent;
   // Whether the configuration dialog shows: meanwhile the widget takes no mouse input, as
   // under a modal dialog. Empty: never.
   std::function<bool()> DialogShowing;
 };
 
-// The hand layer: a white 85x77 picture whose white pixels are see-through.
+// The hand layer: a white 85x77 picture whose white pixels are see-through, held at the
+// screen's device pixel ratio.
 class THandLayer : public QWidget {
  public:
-  explicit THandLayer(QWidget* parent);
+  THandLayer(QWidget* parent, qreal dpr);
   const QImage& Picture() const { return Image; }
   void DrawHands(int hour, int minute);
+  // Draws from now on for another device pixel ratio (the next DrawHands shows it).
+  void SetDpr(qreal dpr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -59,6 +66,11 @@ class TF_AClock : public QWidget {
   QString TrayToolTip() const;
   // The menu, as the tray icon and the menu tab pop it up.
   QMenu* Menu() const { return MainPopup; }
+  // Whether the tray icon has been made (a tray host was there).
+  bool HasTrayIcon() const { return TrayIcon != nullptr; }
+
+  // A tray host came or went (the desktop layer's watcher says so): as at a tick.
+  void TrayHostChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +86,9 @@ class TF_AClock : public QWidget {
   void ShowTray();
   void CheckTrayHost();
   void ShowClock();
+  // The face, the quarter pictures and the window's outline for the screen's pixel ratio.
+  void DrawPictures();
+  void ApplyShape();
 
   // What the user does.
   void UpImageMouseDown(QWidget* sender, QPoint pos);
@@ -101,6 +116,10 @@ class TF_AClock : public QWidget {
   int DrawnMinute = -1;
   int ShownTranslucency = -1;
   int TrayIndex = 4;
+  // The stored hidden state waits for a tray icon; the user's own show or hide ends that.
+  bool HideWhenTrayComes = false;
+  qreal PictureDpr = 1.0;
+  QImage FacePicture;  // at PictureDpr, white where see-through
 
   // Controls, bottom to top.
   QLabel* Background = nullptr;

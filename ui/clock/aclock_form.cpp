@@ -12,14 +12,18 @@
 #include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 #include "aclock.h"
 #include "alarm_engine.h"
 #include "clock_logic.h"
 #include "message_box.h"
+#include "pictures.h"
 #include "settings_store.h"
+#include "tray_icon.h"
 #include "window_helpers.h"
 
 namespace {
@@ -57,11 +61,30 @@ QPixmap Picture(const QString& name) {
   return QPixmap::fromImage(ReadPicture(name));
 }
 
+// A picture drawn for a pixel ratio other than 1, which the build has not drawn.
+QPixmap AtRatio(QImage image, qreal dpr) {
+  image.setDevicePixelRatio(dpr);
+  return QPixmap::fromImage(image);
+}
+
+QSize DeviceSize(int width, int height, qreal dpr) {
+  return {static_cast<int>(std::ceil(width * dpr - 1e-9)),
+          static_cast<int>(std::ceil(height * dpr - 1e-9))};
+}
+
 }  // namespace
 
-THandLayer::THandLayer(QWidget* parent) : QWidget(parent), Image(85, 77, QImage::Format_RGB32) {
+THandLayer::THandLayer(QWidget* parent, qreal dpr)
+    : QWidget(parent), Image(DeviceSize(85, 77, dpr), QImage::Format_RGB32) {
+  Image.setDevicePixelRatio(dpr);
   Image.fill(kSeeThrough);
   Shown = QPixmap::fromImage(Image);
+}
+
+void THandLayer::SetDpr(qreal dpr) {
+  Image = QImage(DeviceSize(85, 77, dpr), QImage::Format_RGB32);
+  Image.setDevicePixelRatio(dpr);
+  Image.fill(kSeeThrough);
 }
 
 void THandLayer::DrawHands(int hour, int minute) {
@@ -101,7 +124,9 @@ TF_AClock::TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps
   setObjectName(QStringLiteral("F_AClock"));
   setWindowTitle(QStringLiteral("AClock"));
   CreateControls();
-  CreateTray();
+  // Without a host now, the icon is made when one comes (CheckTrayHost): Qt decides once,
+  // when the first icon is made, whether it speaks StatusNotifierItem.
+  if (Deps.TrayAvailable) CreateTray();
   connect(&Engine, &TAlarmEngine::FaceChanged, this, &TF_AClock::ShowFace);
   connect(&Engine, &TAlarmEngine::Ticked, this, &TF_AClock::CheckTrayHost);
   connect(&Engine, &TAlarmEngine::TrayChanged, this, &TF_AClock::ShowTray);
@@ -123,20 +148,13 @@ void TF_AClock::CreateControls() {
   setPalette(palette);
   setAutoFillBackground(true);
 
-  QImage face = ReadPicture(QStringLiteral("face"));
-  if (face.isNull()) {
-    face = QImage(85, 77, QImage::Format_RGB32);
-    face.fill(QColor(40, 70, 140));
-  }
-  face = face.convertToFormat(QImage::Format_RGB32);
   Background = new QLabel(this);
   Background->setObjectName(QStringLiteral("Background"));
-  Background->setPixmap(QPixmap::fromImage(face));
-  Background->setGeometry(0, 0, face.width(), face.height());
-  // Every white pixel of the window is see-through; only the face shows.
-  setMask(QBitmap::fromImage(face.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
+  Background->setGeometry(0, 0, 85, 77);
+  Image1 = new QLabel(this);
+  DrawPictures();
 
-  UpImage = new THandLayer(this);
+  UpImage = new THandLayer(this, PictureDpr);
   UpImage->setObjectName(QStringLiteral("UpImage"));
   UpImage->setGeometry(0, 0, 85, 77);
 
@@ -145,7 +163,6 @@ void TF_AClock::CreateControls() {
   MenuArea->setGeometry(64, 0, 21, 21);
 
   TimeLabel = MakeLabel(this, "TimeLabel", {24, 46, 33, 13}, "00:00", Qt::AlignHCenter);
-  Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(35, 33, 9, 9);
   Image1->setAttribute(Qt::WA_TranslucentBackground);
@@ -158,8 +175,6 @@ void TF_AClock::CreateControls() {
                      static_cast<QWidget*>(Image1), static_cast<QWidget*>(DateLabel),
                      static_cast<QWidget*>(DayLabel), static_cast<QWidget*>(Label1)})
     w->installEventFilter(this);
-
-  for (int k = 0; k < 4; ++k) ImageList1.append(Picture(QStringLiteral("quarter%1").arg(k)));
 
   MainPopup = new QMenu(this);
   MainPopup->setObjectName(QStringLiteral("MainPopup"));
@@ -184,12 +199,38 @@ void TF_AClock::CreateControls() {
   });
 }
 
+void TF_AClock::DrawPictures() {
+  PictureDpr = devicePixelRatioF();
+  const bool scaled = PictureDpr != 1.0;
+  QImage face = scaled ? DrawFace(PictureDpr) : ReadPicture(QStringLiteral("face"));
+  if (face.isNull()) {
+    face = QImage(DeviceSize(85, 77, PictureDpr), QImage::Format_RGB32);
+    face.fill(QColor(40, 70, 140));
+  }
+  FacePicture = face.convertToFormat(QImage::Format_RGB32);
+  Background->setPixmap(AtRatio(FacePicture, PictureDpr));
+  // Every white pixel of the window is see-through; only the face shows.
+  const QImage logical = scaled ? DrawFace(1.0) : FacePicture;
+  setMask(QBitmap::fromImage(logical.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
+  ImageList1.clear();
+  for (int k = 0; k < 4; ++k)
+    ImageList1.append(scaled ? AtRatio(DrawQuarter(k, PictureDpr), PictureDpr)
+                             : Picture(QStringLiteral("quarter%1").arg(k)));
+  ShownQuarter = -1;
+}
+
+void TF_AClock::ApplyShape() {
+  // The widget mask follows whole widget pixels; on a scaled screen the window's outline is
+  // given at its own pixels instead, so the rim is as smooth as the face drawn for it.
+  if (PictureDpr != 1.0) SetDeviceShape(this, FacePicture);
+}
+
 void TF_AClock::CreateTray() {
-  for (int k = 0; k < 5; ++k) TrayImages.append(QIcon(Picture(QStringLiteral("tray%1").arg(k))));
+  for (int k = 0; k < 5; ++k) TrayImages.append(TrayFrameIcon(k));
   TrayIcon = new QSystemTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
   TrayIcon->setToolTip(TrayToolTip());
-  TrayIcon->setIcon(TrayImages.value(4));
+  TrayIcon->setIcon(TrayImages.value(TrayIndex));
   // No context menu on the icon: every button's release opens the menu through the program.
   connect(TrayIcon, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
@@ -205,13 +246,26 @@ void TF_AClock::FormCreate() {
   const bool visible = Store.Settings().PositionVisible;
   SetSkipTaskbar(this);
   show();
-  // Without a tray host a hidden widget could never be brought back.
-  if (!visible && Deps.TrayAvailable) {
+  ApplyShape();
+  // Without a tray icon a hidden widget could never be brought back: the stored hidden
+  // state waits for the icon.
+  if (!visible && TrayIcon) {
     hide();
     mHideShow->setText(QStringLiteral("Restore clock"));
   } else {
+    HideWhenTrayComes = !visible;
     mHideShow->setText(QStringLiteral("Hide clock"));
   }
+  // A window moved to a screen of another pixel ratio gets pictures drawn for that one.
+  if (QWindow* window = windowHandle())
+    connect(window, &QWindow::screenChanged, this, [this] {
+      if (devicePixelRatioF() == PictureDpr) return;
+      DrawPictures();
+      ApplyShape();
+      UpImage->SetDpr(PictureDpr);
+      DrawnHour = -1;
+      ShowFace();
+    });
   ShowFace();
   // Building the forms and their pictures leaves freed heap behind; once the window and
   // the tray icon are up, give it back for the hours the clock sits idle.
@@ -263,10 +317,10 @@ void TF_AClock::ShowTray() {
   const int index = Engine.TrayFrame();
   if (index != TrayIndex) {
     TrayIndex = index;
-    TrayIcon->setIcon(TrayImages.value(index));
+    if (TrayIcon) TrayIcon->setIcon(TrayImages.value(index));
   }
   const QString tip = TrayToolTip();
-  if (TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
+  if (TrayIcon && TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
 }
 
 QString TF_AClock::TrayToolTip() const {
@@ -274,12 +328,28 @@ QString TF_AClock::TrayToolTip() const {
 }
 
 void TF_AClock::CheckTrayHost() {
+  // Only a hidden widget, or one still waiting for its tray icon, asks.
+  if (TrayIcon && !isHidden()) return;
+  const bool present = !Deps.TrayPresent || Deps.TrayPresent();
+  if (!TrayIcon && present) {
+    CreateTray();
+    if (HideWhenTrayComes && isVisible()) {
+      mHideShow->setText(QStringLiteral("Restore clock"));
+      hide();
+    }
+    HideWhenTrayComes = false;
+    return;
+  }
   // A hidden widget without a tray host could never be brought back. Position.Visible is
   // left as stored, as at start-up.
-  if (isHidden() && Deps.TrayPresent && !Deps.TrayPresent()) {
+  if (isHidden() && !present) {
     mHideShow->setText(QStringLiteral("Hide clock"));
     show();
   }
+}
+
+void TF_AClock::TrayHostChanged() {
+  CheckTrayHost();
 }
 
 void TF_AClock::showEvent(QShowEvent* event) {

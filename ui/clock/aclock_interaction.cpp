@@ -90,6 +90,7 @@ void TF_AClock::mEnableOSDClick() {
 }
 
 void TF_AClock::mHideShowClick() {
+  HideWhenTrayComes = false;  // the user's own choice from now on
   if (isVisible()) {
     mHideShow->setText(QStringLiteral("Restore clock"));
     hide();
@@ -120,6 +121,7 @@ void TF_AClock::ShowClock() {
 }
 
 void TF_AClock::FormClose() {
+  HideWhenTrayComes = false;
   Engine.StopAlert();
   mHideShow->setText(QStringLiteral("Restore clock"));
   hide();

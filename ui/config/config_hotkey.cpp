@@ -2,8 +2,10 @@
 // keys pressed in it. Nothing typed ever becomes its text.
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "alarm_engine.h"
+#include "config_options.h"
 #include "gen_func.h"
 #include "tf_config.h"
 #include "vk_keys.h"
@@ -33,6 +35,21 @@ void TF_Config::SetupHotKeyField() {
   Edit1->setContextMenuPolicy(Qt::NoContextMenu);
   Edit1->setDragEnabled(false);
   Edit1->setAcceptDrops(false);
+}
+
+void TF_Config::ShowDesktopHotKey(const QString& text) {
+  if (!DesktopHotKeyLabel) {
+    // The General page has no free place (its controls keep the form's places): a row of
+    // the Options page, and the hot-key field's tooltip.
+    DesktopHotKeyLabel = new QLabel(OptionsPage);
+    DesktopHotKeyLabel->setObjectName(QStringLiteral("DesktopHotKeyLabel"));
+    DesktopHotKeyLabel->setTextFormat(Qt::PlainText);
+    DesktopHotKeyLabel->setWordWrap(true);
+    OptionsPage->AddRow(DesktopHotKeyLabel);
+  }
+  DesktopHotKeyLabel->setText(text);
+  DesktopHotKeyLabel->setVisible(!text.isEmpty());
+  Edit1->setToolTip(text);
 }
 
 void TF_Config::Edit1Enter() {

@@ -77,6 +77,11 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   // The hot-key field.
   void Edit1Enter();
   void Edit1Exit();
+  // What the desktop did with the hot key where it binds it itself (the portal's global
+  // shortcut on Wayland): shown in a row of the Options page and as the hot-key field's
+  // tooltip. Empty hides the row (on X11 the field says all).
+  void ShowDesktopHotKey(const QString& text);
+  QLabel* DesktopHotKeyLabel = nullptr;
 
   // Timers page.
   void ButtonArrowMouseDown(int code);

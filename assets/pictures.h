@@ -1,0 +1,23 @@
+// The pictures of the clock that are drawn from geometry and a tiny built-in pixel font, so
+// they come out the same on every machine, whatever fonts are installed. The build draws
+// them once at scale 1 (assetgen); the widget draws them again for a screen whose device
+// pixel ratio is not 1, so that they are as sharp there.
+#pragma once
+
+#include <QImage>
+
+// The face: 85 x 77 at scale 1, ceil(85 * scale) x ceil(77 * scale) otherwise, pure white
+// where it is see-through. At scale 1 the numerals are the pixel font; from 1.5 on they are
+// strokes of the same shapes, smooth at that size.
+QImage DrawFace(double scale = 1.0);
+
+// The second indicator (a ring with one quarter filled, quarter 0 top right, clockwise): 9 x 9
+// pixel art at scale 1, drawn as shapes at larger scales.
+QImage DrawQuarter(int quarter, double scale = 1.0);
+
+// The tray icon's frames 0 … 3 (the clock shaking while an alert rings) and 4 (at rest):
+// the 16 x 16 pixel picture.
+QImage DrawTrayFrame(int frame);
+// The same frame for a size × size slot: below 32 pixels the 16 x 16 picture in the middle,
+// from 32 on drawn for that size.
+QImage DrawTrayIcon(int frame, int size);

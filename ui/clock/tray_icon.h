@@ -1,0 +1,9 @@
+// The tray icon's pictures as icons drawn for whatever size the tray asks for, at its
+// device pixel ratio: a panel at 200 % gets a picture of its own size, not a small one
+// scaled up or left small in the middle.
+#pragma once
+
+#include <QIcon>
+
+// Frame 0 … 3 while an alert rings, 4 at rest.
+QIcon TrayFrameIcon(int frame);
