@@ -85,7 +85,7 @@ std::optional<int64_t> NextAlarmWall(int64_t nowWall, const std::vector<TSchedul
     for (int d = 0; d < kDaysAhead; ++d) {
       const int64_t day = today + d;
       const int weekday = static_cast<int>(((day + 4) % 7 + 7) % 7);  // 1970-01-01: Thursday
-      if (!AlarmActiveOn(alarm.DayMask, weekday)) continue;
+      if (!AlarmActiveOn(alarm.DayMask, weekday) && !AlarmRingsOnce(alarm.DayMask)) continue;
       const int64_t m = day * kMinutesPerDay + time->Hour * 60 + time->Minute;
       // An occurrence at or before the current local minute has rung, or rings on this one.
       if (m > nowMinute) candidates.push_back(m);
