@@ -62,7 +62,7 @@ class TDBusWake : public QObject, public TWakePort {
   // Asks the bus which services are there, then takes the best.
   void Look() {
     const int generation = ++Generation;
-    auto has = [this](const QString& name) {
+    auto has = [](const QString& name) {
       QDBusMessage m = QDBusMessage::createMethodCall(
           QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
           QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
