@@ -90,7 +90,11 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
         return;
       }
       Held = TFailed{};
-      if (!Warned)
+      // A session with neither service (a bare window manager) has no idle policy to hold
+      // off either: nothing to say. A service that refuses is worth a line.
+      const QString unknown = QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown");
+      const bool noService = portalError == unknown && reply.errorName() == unknown;
+      if (!Warned && !noService)
         std::fprintf(stderr, "dawnrook: nothing keeps the session awake while ringing (%s, %s)\n",
                      qPrintable(portalError), qPrintable(reply.errorName()));
       Warned = true;
