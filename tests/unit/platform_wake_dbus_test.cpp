@@ -49,6 +49,14 @@ class DBusWake : public testing::Test {
   int StatusChanges = 0;
 };
 
+// An array of one element. Braces around a single array would copy it under some compilers
+// instead of nesting it.
+QJsonArray OneOf(const QJsonValue& element) {
+  QJsonArray array;
+  array.append(element);
+  return array;
+}
+
 TEST_F(DBusWake, ThePowerManagerHoldsOneWakeUpAndCallsUsBack) {
   ASSERT_TRUE(Bus.StartFakes({"--kde", "--systemd", "arm"}));
   std::unique_ptr<TWakePort> wake = Create();
@@ -105,7 +113,7 @@ TEST_F(DBusWake, TheUserManagerHoldsOneTransientTimerAndStopsItToReArm) {
   EXPECT_EQ(start.value("name").toString(), "dawnrook-wake.timer");
   const QJsonObject timer = Properties(start);
   EXPECT_EQ(timer.value("TimersCalendar").toArray(),
-            (QJsonArray{QJsonArray{"OnCalendar", Calendar(kMoment)}}));
+            OneOf(QJsonArray{"OnCalendar", Calendar(kMoment)}));
   EXPECT_EQ(timer.value("WakeSystem"), QJsonValue(true));
   EXPECT_EQ(timer.value("AccuracyUSec"), QJsonValue(1000000));
   EXPECT_EQ(timer.value("Persistent"), QJsonValue(false));
@@ -114,7 +122,7 @@ TEST_F(DBusWake, TheUserManagerHoldsOneTransientTimerAndStopsItToReArm) {
   ASSERT_EQ(aux.size(), 1);
   EXPECT_EQ(aux[0].toArray()[0].toString(), "dawnrook-wake.service");
   EXPECT_EQ(aux[0].toArray()[1].toObject().value("ExecStart").toArray(),
-            (QJsonArray{QJsonArray{"/bin/true", QJsonArray{"/bin/true"}, false}}));
+            OneOf(QJsonArray{"/bin/true", OneOf("/bin/true"), false}));
   EXPECT_EQ(Bus.Calls("state")[0].value("active").toString(), "active");
 
   // Re-armed: stopped, then started anew at the new moment; at most one timer of our name.
@@ -123,7 +131,7 @@ TEST_F(DBusWake, TheUserManagerHoldsOneTransientTimerAndStopsItToReArm) {
   EXPECT_EQ(Bus.Calls("StopUnit").size(), 2u);
   ASSERT_EQ(Bus.Calls("StartTransientUnit").size(), 2u);
   EXPECT_EQ(Properties(Bus.Calls("StartTransientUnit")[1]).value("TimersCalendar").toArray(),
-            (QJsonArray{QJsonArray{"OnCalendar", Calendar(kMoment + 60)}}));
+            OneOf(QJsonArray{"OnCalendar", Calendar(kMoment + 60)}));
   EXPECT_EQ(wake->Status(), (TWakeStatus{true, "by the user's systemd timers"}));
 
   wake->Disarm();
