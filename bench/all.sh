@@ -107,7 +107,9 @@ for prog in dawnrook floor xclock; do
 done
 for prog in dawnrook floor xclock; do cpu[$prog]=$(cpu_ms ${pid_of[$prog]}); done
 sleep "$cpu_secs"
-# The first open of the dialog, from the command to its window on the screen.
+for prog in dawnrook floor xclock; do cpu[$prog]=$(($(cpu_ms ${pid_of[$prog]}) - cpu[$prog])); done
+# The first open of the dialog, from the command to its window on the screen (after the idle
+# CPU is taken, so that building the dialog is not counted as idle).
 open_from=$(now_ms)
 "$E2E_APP/dawnrook" --configure >/dev/null 2>&1 || true
 until e2e_find_window "Dawnrook configuration" >/dev/null 2>&1; do
@@ -116,7 +118,6 @@ until e2e_find_window "Dawnrook configuration" >/dev/null 2>&1; do
 done
 dialog_ms=$(($(now_ms) - open_from))
 for prog in dawnrook floor xclock; do
-  cpu[$prog]=$(($(cpu_ms ${pid_of[$prog]}) - cpu[$prog]))
   kill ${pid_of[$prog]}
   wait ${pid_of[$prog]} 2>/dev/null || true
 done
