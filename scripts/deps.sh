@@ -7,7 +7,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets and DBus
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libpulse-dev
   libxcb1-dev libxcb-keysyms1-dev x11proto-dev
   # fonts close to the ones the forms name
   fonts-liberation fonts-dejavu-core
@@ -22,11 +22,14 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     dbus dbus-daemon dbus-bin libglib2.0-bin dunst
     # checks of the menu entry, the AppStream data and the Debian package
     desktop-file-utils appstream lintian dpkg-dev file binutils
+    # the sound servers the stream is checked on: PulseAudio and PipeWire (its PulseAudio
+    # interface and session manager), each with a null sink
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   )
 fi
 if [ "${1:-}" = "--bench" ]; then
   # bench/: a real sound server with a null sink, its capture, and memory profilers
-  packages+=(pulseaudio pulseaudio-utils python3 heaptrack valgrind)
+  packages+=(python3 heaptrack valgrind)
 fi
 
 missing=()
