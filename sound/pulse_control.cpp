@@ -7,8 +7,10 @@
 
 namespace {
 
-// How long a check waits for the stream to show up on the server.
+// How long a check waits for the stream to show up on the server, and then to be linked to
+// an output.
 constexpr pa_usec_t SearchLimitUs = 3 * PA_USEC_PER_SEC;
+constexpr pa_usec_t LinkLimitUs = 2 * PA_USEC_PER_SEC;
 
 // A property that holds this process's id.
 bool IsOwnPid(const char* value) {
@@ -95,6 +97,11 @@ void TPulseControl::Check(TDone done) {
   Api.pa_threaded_mainloop_unlock(Loop);
 }
 
+void TPulseControl::Rearm(pa_usec_t limit) {
+  if (Deadline) Api.pa_threaded_mainloop_get_api(Loop)->time_free(Deadline);
+  Deadline = Api.pa_context_rttime_new(Context, Api.pa_rtclock_now() + limit, OnDeadline, this);
+}
+
 void TPulseControl::Answer(std::vector<TDone>& waiters, TAudibility audibility) {
   std::vector<TDone> now = std::exchange(waiters, {});
   for (TDone& done : now) done(audibility);
@@ -139,6 +146,13 @@ void TPulseControl::OnEvent(pa_context*, pa_subscription_event_type_t type, uint
   }
   // A stream that turns up (or its client) may be the one SDL is opening.
   if (control->Phase == TPhase::Searching && kind == PA_SUBSCRIPTION_EVENT_NEW) control->Search();
+  // Ours, linked to an output at last?
+  if (control->Linking && !control->Reading && index == control->Stream &&
+      facility == PA_SUBSCRIPTION_EVENT_SINK_INPUT && kind == PA_SUBSCRIPTION_EVENT_CHANGE) {
+    control->Reading = true;
+    control->Drop(control->Api.pa_context_get_sink_input_info(control->Context, control->Stream,
+                                                              OnStreamRead, self));
+  }
 }
 
 void TPulseControl::Search() {
@@ -198,7 +212,14 @@ void TPulseControl::OnDeadline(pa_mainloop_api* api, pa_time_event* event, const
   auto* control = static_cast<TPulseControl*>(self);
   api->time_free(event);
   control->Deadline = nullptr;
-  if (control->Phase != TPhase::Found) control->Answer(control->Waiting, TAudibility::Unknown);
+  if (control->Linking) {
+    // Found, but never linked to an output: there is none to hear it on.
+    control->Linking = false;
+    control->Answer(control->Checking, TAudibility::NoOutput);
+    control->Process();
+  } else if (control->Phase != TPhase::Found) {
+    control->Answer(control->Waiting, TAudibility::Unknown);
+  }
 }
 
 void TPulseControl::Process() {
@@ -218,7 +239,7 @@ void TPulseControl::Process() {
   // The server answers in the order it was asked: what is read follows the volume set.
   Reading = true;
   WantLatency = false;
-  Checking = std::exchange(Waiting, {});
+  for (TDone& done : std::exchange(Waiting, {})) Checking.push_back(std::move(done));
   Drop(Api.pa_context_get_sink_input_info(Context, Stream, OnStreamRead, this));
 }
 
@@ -229,15 +250,23 @@ void TPulseControl::OnStreamRead(pa_context* context, const pa_sink_input_info* 
     control->Latency(static_cast<int64_t>(info->buffer_usec + info->sink_usec));
     if (control->Checking.empty()) return;
     if (info->sink == PA_INVALID_INDEX) {
-      control->Answer(control->Checking, TAudibility::NoOutput);
+      // A PipeWire stream is linked to its output by the session manager a moment after it
+      // appears: it has none only if none comes.
+      if (!control->Linking) {
+        control->Linking = true;
+        control->Rearm(LinkLimitUs);
+      }
       return;
     }
+    control->Linking = false;
     control->Drop(
         control->Api.pa_context_get_sink_info_by_index(context, info->sink, OnSink, self));
     return;
   }
   // The sink's answer (or none: the stream is gone) ends the read.
-  if (control->Checking.empty() || eol < 0) {
+  if (control->Linking && eol > 0) {
+    control->Reading = false;  // read again when the stream changes, or answered at the limit
+  } else if (control->Checking.empty() || eol < 0) {
     control->Reading = false;
     control->Answer(control->Checking, TAudibility::Unknown);
     control->Process();

@@ -56,6 +56,7 @@ class TPulseControl {
 
   // On libpulse's thread, under its lock.
   void Search();
+  void Rearm(pa_usec_t limit);
   void Process();
   void Answer(std::vector<TDone>& waiters, TAudibility audibility);
   void Drop(pa_operation* operation);
@@ -73,6 +74,7 @@ class TPulseControl {
   uint32_t Stream = PA_INVALID_INDEX;
   uint8_t Channels = 2;
   bool WantFull = false, WantLatency = false, Reading = false;
+  bool Linking = false;         // a check waits for the stream to be linked to an output
   std::vector<TDone> Waiting;   // checks not yet under way
   std::vector<TDone> Checking;  // checks whose answer is being read
   bool StreamMuted = false, StreamSilent = false;
