@@ -117,10 +117,11 @@ class TSdlSoundOutput final : public TSoundOutput {
   bool Renew = false;   // the open stream is to be opened anew under Stream
   bool Warned = false;
   std::atomic<bool> Stopping = false;
-  int Claims = 0;   // callers that use the device or wait for it
-  int Waiters = 0;  // of them, those that wait
-  int Calls = 0;    // Beep calls under way
-  std::optional<TPlay> Pending;
+  int Claims = 0;                     // callers that use the device or wait for it
+  int Waiters = 0;                    // of them, those that wait
+  int Calls = 0;                      // Beep calls under way
+  std::optional<TPlay> Pending;       // to play once the device is open
+  std::optional<TPlay> PendingArmed;  // to arm then
   Clock::time_point LastBusy, RetryAt;
   int Rate = OutputRate;
   TStreamInfo Stream;      // what the next open names

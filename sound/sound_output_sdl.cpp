@@ -57,6 +57,7 @@ void TSdlSoundOutput::Shutdown() {
     std::lock_guard lock(Mutex);
     Stopping = true;
     Pending.reset();
+    PendingArmed.reset();
     Checks.clear();
   }
   Changed.notify_all();  // wakes the keeper and the beeps that wait out their duration
@@ -164,6 +165,7 @@ void TSdlSoundOutput::Failed() {
   RetryAt = Clock::now() + Options.IdleClose;
   Reopen = Renew = false;
   Pending.reset();
+  PendingArmed.reset();
   for (TPulseControl::TDone& done : std::exchange(Checks, {})) done(TAudibility::NoOutput);
 }
 
@@ -192,6 +194,7 @@ void TSdlSoundOutput::LoadLibraries() {
     if (!loaded) {
       Device = TDevice::NoLibrary;
       Pending.reset();
+      PendingArmed.reset();
       for (TPulseControl::TDone& done : std::exchange(Checks, {})) done(TAudibility::NoOutput);
       Warn(error);
     } else {
@@ -250,7 +253,7 @@ void TSdlSoundOutput::Keep() {
     std::unique_ptr<TPulseControl> control = ReachServer(stream);
     {
       std::lock_guard play(PlayMutex);
-      std::optional<TPlay> pending;
+      std::optional<TPlay> pending, armed;
       {
         std::lock_guard lock(Mutex);
         Rate = rate;
@@ -268,6 +271,7 @@ void TSdlSoundOutput::Keep() {
         if (Stopping || SameStream(Stream, stream)) {
           Device = TDevice::Open;
           pending.swap(Pending);
+          armed.swap(PendingArmed);
         } else {
           // Named anew while it opened: what waits is for the stream under the new name.
           Device = TDevice::Closing;
@@ -276,6 +280,7 @@ void TSdlSoundOutput::Keep() {
       }
       // What was asked for first sounds first: the waiting beeps go on after it.
       if (pending) Perform(*pending);
+      if (armed) Perform(*armed);
       Changed.notify_all();
     }
     WaitIdle();
@@ -295,6 +300,7 @@ void TSdlSoundOutput::Keep() {
       Device = TDevice::Closed;
       Reopen = Renew = false;
       Pending.reset();
+      PendingArmed.reset();
       for (TPulseControl::TDone& check : std::exchange(Checks, {})) check(TAudibility::Unknown);
       Changed.notify_all();
       return;

@@ -70,10 +70,12 @@ void TSdlSoundOutput::PlaySound(const std::string& name, unsigned flags) {
     // Nothing plays before the device is open, so a stop only drops what waits for it.
     if (name.empty()) {
       Pending.reset();
-    } else if (Pending && Pending->At && Pending->Name == name && Pending->Flags == flags) {
-      Pending->Adopted = true;  // it starts at its moment, or at once when that has passed
+      PendingArmed.reset();
+    } else if (PendingArmed && PendingArmed->Name == name && PendingArmed->Flags == flags) {
+      PendingArmed->Adopted = true;  // it starts at its moment, or at once when that has passed
     } else if (RequestOpen()) {
       Pending = TPlay{name, flags, {}, false};
+      PendingArmed.reset();
     }
     return;
   }
@@ -114,8 +116,9 @@ void TSdlSoundOutput::PlayAt(const std::string& name, unsigned flags, TimePoint 
     lock.lock();
     Release();
   } else if (RequestOpen()) {
-    if (!Pending || Pending->At != at || Pending->Name != name || Pending->Flags != flags)
-      Pending = TPlay{name, flags, at, false};
+    if (!PendingArmed || PendingArmed->At != at || PendingArmed->Name != name ||
+        PendingArmed->Flags != flags)
+      PendingArmed = TPlay{name, flags, at, false};
     Changed.notify_all();
   }
 }
