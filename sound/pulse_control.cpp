@@ -97,6 +97,21 @@ void TPulseControl::Check(TDone done) {
   Api.pa_threaded_mainloop_unlock(Loop);
 }
 
+void TPulseControl::NoteLatency(pa_usec_t us) {
+  // PipeWire's PulseAudio interface tells no latency for a stream: unknown.
+  if (us == 0) {
+    Latency(-1);
+    return;
+  }
+  // A sink's latency can jump while it settles (a null sink's by hundreds of milliseconds):
+  // the median of the last three readings.
+  Readings[ReadingCount++ % 3] = us;
+  const pa_usec_t a = Readings[0], b = Readings[1], c = Readings[2];
+  const pa_usec_t median =
+      ReadingCount < 3 ? us : std::max(std::min(a, b), std::min(std::max(a, b), c));
+  Latency(static_cast<int64_t>(median));
+}
+
 void TPulseControl::Rearm(pa_usec_t limit) {
   if (Deadline) Api.pa_threaded_mainloop_get_api(Loop)->time_free(Deadline);
   Deadline = Api.pa_context_rttime_new(Context, Api.pa_rtclock_now() + limit, OnDeadline, this);
@@ -247,7 +262,7 @@ void TPulseControl::OnStreamRead(pa_context* context, const pa_sink_input_info* 
                                  void* self) {
   auto* control = static_cast<TPulseControl*>(self);
   if (!eol) {
-    control->Latency(static_cast<int64_t>(info->buffer_usec + info->sink_usec));
+    control->NoteLatency(info->buffer_usec + info->sink_usec);
     if (control->Checking.empty()) return;
     if (info->sink == PA_INVALID_INDEX) {
       // A PipeWire stream is linked to its output by the session manager a moment after it

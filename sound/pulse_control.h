@@ -18,7 +18,8 @@ class TPulseControl {
   using TDone = std::function<void(TAudibility)>;
 
   // api stays loaded for the control's life; latency receives the stream's latency (the
-  // server's buffer and the output's) in microseconds, on libpulse's thread.
+  // server's buffer and the output's) in microseconds, -1 when the server does not tell it,
+  // on libpulse's thread.
   TPulseControl(const TPulseApi& api, std::function<void(int64_t)> latency);
   TPulseControl(const TPulseControl&) = delete;
   TPulseControl& operator=(const TPulseControl&) = delete;
@@ -57,6 +58,7 @@ class TPulseControl {
   // On libpulse's thread, under its lock.
   void Search();
   void Rearm(pa_usec_t limit);
+  void NoteLatency(pa_usec_t us);
   void Process();
   void Answer(std::vector<TDone>& waiters, TAudibility audibility);
   void Drop(pa_operation* operation);
@@ -77,5 +79,6 @@ class TPulseControl {
   bool Linking = false;         // a check waits for the stream to be linked to an output
   std::vector<TDone> Waiting;   // checks not yet under way
   std::vector<TDone> Checking;  // checks whose answer is being read
-  bool StreamMuted = false, StreamSilent = false;
+  pa_usec_t Readings[3] = {};
+  int ReadingCount = 0;
 };

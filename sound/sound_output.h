@@ -79,10 +79,10 @@ class TSoundOutput {
     (void)flags;
     Prepare();
   }
-  // Asks the sound server whether the sound of the current or coming stream can be heard;
-  // done is called once, on context's thread, and never if context is gone first. Never
-  // waits: the answer comes when the stream is on the server (NoOutput once the device has
-  // failed to open). GUI thread.
+  // Asks the sound server whether the sound of the current or coming stream can be heard
+  // (opening the device as Prepare does); done is called once, on the application's (GUI)
+  // thread, and never if context is gone first. Never waits: the answer comes when the
+  // stream is on the server (NoOutput once the device has failed to open). GUI thread.
   virtual void CheckAudible(QObject* context, std::function<void(TAudibility)> done);
 };
 

@@ -342,7 +342,11 @@ std::unique_ptr<TPulseControl> TSdlSoundOutput::ReachServer(const TStreamInfo& s
   const char* driver = Api.SDL_GetCurrentAudioDriver();
   if (!driver || (std::strcmp(driver, "pulseaudio") != 0 && std::strcmp(driver, "pipewire") != 0))
     return nullptr;
-  auto control = std::make_unique<TPulseControl>(Pulse, [this](int64_t us) { LatencyUs = us; });
+  // When the server does not tell the latency, at least the buffer the server holds before
+  // asking for the next is ahead of any sample written.
+  const int64_t buffer = int64_t{OutputFrames} * 1000000 / MixRate;
+  auto control = std::make_unique<TPulseControl>(
+      Pulse, [this, buffer](int64_t us) { LatencyUs = us < 0 ? buffer : us; });
   if (!control->Start()) return nullptr;
   if (stream.FullVolume) control->SetFullVolume();
   return control;

@@ -12,11 +12,13 @@ namespace sdl_output {
 
 namespace {
 
-// done, called on the application's thread while context lives (directly when there is no
-// application object, as in a tool without an event loop).
+// done, called on the application's thread while context lives (any time without a context;
+// directly, on the output's own thread, when there is no application object, as in a tool
+// without an event loop).
 TPulseControl::TDone Deliver(QObject* context, std::function<void(TAudibility)> done) {
   QPointer<QObject> guard(context);
-  return [guard, done = std::move(done)](TAudibility audibility) {
+  const bool guarded = context != nullptr;
+  return [guard, guarded, done = std::move(done)](TAudibility audibility) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
       done(audibility);
@@ -24,8 +26,8 @@ TPulseControl::TDone Deliver(QObject* context, std::function<void(TAudibility)> 
     }
     QMetaObject::invokeMethod(
         app,
-        [guard, done, audibility] {
-          if (guard) done(audibility);
+        [guard, guarded, done, audibility] {
+          if (!guarded || guard) done(audibility);
         },
         Qt::QueuedConnection);
   };
@@ -107,12 +109,14 @@ void TSdlSoundOutput::PlayAt(const std::string& name, unsigned flags, TimePoint 
   LastBusy = std::max(LastBusy, Clock::now());
   if (Device == TDevice::Open) {
     ++Claims;
+    // The control lives as long as the device, which the claim keeps open.
+    TPulseControl* control = Control.get();
     lock.unlock();
     {
       std::lock_guard play(PlayMutex);
       Perform({name, flags, at, false});
     }
-    if (Control) Control->RefreshLatency();  // Control lives while Claims hold the device
+    if (control) control->RefreshLatency();
     lock.lock();
     Release();
   } else if (RequestOpen()) {
