@@ -4,6 +4,8 @@
 # pipewire-pulse), each with a null sink recorded by bench/capture.cpp. Prints every run and a
 # table; asserts nothing.
 #   bench/alarm_onset.sh [--quick] [build folder] [runs]
+# ONSET_PROGRAM=folder times the program in that folder (another build of it) instead;
+# ONSET_MODES picks what is timed (default "armed signal tick program").
 #
 # Each run has its own minute, a whole second of the real clock a few seconds ahead, and
 # before it a marker tone that the capture program plays at a moment it knows (2 s before the
@@ -36,6 +38,7 @@ done
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 
+program_dir=${ONSET_PROGRAM:-$build/out}
 config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
   "[Alarm]" "UseSoundCard=1" "SCmode=2" "UsePCSpeaker=0" \
   "[Alarms]" "Count=1" "0Caption=Wake" "0Time=07:30" "0DOF=1111111" "0Enabled=1" \
@@ -65,6 +68,7 @@ run_once() {
       ;;
     program)
       e2e_install "$base_config"
+      cp "$program_dir/dawnrook" "$E2E_APP/dawnrook"
       local offset=$(($(date -u -d "2026-12-14 07:30:00" +%s) - minute))
       LD_PRELOAD="$faketime_lib" FAKETIME="$(printf '%+d' $offset)" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
@@ -87,7 +91,7 @@ run_once() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-modes="armed signal tick program"
+modes=${ONSET_MODES:-armed signal tick program}
 for server in pulseaudio pipewire; do
   echo "--- $server" >&2
   ( # each server in a subshell of its own: its processes and variables end with it

@@ -37,7 +37,12 @@ snd_program_checks() {
   lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
   [ -n "$lib" ] || fail "libfaketime is not installed"
   set_clock() { # the fake local time it is now
-    printf '%+d\n' $(($(date -u -d "2026-12-14 $1" +%s) - ${EPOCHREALTIME%[.,]*})) >"$timefile"
+    clock_offset=$(($(date -u -d "2026-12-14 $1" +%s) - ${EPOCHREALTIME%[.,]*}))
+    printf '%+d\n' "$clock_offset" >"$timefile"
+  }
+  until_clock() { # sleeps until the fake local time $1 (and a little more)
+    local at=$(($(date -u -d "2026-12-14 $1" +%s) - clock_offset))
+    sleep "$(awk -v t="$at" -v n="$(e2e_now)" 'BEGIN { d = t + 0.3 - n; print (d > 0 ? d : 0) }')"
   }
   set_clock 07:29:54
   unset SDL_AUDIODRIVER  # SDL's own choice on this server
@@ -49,7 +54,8 @@ snd_program_checks() {
   stream_there() { [ -n "$(snd_stream_index "$1")" ]; }
   stream_property() { snd_stream_properties "$1" | sed -n "s/^$2=//p" | head -n1; }
 
-  # 07:30: Wake.
+  # 07:30: Wake (its stream may be there ahead, silent).
+  until_clock 07:30:00
   E2E_WAIT=20 wait_for stream_there "Alarm: Wake" ||
     fail "$1: no stream 'Alarm: Wake' on the server: $(pactl list sink-inputs | grep -E 'media.name|media.role')"
   local want got peak
@@ -68,6 +74,7 @@ snd_program_checks() {
 
   # 07:31: Tea, at full stream volume.
   set_clock 07:30:56
+  until_clock 07:31:00
   E2E_WAIT=15 wait_for stream_there "Alarm: Tea" || fail "$1: no stream 'Alarm: Tea'"
   sleep 1
   got="$(stream_property "Alarm: Tea" Mute) $(stream_property "Alarm: Tea" Volume | awk '{ print $4 }')"
