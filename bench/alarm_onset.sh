@@ -5,7 +5,8 @@
 # table; asserts nothing.
 #   bench/alarm_onset.sh [--quick] [build folder] [runs]
 # ONSET_PROGRAM=folder times the program in that folder (another build of it) instead;
-# ONSET_MODES picks what is timed (default "armed signal tick program").
+# ONSET_MODES picks what is timed (default "armed signal tick program"), ONSET_SERVERS the
+# servers (default "pulseaudio pipewire").
 #
 # Each run has its own minute, a whole second of the real clock a few seconds ahead, and
 # before it a marker tone that the capture program plays at a moment it knows (2 s before the
@@ -92,7 +93,8 @@ run_once() {
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 modes=${ONSET_MODES:-armed signal tick program}
-for server in pulseaudio pipewire; do
+servers=${ONSET_SERVERS:-pulseaudio pipewire}
+for server in $servers; do
   echo "--- $server" >&2
   ( # each server in a subshell of its own: its processes and variables end with it
     E2E_PIDS=()
@@ -117,7 +119,7 @@ echo
 echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $runs runs"
 echo "| server | what | median | max | largest from the minute | runs | capture path |"
 echo "|---|---|---|---|---|---|---|"
-for server in pulseaudio pipewire; do
+for server in $servers; do
   path=$(awk '{ print $3 }' "$E2E_TMP/$server.runs" | median)
   for mode in $modes; do
     awk -v m="$mode" -v p="${path:-0}" '$1 == m { print $2 - p }' "$E2E_TMP/$server.runs" \
@@ -131,7 +133,7 @@ for server in pulseaudio pipewire; do
   done
 done
 echo
-for server in pulseaudio pipewire; do
+for server in $servers; do
   for mode in $modes; do
     echo "$server $mode (ms): $(awk '{ printf "%.1f ", $1 }' "$E2E_TMP/$server.$mode")"
   done

@@ -88,11 +88,7 @@ void TPulseControl::RefreshLatency() {
 void TPulseControl::Check(TDone done) {
   Api.pa_threaded_mainloop_lock(Loop);
   Waiting.push_back(std::move(done));
-  if (Phase != TPhase::Found && Phase != TPhase::Failed) {
-    const pa_usec_t at = Api.pa_rtclock_now() + SearchLimitUs;
-    if (Deadline) Api.pa_threaded_mainloop_get_api(Loop)->time_free(Deadline);
-    Deadline = Api.pa_context_rttime_new(Context, at, OnDeadline, this);
-  }
+  if (Phase != TPhase::Found && Phase != TPhase::Failed) Rearm(SearchLimitUs);
   Process();
   Api.pa_threaded_mainloop_unlock(Loop);
 }
