@@ -26,8 +26,10 @@ snd_start_pulseaudio() {
     "load-module module-null-sink sink_name=$SND_SINK rate=44100" \
     "load-module module-native-protocol-unix auth-anonymous=1 socket=$socket" \
     "load-module module-always-sink" "set-default-sink $SND_SINK" >"$E2E_TMP/pulse.pa"
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no -F "$E2E_TMP/pulse.pa" \
-    >"$E2E_TMP/pulse.log" 2>&1 &
+  # Run as root it would take real-time scheduling, and the kernel kills a real-time thread
+  # that a loaded machine keeps from sleeping in time.
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --realtime=no \
+    --high-priority=no -F "$E2E_TMP/pulse.pa" >"$E2E_TMP/pulse.log" 2>&1 &
   E2E_PIDS+=($!)
   export PULSE_SERVER=unix:$socket
   wait_for pactl info || fail "pulseaudio did not start: $(cat "$E2E_TMP/pulse.log")"
