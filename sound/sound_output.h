@@ -69,10 +69,12 @@ class TSoundOutput {
   virtual void SetStream(const TStreamInfo&) {}
   // The sound of name with flags is due at `at` (a few seconds ahead): the device is opened
   // as by Prepare, the file decoded, and the sound started by itself so that its first
-  // sample reaches the sound server at `at` (at once when that has passed). A PlaySound of
-  // the same name and flags before or up to two seconds after `at` adopts it as it plays;
-  // one that does not come by then stops it, as does any other PlaySound. Calling it again
-  // with the same arguments changes nothing. GUI thread.
+  // sample is played at `at` by the latency the sound server tells for the stream (one
+  // device buffer when it tells none; at once when `at` has passed). What plays goes on until
+  // then. A PlaySound of the same name and flags, before or up to two seconds after `at`,
+  // adopts it as it plays; without one it stops two seconds after `at`; any other PlaySound
+  // drops it. Calling it again with the same arguments changes nothing. GUI thread. (An
+  // output that cannot arm a sound only prepares, and the adopting PlaySound plays it.)
   virtual void PlayAt(const std::string& name, unsigned flags, TimePoint at) {
     (void)at;
     (void)name;
