@@ -23,17 +23,6 @@ constexpr double kPi = std::numbers::pi;
 
 const QColor kOutline(23, 35, 64);
 
-QImage NewCanvas(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
-}
-
-void StartPainter(QPainter& painter) {
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-}
-
 // --- Menu pictures ---
 
 // Whether the middle of pixel (x, y) lies on the gear's metal.

@@ -12,15 +12,6 @@
 
 #include "app_icon.h"
 
-namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-// The widget treats pure white as see-through, and the hands are drawn in the outline colour.
-constexpr QRgb kSeeThrough = qRgb(255, 255, 255);
-const QColor kOutline(23, 35, 64);
-const QColor kNumeralInk(236, 241, 250);
-
 QImage NewCanvas(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -31,6 +22,15 @@ void StartPainter(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
 }
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The widget treats pure white as see-through, and the hands are drawn in the outline colour.
+constexpr QRgb kSeeThrough = qRgb(255, 255, 255);
+const QColor kOutline(23, 35, 64);
+const QColor kNumeralInk(236, 241, 250);
 
 QSize Scaled(int width, int height, double scale) {
   return {static_cast<int>(std::ceil(width * scale - 1e-9)),

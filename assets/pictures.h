@@ -6,6 +6,13 @@
 
 #include <QImage>
 
+class QPainter;
+
+// A transparent canvas, and a painter set to fill shapes smoothly without outlines: how every
+// picture here and in the build's generator begins.
+QImage NewCanvas(int width, int height);
+void StartPainter(QPainter& painter);
+
 // The face: 85 x 77 at scale 1, ceil(85 * scale) x ceil(77 * scale) otherwise, pure white
 // where it is see-through. At scale 1 the numerals are the pixel font; from 1.5 on they are
 // strokes of the same shapes, smooth at that size.
