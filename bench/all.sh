@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Every figure in one table: Dawnrook beside the least a Qt 6 clock can cost (bench/floor.cpp,
 # built here) and `xclock -update 1`, in one run on one Xvfb with a tray host and a real
-# PulseAudio server (a null sink, captured with parec). Asserts nothing.
+# PulseAudio server (a null sink, recorded by bench/capture.cpp). Asserts nothing.
 #   bench/all.sh [--quick] [folder of the built program]
 # --quick: fewer repetitions (3 starts, 3 onsets, 20 s of idle CPU, 3 melody passes).
 #
-# Onsets are timed on the capture: the null sink plays on the system clock and parec asks
-# for 5 ms fragments, so the file's size logged every few milliseconds places byte 0 of the
-# capture in time (the earliest bound over the log, late by a fragment at most), and the
-# first loud sample at byte b is heard at that time + b / 176400 s.
+# Onsets are timed on the capture (bench/capture.cpp, 5 ms fragments, each logged as it
+# arrives, so byte 0 is placed in time by the earliest bound over the log), less the capture
+# path's own delay: before each timed minute the capture program plays a marker tone at a
+# moment it knows, and the median of where the markers land is taken off every onset. The
+# program's clock is set by FAKETIME="+offset", which keeps the real clock's fraction.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 quick=0
@@ -136,52 +137,23 @@ start_faked() {
     "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
 }
-capture_start() {
-  capture=$E2E_TMP/capture.raw
-  # parec's fragments as they arrive, each logged with the time and the size so far.
-  python3 -c '
-import signal, subprocess, sys, time
-rec = subprocess.Popen(["parec", "-d", "bench.monitor", "--raw", "--format=s16le",
-                        "--rate=44100", "--channels=2", "--latency-msec=5"],
-                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-signal.signal(signal.SIGTERM, lambda *_: (rec.terminate(), sys.exit(0)))
-out = open(sys.argv[1], "wb", buffering=0)
-log = open(sys.argv[2], "w", buffering=1)
-total = 0
-while True:
-    data = rec.stdout.read1(65536)
-    if not data:
-        break
-    now = time.time()
-    out.write(data)
-    total += len(data)
-    log.write("%.6f %d\n" % (now, total))
-' "$capture" "$E2E_TMP/capture.times" &
-  capture_pid=$!
-  sleep 0.5
+# The first loud moment in the capture from $1 on, waiting for it until real time $2.
+heard_from() {
+  local at
+  while :; do
+    at=$(capture_onset "$1")
+    [ -n "$at" ] && { echo "$at"; return; }
+    [ "${EPOCHREALTIME%[.,]*}" -lt "$2" ] || return 0
+    sleep 0.1
+  done
 }
-capture_stop() {
-  kill $capture_pid 2>/dev/null || true
-  wait $capture_pid 2>/dev/null || true
-}
-# The first loud sample's byte offset at or after byte $1 of the capture.
-first_loud_byte() {
-  (
-    set +o pipefail
-    tail -c +$(($1 + 1)) "$capture" | od -An -v -td2 -w4 |
-      awk -v from="$1" '$1 > 300 || $1 < -300 || $2 > 300 || $2 < -300 { print from + (NR - 1) * 4; exit }'
-  )
-}
-# The capture's first byte at or after real time $1.
-capture_byte_at() {
-  awk -v t="$1" '$2 > 0 && (!n++ || $1 - $2 / 176400 < t0) { t0 = $1 - $2 / 176400 }
-    END { b = int((t - t0) * 44100) * 4; print (b > 0 ? b : 0) }' "$E2E_TMP/capture.times"
-}
-# Seconds since the epoch at which byte $1 of the capture sounded: every logged size
-# bounds the time of byte 0 from above; the least bound is the closest.
-time_of_capture_byte() {
-  awk -v b="$1" '$2 > 0 && (!n++ || $1 - $2 / 176400 < t0) { t0 = $1 - $2 / 176400 }
-    END { printf "%.6f\n", t0 + b / 176400 }' "$E2E_TMP/capture.times"
+# A marker 2 s before the minute $1, to measure the capture path in the same run; prints
+# the milliseconds from its moment to where the capture has it (after the minute has come).
+marker_for() { bench_marker $(($1 - 2)); }
+marker_ms() {
+  local at
+  at=$(capture_onset $(($1 - 3)) $(($1 - 1)))
+  [ -n "$at" ] && awk -v a="$at" -v m=$(($1 - 2)) 'BEGIN { printf "%.1f\n", (a - m) * 1000 }'
 }
 tray_found() { [ -n "$(e2e_tray_icon_point)" ]; }
 tray_point() {
@@ -227,33 +199,24 @@ position=$'[Position]\r\nLeft=200\r\nTop=150\r\nVisible=1\r\n'
 # the program 8 s before the minute, times the first sound, then ends it with Exit → Yes
 # while the device is still open.
 onsets() {
-  local what=$1 config=$2 run byte at ms lead=8
+  local what=$1 config=$2 run at ms path lead=8
   : >"$E2E_TMP/$what.onsets"
   for ((run = 1; run <= onset_runs; run++)); do
     e2e_install "$position$config"
-    capture_start
     start_faked $lead
     local minute=$minute_at
-    local deadline=$((SECONDS + lead + 6))
+    marker_for "$minute"
     # A signal every minute sounds at start too: only what comes within a second of the
     # minute counts.
     sleep $((lead - 1))
-    local from
-    from=$(capture_byte_at $((minute - 1)))
-    byte=
-    while [ $SECONDS -lt $deadline ]; do
-      byte=$(first_loud_byte "$from")
-      [ -n "$byte" ] && break
-      sleep 0.1
-    done
-    if [ -n "$byte" ]; then
-      sleep 0.1
-      at=$(time_of_capture_byte "$byte")
-      ms=$(awk -v a="$minute" -v b="$at" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
-      echo "$ms" >>"$E2E_TMP/$what.onsets"
-      echo "$what onset run $run: $ms ms" >&2
+    at=$(heard_from $((minute - 1)) $((minute + 6)))
+    path=$(marker_ms "$minute")
+    if [ -n "$at" ] && [ -n "$path" ]; then
+      ms=$(awk -v a="$minute" -v b="$at" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
+      echo "$ms $path" >>"$E2E_TMP/$what.onsets"
+      echo "$what onset run $run: $ms ms in the capture, marker $path ms" >&2
     else
-      echo "$what onset run $run: no sound" >&2
+      echo "$what onset run $run: no sound (or no marker)" >&2
     fi
     # Silence (a click on the tray icon stops the alert) and leave through the menu.
     if [ "$what" = alarm ]; then
@@ -262,16 +225,19 @@ onsets() {
     fi
     if ms=$(exit_time) && [ -n "$ms" ]; then echo "$ms" >>"$E2E_TMP/exit.times"; fi
     e2e_stop_app
-    capture_stop
   done
 }
+# The capture path's delay: the median of every marker of the run.
+capture_path() { cat "$E2E_TMP"/*.onsets "$E2E_TMP/again.marker" 2>/dev/null | awk '{ print $2 }' | median; }
 summary() { # file of figures
   local n
   n=$(wc -l <"$1")
   [ "$n" -gt 0 ] || { echo "no sound"; return; }
-  echo "median $(median <"$1") ms, max $(maximum <"$1") ms ($n of $onset_runs)"
+  awk -v p="$(capture_path)" '{ print $1 - p }' "$1" >"$1.net"
+  echo "median $(median <"$1.net") ms, max $(maximum <"$1.net") ms ($n of $onset_runs)"
 }
 
+capture_start
 echo "alarm onset, $onset_runs runs" >&2
 : >"$E2E_TMP/exit.times"
 onsets alarm "$(printf '%s\r\n' "[Signal]" "Interval=0" \
@@ -286,7 +252,6 @@ echo "memory after use" >&2
 e2e_install "$position$(printf '%s\r\n' "[Alarm]" "UseSoundCard=1" "SCmode=2" "UsePCSpeaker=1" \
   "PCmode=4" "[Alarms]" "Count=2" "0Caption=Wake" "0Time=07:30" "0DOF=1111111" "0Enabled=1" \
   "1Caption=Tea" "1Time=07:31" "1DOF=1111111" "1Enabled=1")"
-capture_start
 start_faked 20
 alarm_at=$minute_at
 sleep 5
@@ -315,12 +280,15 @@ growth=$(join -1 2 -2 2 -a 1 -a 2 -e 0 -o 0,1.1,2.1 "$E2E_TMP/split.used" "$E2E_
 # The next alarm, a minute later: the device closed and the memory was given back after the
 # first, so what it needs is read in again.
 again_at=$((alarm_at + 60))
+marker_for "$again_at"
 sleep "$(awk -v t="$again_at" -v n="$(e2e_now)" 'BEGIN { d = t + 3 - n; print (d > 0 ? d : 0) }')"
-again_byte=$(first_loud_byte "$(capture_byte_at $((again_at - 1)))")
 again_ms=-
-if [ -n "$again_byte" ]; then
-  again_ms=$(awk -v a="$again_at" -v b="$(time_of_capture_byte "$again_byte")" \
-    'BEGIN { printf "%.0f", (b - a) * 1000 }')
+again_at_heard=$(heard_from $((again_at - 1)) $((again_at + 3)))
+again_path=$(marker_ms "$again_at")
+[ -n "$again_path" ] && echo "- $again_path" >"$E2E_TMP/again.marker"
+if [ -n "$again_at_heard" ]; then
+  again_ms=$(awk -v a="$again_at" -v b="$again_at_heard" -v p="$(capture_path)" \
+    'BEGIN { printf "%.1f", (b - a) * 1000 - p }')
 fi
 echo "alarm onset after an earlier ring: $again_ms ms" >&2
 read -r tx ty < <(tray_point) && xdotool mousemove "$tx" "$ty" click 1
@@ -370,6 +338,7 @@ echo
 echo "start runs (ms): Dawnrook ${start_runs[dawnrook]}; floor ${start_runs[floor]}; xclock ${start_runs[xclock]}"
 echo "after use, same process: RSS at 5 s $(mb "$use_rss0"), after the dialog $(mb "$use_rss_dialog"), ringing $(mb "$use_rss_ring"), 20 s after silence $(mb "$use_rss") ($use_threads threads)"
 echo "grown most after use: $growth"
-echo "alarm onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/alarm.onsets")"
-echo "signal onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/signal.onsets")"
+echo "alarm onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/alarm.onsets.net")"
+echo "signal onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/signal.onsets.net")"
+echo "capture path (median of the markers): $(capture_path) ms"
 echo "melody pass error, melodies 1 to 12: $melodies"

@@ -167,25 +167,27 @@ void TAlarmEngine::ClkTimerTimer() {
 }
 
 void TAlarmEngine::ScheduleTick(const TSystemTime& now, bool newMinute, const TSettings& s) {
+  const int64_t wall = ReadWallSeconds();
+  const int64_t minuteStart = wall - ((wall % 60) + 60) % 60;
+  std::vector<TDueOccurrence> ring;
+  std::vector<TDueOccurrence> missed;
+  ScheduleAlarms(wall, s, ring, missed);
+  ScheduleSnoozes(s, ring, missed);
   const int interval = s.SignalInterval;
   if (interval != 0 && newMinute && SignalDue(interval, now.wMinute)) {
-    if (s.SignalUseSoundCard) {
+    Deps.Sound->SetStream({"Signal", TStreamRole::Event, false});
+    // An alarm that starts ringing in this tick would cut the signal's sound short at once.
+    if (s.SignalUseSoundCard && (ring.empty() || !s.AlarmUseSoundCard)) {
       const std::string file =
           LevelSoundFile(Deps.SoundDir, "signal_", s.SignalSCmode, s.SignalExternalFile);
-      if (SoundFileExists(file)) Deps.Sound->PlaySound(file, SND_ASYNC);
+      if (SoundFileExists(file)) PlayWav(file, SND_ASYNC);
     }
     if (s.SignalUsePCSpeaker) {
       const int frequency = SignalBeepFrequency(s.SignalPCmode);
       if (frequency) Deps.Sound->Beep(frequency, kSignalBeepMs);
     }
   }
-  const int64_t wall = ReadWallSeconds();
-  std::vector<TDueOccurrence> ring;
-  std::vector<TDueOccurrence> missed;
-  ScheduleAlarms(wall, s, ring, missed);
-  ScheduleSnoozes(s, ring, missed);
   if (!ring.empty()) {
-    const int64_t minuteStart = wall - ((wall % 60) + 60) % 60;
     for (const TDueOccurrence& o : ring) {
       if (o.Alarm >= 0)
         RingingOccurrences.push_back(
@@ -201,6 +203,12 @@ void TAlarmEngine::ScheduleTick(const TSystemTime& now, bool newMinute, const TS
   std::vector<TDueOccurrence> came = ring;
   came.insert(came.end(), missed.begin(), missed.end());
   SwitchOffOnceAlarms(came);
+  // A sound armed for this minute that nothing took up (its alarm was switched off after it
+  // was armed) stops before it is heard for long.
+  if (ArmedSound && ArmedSound->MinuteWall <= minuteStart) {
+    if (!ArmedSound->Adopted && !ArmedSound->File.empty()) Deps.Sound->Disarm();
+    ArmedSound.reset();
+  }
   if (newMinute || StateChanged) SaveState();
 }
 
@@ -236,25 +244,86 @@ void TAlarmEngine::SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& occurr
 
 // Opening the sound device takes a while (loading the libraries, reaching the sound
 // server), too long for a sound that should start with its minute: a few seconds before a
-// minute that sounds, the device is opened ahead.
+// minute that sounds, the device is opened on the stream that will sound and the sound armed
+// to start at the minute itself, whenever the tick comes; the tick's play takes it up.
 void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s) {
   if (!WarmSecond(now.wSecond)) return;
   const TWallMinute next =
       NextWallMinute(now.wYear, now.wMonth, now.wDay, now.wDayOfWeek, now.wHour, now.wMinute);
   const int64_t wall = ReadWallSeconds();
-  if (SoundDueAt(next, wall - wall % 60 + 60, s)) Deps.Sound->Prepare();
+  const int64_t minuteWall = wall - ((wall % 60) + 60) % 60 + 60;
+  const TSoundDue due = SoundDueAt(next, minuteWall, s);
+  TArmedSound want;
+  want.MinuteWall = minuteWall;
+  TStreamInfo stream;
+  if (due.Alarm) {
+    stream = {"Alarm: " + due.AlarmNames, TStreamRole::Alarm, true};
+    const std::string file =
+        LevelSoundFile(Deps.SoundDir, "ring_", s.AlarmSCmode, s.AlarmExternalFile);
+    if (s.AlarmUseSoundCard && SoundFileExists(file)) {
+      want.File = file;
+      want.Flags = SND_ASYNC | SND_LOOP;
+    }
+  } else if (due.Signal) {
+    stream = {"Signal", TStreamRole::Event, false};
+    const std::string file =
+        LevelSoundFile(Deps.SoundDir, "signal_", s.SignalSCmode, s.SignalExternalFile);
+    if (s.SignalUseSoundCard && SoundFileExists(file)) {
+      want.File = file;
+      want.Flags = SND_ASYNC;
+    }
+  } else {
+    if (ArmedSound && !ArmedSound->File.empty()) Deps.Sound->Disarm();
+    ArmedSound.reset();
+    return;
+  }
+  want.Stream = stream.Name;
+  const bool same = ArmedSound && ArmedSound->MinuteWall == want.MinuteWall &&
+                    ArmedSound->File == want.File && ArmedSound->Flags == want.Flags &&
+                    ArmedSound->Stream == want.Stream;
+  if (same) {
+    want.At = ArmedSound->At;
+  } else {
+    // The minute by the local clock, placed on the steady clock the sound output keeps.
+    const int toMinuteMs = (59 - std::clamp(static_cast<int>(now.wSecond), 0, 59)) * 1000 +
+                           (1000 - std::clamp(static_cast<int>(now.wMilliseconds), 0, 999));
+    want.At = std::chrono::steady_clock::now() + std::chrono::milliseconds(toMinuteMs);
+    if (ArmedSound && !ArmedSound->File.empty() && want.File.empty()) Deps.Sound->Disarm();
+    Deps.Sound->SetStream(stream);
+  }
+  // Asked again every warm second: the device's idle period counts from the last.
+  if (want.File.empty())
+    Deps.Sound->Prepare();
+  else
+    Deps.Sound->PlayAt(want.File, want.Flags, want.At);
+  ArmedSound = std::move(want);
 }
 
-bool TAlarmEngine::SoundDueAt(const TWallMinute& minute, int64_t minuteWall,
-                              const TSettings& s) const {
-  if ((s.SignalUseSoundCard || s.SignalUsePCSpeaker) && SignalDue(s.SignalInterval, minute.Minute))
-    return true;
-  if (!s.AlarmUseSoundCard && !s.AlarmUsePCSpeaker) return false;
+TAlarmEngine::TSoundDue TAlarmEngine::SoundDueAt(const TWallMinute& minute, int64_t minuteWall,
+                                                 const TSettings& s) const {
+  TSoundDue due;
+  due.Signal = (s.SignalUseSoundCard || s.SignalUsePCSpeaker) &&
+               SignalDue(s.SignalInterval, minute.Minute);
+  if (!s.AlarmUseSoundCard && !s.AlarmUsePCSpeaker) return due;
   // What that minute's first tick will ring, worked out on a copy of the record: after a
   // forward clock change that includes the alarms of the skipped minutes, and in the repeated
   // hour an alarm that has rung does not count again.
   TRungRecord record = Rung;
-  return !DueAlarms(LastWall, minuteWall, ScheduledAlarms(s), s.LateLimit, record).Ring.empty();
+  for (const TDueOccurrence& o :
+       DueAlarms(LastWall, minuteWall, ScheduledAlarms(s), s.LateLimit, record).Ring) {
+    due.AlarmNames += (due.Alarm ? ", " : "") + o.Name;
+    due.Alarm = true;
+  }
+  return due;
+}
+
+void TAlarmEngine::PlayWav(const std::string& file, unsigned flags) {
+  Deps.Sound->PlaySound(file, flags);
+  // The output takes up the armed sound by the same name and flags; any other drops it.
+  if (ArmedSound && !file.empty() && ArmedSound->File == file && ArmedSound->Flags == flags)
+    ArmedSound->Adopted = true;
+  else
+    ArmedSound.reset();
 }
 
 bool TAlarmEngine::RunCommand(TCommand command) {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ class TSoundOutput;
 class TTBeep;
 class TWakePort;
 struct TSettings;
+enum class TAudibility;
 struct TWakeStatus;
 
 // What the engine needs from the world; tests hand in fakes.
@@ -214,8 +216,19 @@ class TAlarmEngine : public QObject {
   void SaveState();
   bool SomethingPending(const TSettings& s) const;
   void WarmSoundAhead(const TSystemTime& now, const TSettings& s);
-  // minuteWall: the wall second the minute begins at.
-  bool SoundDueAt(const TWallMinute& minute, int64_t minuteWall, const TSettings& s) const;
+  // What sounds in a minute; minuteWall: the wall second it begins at.
+  struct TSoundDue {
+    bool Alarm = false;
+    bool Signal = false;
+    std::string AlarmNames;  // "Wake, Tea"
+  };
+  TSoundDue SoundDueAt(const TWallMinute& minute, int64_t minuteWall, const TSettings& s) const;
+  // Every WAV the engine plays goes through here, so that it knows whether the sound armed
+  // for the minute is taken up or was dropped.
+  void PlayWav(const std::string& file, unsigned flags);
+  // The sound of the alert that rings is heard, or the tray and the notification say why not.
+  void CheckHeard();
+  void HeardOrNot(uint64_t serial, TAudibility audibility);
   void NotifyAlert(const TAlertInfo& info);
   void ShowMissed(const std::string& report);
   void SetFrame(int frame);
@@ -251,6 +264,21 @@ class TAlarmEngine : public QObject {
   QTimer* Timer1 = nullptr;
   int Timer1Tag = -1;  // tray animation frame
   int Frame = 4;
+
+  // The sound armed ahead for the coming minute, and the stream it was armed on.
+  struct TArmedSound {
+    int64_t MinuteWall = 0;
+    std::string File;  // none: the device only readied (a melody, a beep)
+    unsigned Flags = 0;
+    std::string Stream;
+    std::chrono::steady_clock::time_point At;
+    bool Adopted = false;
+  };
+  std::optional<TArmedSound> ArmedSound;
+  // Why the alert that rings now cannot be heard ("Sound is muted: Wake rings silently"), and
+  // which alert an answer of the sound server is for.
+  std::string SilentNote;
+  uint64_t AlertSerial = 0;
 
   // The melody.
   QTimer* Timer2 = nullptr;

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "alarm_engine.h"
 #include "hotkey.h"
@@ -53,16 +54,46 @@ void TAlarmEngine::StartAlert(const TAlertInfo& info) {
   }
   const bool was = IsAlerting;
   IsAlerting = true;
+  // The alert's own stream in the mixer, at full stream volume whatever was remembered.
+  Deps.Sound->SetStream(
+      {info.Timer ? info.Summary : "Alarm: " + info.Summary, TStreamRole::Alarm, true});
   if (s.AlarmUsePCSpeaker) StartMelody(s.AlarmPCmode, false);
+  bool sounds = s.AlarmUsePCSpeaker;
   if (s.AlarmUseSoundCard) {
     const std::string file =
         LevelSoundFile(Deps.SoundDir, "ring_", s.AlarmSCmode, s.AlarmExternalFile);
-    if (SoundFileExists(file)) Deps.Sound->PlaySound(file, SND_ASYNC | SND_LOOP);
+    if (SoundFileExists(file)) {
+      PlayWav(file, SND_ASYNC | SND_LOOP);
+      sounds = true;
+    }
   }
   Timer1Tag = -1;
   Timer1->start();
+  const bool noted = !SilentNote.empty();
+  SilentNote.clear();
+  ++AlertSerial;
   NotifyAlert(info);
+  if (sounds) CheckHeard();
+  if (noted) emit TrayChanged();
   if (!was) emit AlertingChanged(true);
+}
+
+void TAlarmEngine::CheckHeard() {
+  // Asked, never waited for: the answer comes on this thread once the stream is on the server.
+  const uint64_t serial = AlertSerial;
+  Deps.Sound->CheckAudible(
+      this, [this, serial](TAudibility audibility) { HeardOrNot(serial, audibility); });
+}
+
+void TAlarmEngine::HeardOrNot(uint64_t serial, TAudibility heard) {
+  if (serial != AlertSerial || !IsAlerting) return;
+  const std::string note = SilentAlertText(heard, Alert.Summary);
+  if (note.empty() || note == SilentNote) return;
+  SilentNote = note;
+  // No device at all was already said by the sound output, once.
+  if (heard != TAudibility::NoOutput) std::fprintf(stderr, "dawnrook: %s\n", note.c_str());
+  NotifyAlert(Alert);
+  emit TrayChanged();
 }
 
 void TAlarmEngine::StopAlert() {
@@ -75,7 +106,11 @@ void TAlarmEngine::StopAlert() {
   }
   IsAlerting = false;
   Timer2->stop();
-  Deps.Sound->PlaySound(std::string(), 0);
+  PlayWav(std::string(), 0);
+  if (!SilentNote.empty()) {
+    SilentNote.clear();
+    emit TrayChanged();
+  }
   Timer1->stop();
   SetFrame(4);
   ReleaseAlertHotKey();
@@ -159,15 +194,19 @@ void TAlarmEngine::ithBeepTerminate(TTBeep* sender) {
 }
 
 void TAlarmEngine::PlayPreview(const std::string& file, bool loop) {
-  if (SoundFileExists(file)) Deps.Sound->PlaySound(file, SND_ASYNC | (loop ? SND_LOOP : 0));
+  if (!SoundFileExists(file)) return;
+  Deps.Sound->SetStream({"Preview", TStreamRole::Event, false});
+  PlayWav(file, SND_ASYNC | (loop ? SND_LOOP : 0));
 }
 
 void TAlarmEngine::StopSound() {
-  Deps.Sound->PlaySound(std::string(), 0);
+  PlayWav(std::string(), 0);
 }
 
 void TAlarmEngine::PreviewBeep(int frequency) {
-  if (frequency) Deps.Sound->Beep(frequency, kSignalBeepMs);
+  if (!frequency) return;
+  Deps.Sound->SetStream({"Preview", TStreamRole::Event, false});
+  Deps.Sound->Beep(frequency, kSignalBeepMs);
 }
 
 bool TAlarmEngine::Snooze() {
@@ -233,10 +272,12 @@ void TAlarmEngine::NotifierAction(const std::string& action) {
 
 void TAlarmEngine::NotifyAlert(const TAlertInfo& info) {
   if (!Deps.Notifier || !Settings().Notify) return;
+  std::string body = AlertBody(info);
+  if (!SilentNote.empty()) body += "\n" + SilentNote;
   if (info.Timer)
-    Deps.Notifier->ShowTimerAlert(info.Summary, AlertBody(info));
+    Deps.Notifier->ShowTimerAlert(info.Summary, body);
   else
-    Deps.Notifier->ShowAlert(info.Summary, AlertBody(info));
+    Deps.Notifier->ShowAlert(info.Summary, body);
 }
 
 void TAlarmEngine::ShowMissed(const std::string& report) {
@@ -253,5 +294,6 @@ std::string TAlarmEngine::ToolTip() const {
             [](const TSnooze* a, const TSnooze* b) { return a->DueMs < b->DueMs; });
   for (const TSnooze* snooze : pending) tip += "\nSnoozed until " + snooze->Until;
   if (!MissedNote.empty()) tip += "\n" + MissedNote;
+  if (IsAlerting && !SilentNote.empty()) tip += "\n" + SilentNote;
   return tip;
 }

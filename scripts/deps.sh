@@ -7,7 +7,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets and DBus
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libpulse-dev
   libxcb1-dev libxcb-keysyms1-dev libxcb-shape0-dev x11proto-dev
   # fonts close to the ones the forms name
   fonts-liberation fonts-dejavu-core
@@ -28,11 +28,14 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     desktop-file-utils appstream lintian dpkg-dev file binutils
     # a zone with daylight saving for the engine's clock-change nights
     tzdata
+    # the sound servers the stream is checked on: PulseAudio and PipeWire (its PulseAudio
+    # interface and session manager), each with a null sink
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   )
 fi
 if [ "${1:-}" = "--bench" ]; then
   # bench/: a real sound server with a null sink, its capture, and memory profilers
-  packages+=(pulseaudio pulseaudio-utils python3 heaptrack valgrind)
+  packages+=(python3 heaptrack valgrind)
 fi
 
 missing=()

@@ -45,4 +45,4 @@ fi
 echo "== ThreadSanitizer: sound output and beep worker"
 configure build-tsan thread -DDAWNROOK_TESTS=ON
 cmake --build build-tsan -j"$(nproc)" --target unit_sound
-(cd build-tsan && ctest --output-on-failure --timeout 600 -j2 -R '^(SdlDeviceTest|SdlSoundOutputTest|TTBeepTest|SoundFileExistsTest|WavSynthTest|WavGenTest)\.')
+(cd build-tsan && ctest --output-on-failure --timeout 600 -j2 -R '^(SdlDeviceTest|SdlSoundOutputTest|SdlStreamTest|TTBeepTest|SoundFileExistsTest|WavSynthTest|WavGenTest)\.')

@@ -20,7 +20,8 @@ constexpr const char* MixerLibraryName = "libSDL2_mixer-2.0.so.0";
   X(SDL_GetError)                 \
   X(SDL_CreateThread)             \
   X(SDL_WaitThread)               \
-  X(SDL_RWFromFP)
+  X(SDL_RWFromFP)                 \
+  X(SDL_GetCurrentAudioDriver)
 #define DAWNROOK_MIXER_FUNCTIONS(X) \
   X(Mix_OpenAudioDevice)            \
   X(Mix_QuerySpec)                  \
@@ -31,7 +32,8 @@ constexpr const char* MixerLibraryName = "libSDL2_mixer-2.0.so.0";
   X(Mix_FreeChunk)                  \
   X(Mix_PlayChannel)                \
   X(Mix_HaltChannel)                \
-  X(Mix_Playing)
+  X(Mix_Playing)                    \
+  X(Mix_SetPostMix)
 
 class TSdlApi {
  public:

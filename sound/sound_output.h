@@ -3,15 +3,50 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+
+class QObject;
 
 constexpr unsigned SND_SYNC = 0x0000;
 constexpr unsigned SND_ASYNC = 0x0001;
 constexpr unsigned SND_LOOP = 0x0008;
 
+// What the sound server's mixer shows for the program's stream.
+enum class TStreamRole {
+  Event,  // the timed signal, previews: media.role "event"
+  Alarm,  // alarms and countdowns: media.role "alarm"
+};
+
+struct TStreamInfo {
+  std::string Name = "Dawnrook";  // media name: "Alarm: Wake", "Timer 1", "Signal"
+  TStreamRole Role = TStreamRole::Event;
+  // An alert starts: the stream's own volume is set to full and unmuted, whatever the
+  // server remembered from an earlier stream. The output's (the sink's) volume and mute
+  // are never touched.
+  bool FullVolume = false;
+
+  bool operator==(const TStreamInfo&) const = default;
+};
+
+// Whether the sound of an alert can be heard, as far as the sound server tells.
+enum class TAudibility {
+  Audible,
+  Unknown,     // no sound server to ask (a plain ALSA device, a file), or it did not answer
+  Muted,       // the output the stream plays on is muted
+  ZeroVolume,  // the output's volume is 0 %
+  NoOutput,    // no audio device, or the server has no output for the stream
+};
+
+// The words for an alert that cannot be heard ("Sound is muted: Wake rings silently"); empty
+// when it can be heard or nothing is known.
+std::string SilentAlertText(TAudibility audibility, const std::string& alertName);
+
 class TSoundOutput {
  public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
   virtual ~TSoundOutput() = default;
   // name is a file path (UTF-8). An empty name stops the WAV that plays. A file that
   // cannot be read or decoded plays nothing and leaves the playing sound alone.
@@ -25,6 +60,36 @@ class TSoundOutput {
   // The program ends: every sound stops now, waiting calls return at once and later ones do
   // nothing, so that no thread waits out a tone.
   virtual void Shutdown() {}
+
+  // Names the stream of the sounds that follow. A stream open under another name or role is
+  // opened anew before the next sound: at once when nothing sounds, and also when an alarm
+  // takes over from an event; otherwise (an event during an alarm) the sound joins the open
+  // stream. With FullVolume the stream's own volume is set full now if it is open, else as
+  // soon as it is. GUI thread.
+  virtual void SetStream(const TStreamInfo&) {}
+  // The sound of name with flags is due at `at` (a few seconds ahead): the device is opened
+  // as by Prepare, the file decoded, and the sound started by itself so that its first
+  // sample is played at `at` by the latency the sound server tells for the stream (one
+  // device buffer when it tells none; at once when `at` has passed). What plays goes on until
+  // then. A PlaySound of the same name and flags, before or up to two seconds after `at`,
+  // adopts it as it plays; without one it stops two seconds after `at`; any other PlaySound
+  // drops it. Calling it again with the same arguments changes nothing. GUI thread. (An
+  // output that cannot arm a sound only prepares, and the adopting PlaySound plays it.)
+  virtual void PlayAt(const std::string& name, unsigned flags, TimePoint at) {
+    (void)at;
+    (void)name;
+    (void)flags;
+    Prepare();
+  }
+  // The sound armed by PlayAt is no longer due (the alarm was switched off meanwhile): it is
+  // dropped, and so is one that has begun and was not adopted. Any other sound goes on. GUI
+  // thread.
+  virtual void Disarm() {}
+  // Asks the sound server whether the sound of the current or coming stream can be heard
+  // (opening the device as Prepare does); done is called once, on the application's (GUI)
+  // thread, and never if context is gone first. Never waits: the answer comes when the
+  // stream is on the server (NoOutput once the device has failed to open). GUI thread.
+  virtual void CheckAudible(QObject* context, std::function<void(TAudibility)> done);
 };
 
 // The real output over SDL2_mixer, loaded at run time. The audio device is opened on a
@@ -33,14 +98,18 @@ class TSoundOutput {
 // Prepare opens it ahead and counts the idle period from then.
 // Without the libraries or a device the program runs silent after one warning on stderr,
 // and Beep still takes its duration.
+// On a PulseAudio or PipeWire server (through its PulseAudio interface) the stream carries
+// the program's name and icon and the stream's name and role; its volume and the output's
+// state are reached through libpulse, also loaded at run time.
 std::unique_ptr<TSoundOutput> CreateSdlSoundOutput();
 
 struct TSdlSoundOptions {
   // How long the device stays open after the last WAV and beep have ended.
   std::chrono::milliseconds IdleClose{10000};
-  // What to load; empty names mean the system's SDL2 and SDL2_mixer.
+  // What to load; empty names mean the system's SDL2, SDL2_mixer and libpulse.
   std::string SdlLibrary;
   std::string MixerLibrary;
+  std::string PulseLibrary;
 };
 std::unique_ptr<TSoundOutput> CreateSdlSoundOutput(const TSdlSoundOptions& options);
 

@@ -124,12 +124,16 @@ e2e_start_app() {
   if [ -n "${1:-}" ]; then
     # libfaketime preloaded straight into the program (not through the faketime wrapper,
     # which would stand between the test and the program's signals and exit code). Only the
-    # wall clock is faked: waits on the monotonic clock stay real.
+    # wall clock is faked: waits on the monotonic clock stay real. The fake clock is the real
+    # one moved by whole seconds, so that it keeps the real fraction of a second: at the
+    # whole second E2E_LAUNCH_SECOND of the real clock it reads exactly $1. ("@$1" would
+    # start it at $1.000 whenever the process starts, dropping the fraction.)
     local lib
     lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
     [ -n "$lib" ] || fail "libfaketime is not installed"
-    LD_PRELOAD="$lib" FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-      ${E2E_APP_PREFIX:-} "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
+    E2E_LAUNCH_SECOND=${EPOCHREALTIME%[.,]*}
+    LD_PRELOAD="$lib" FAKETIME="$(printf '%+d' $(($(date -d "$1" +%s) - E2E_LAUNCH_SECOND)))" \
+      FAKETIME_DONT_FAKE_MONOTONIC=1 ${E2E_APP_PREFIX:-} "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
   else
     ${E2E_APP_PREFIX:-} "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
   fi
@@ -189,10 +193,11 @@ e2e_audio_clock() {
   E2E_PIDS+=($!)
 }
 
-# faketime keeps the real clock's fraction of a second: started at "… 07:29:56" at real time
-# t, the fake minute begins at floor(t) + 4 s. Starting just after a whole second keeps the
-# launch and the fake clock's start in the same second: this waits until 0.1 s past one,
-# and sets E2E_LAUNCH_SECOND to that whole second.
+# e2e_start_app "… 07:29:56" sets the fake clock to read 07:29:56 at the whole second
+# E2E_LAUNCH_SECOND of the real clock (the second it starts in), so its minute begins at
+# E2E_LAUNCH_SECOND + 4 s exactly. Starting just after a whole second leaves the program
+# most of that second to start in: this waits until 0.1 s past one, and sets
+# E2E_LAUNCH_SECOND to that whole second.
 e2e_align_second() {
   local now=${EPOCHREALTIME/,/.}
   local frac=$((10#${now#*.}))

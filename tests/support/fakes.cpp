@@ -22,6 +22,28 @@ void TRecordingSound::Beep(int frequency, int durationMs) {
   BeepLog.push_back({frequency, durationMs, start, std::chrono::steady_clock::now()});
 }
 
+void TRecordingSound::SetStream(const TStreamInfo& stream) {
+  Streams.push_back(stream);
+}
+
+void TRecordingSound::PlayAt(const std::string& name, unsigned flags, TimePoint at) {
+  ++Prepares;
+  Arms.push_back({name, flags, at});
+}
+
+void TRecordingSound::Disarm() {
+  ++Disarms;
+}
+
+void TRecordingSound::CheckAudible(QObject* context, std::function<void(TAudibility)> done) {
+  if (done) Checks.push_back({context, context != nullptr, std::move(done)});
+}
+
+void TRecordingSound::Answer(TAudibility audibility) {
+  for (TCheck& check : std::exchange(Checks, {}))
+    if (!check.Guarded || check.Context) check.Done(audibility);
+}
+
 std::vector<TRecordingSound::TPlay> TRecordingSound::Plays() const {
   std::lock_guard<std::mutex> guard(Lock);
   return PlayLog;

@@ -2,6 +2,7 @@
 // keys and the local time.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -35,6 +36,14 @@ class TRecordingSound : public TSoundOutput {
   // Takes the tone's duration, as the real one does, unless told not to.
   void Beep(int frequency, int durationMs) override;
   void Prepare() override { ++Prepares; }
+  void SetStream(const TStreamInfo& stream) override;
+  // Readies the device as Prepare does, and records what was armed.
+  void PlayAt(const std::string& name, unsigned flags, TimePoint at) override;
+  void Disarm() override;
+  // Kept until Answer gives the sound server's verdict.
+  void CheckAudible(QObject* context, std::function<void(TAudibility)> done) override;
+  // Answers every check asked so far, on the caller's thread (GUI thread only).
+  void Answer(TAudibility audibility);
 
   std::vector<TPlay> Plays() const;
   std::vector<TBeep> Beeps() const;
@@ -45,11 +54,28 @@ class TRecordingSound : public TSoundOutput {
   // A device that is slow to finish: each tone takes this much longer than asked.
   int BeepExtraMs = 0;
   int Prepares = 0;  // GUI thread only
+  // GUI thread only: the streams named, what was armed, how often it was dropped, and the
+  // checks waiting for an answer.
+  struct TArm {
+    std::string Name;
+    unsigned Flags;
+    TimePoint At;
+  };
+  std::vector<TStreamInfo> Streams;
+  std::vector<TArm> Arms;
+  int Disarms = 0;
+  int PendingChecks() const { return static_cast<int>(Checks.size()); }
 
  private:
   mutable std::mutex Lock;
   std::vector<TPlay> PlayLog;
   std::vector<TBeep> BeepLog;
+  struct TCheck {
+    QPointer<QObject> Context;
+    bool Guarded;  // false: no context was given, so nothing can be gone
+    std::function<void(TAudibility)> Done;
+  };
+  std::vector<TCheck> Checks;
 };
 
 class TRecordingHotKeys : public THotKeyPlatform {

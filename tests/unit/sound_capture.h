@@ -106,10 +106,11 @@ inline int ThreadsNamed(const std::string& prefix) {
 }
 
 // SDL names the thread that feeds an open device "SDLAudioP<n>"; the output's own keeper
-// lives exactly as long as that, and its loader until the libraries are unloaded.
+// and its line to a sound server live exactly as long as that, and its loader until the
+// libraries are unloaded.
 inline bool DeviceThreadsRun() {
   return ThreadsNamed("SDLAudio") > 0 || ThreadsNamed("sndDevice") > 0 ||
-         ThreadsNamed("sndLoad") > 0;
+         ThreadsNamed("sndLoad") > 0 || ThreadsNamed("sndPulse") > 0;
 }
 
 // A shared library whose file name starts with name is mapped into this process.

@@ -1,0 +1,26 @@
+#include "sound_output.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+std::string SilentAlertText(TAudibility audibility, const std::string& alertName) {
+  switch (audibility) {
+    case TAudibility::Muted:
+      return "Sound is muted: " + alertName + " rings silently";
+    case TAudibility::ZeroVolume:
+      return "Sound volume is at 0%: " + alertName + " rings silently";
+    case TAudibility::NoOutput:
+      return "No sound output: " + alertName + " rings silently";
+    case TAudibility::Audible:
+    case TAudibility::Unknown:
+      break;
+  }
+  return {};
+}
+
+// An output that cannot ask anybody knows nothing, and says so as the real one would: later.
+void TSoundOutput::CheckAudible(QObject* context, std::function<void(TAudibility)> done) {
+  if (!context || !done) return;
+  QMetaObject::invokeMethod(
+      context, [done = std::move(done)] { done(TAudibility::Unknown); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,96 @@
+# The real program's alarms on a real sound server (sourced by sound_program_*_test.sh, which
+# run under their own session bus): three alarms a minute apart, the wall clock moved on
+# between them.
+#   snd_program_checks pulseaudio|pipewire
+# 07:30 Wake: its stream reaches the sink under its name, role and icon; the user lowers it
+#   to 0 and mutes it in the mixer, then silences the alarm.
+# 07:31 Tea: rings at full stream volume all the same (the server remembered 0 for alarms).
+# 07:32 Late: the output is muted; the notification says so, and the output stays muted.
+source "$(dirname "${BASH_SOURCE[0]}")/sound_servers.sh"
+
+snd_program_checks() {
+  command -v dunst >/dev/null || fail "dunst is not installed"
+  snd_start_server "$1"
+  local config
+  config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
+    "[Alarm]" "UseSoundCard=1" "SCmode=2" "UsePCSpeaker=0" \
+    "[Alarms]" "Count=3" "0Caption=Wake" "0Time=07:30" "0DOF=1111111" "0Enabled=1" \
+    "1Caption=Tea" "1Time=07:31" "1DOF=1111111" "1Enabled=1" \
+    "2Caption=Late" "2Time=07:32" "2DOF=1111111" "2Enabled=1" \
+    "[Position]" "Left=200" "Top=150" "Visible=1")
+  e2e_start_x
+  printf '[global]\n    browser = /bin/true\n' >"$E2E_TMP/dunstrc"
+  dunst -config "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
+  E2E_PIDS+=($!)
+  server_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
+  }
+  wait_for server_up || fail "dunst did not start"
+  dbus-monitor "interface='org.freedesktop.Notifications'" >"$E2E_TMP/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+
+  # The fake wall clock is the real one moved by an offset (its fraction of a second kept),
+  # read from a file the test rewrites to move it on; waits stay on the real clock.
+  e2e_install "$config"
+  local lib timefile=$E2E_TMP/faketime.rc
+  lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+  [ -n "$lib" ] || fail "libfaketime is not installed"
+  set_clock() { # the fake local time it is now
+    clock_offset=$(($(date -u -d "2026-12-14 $1" +%s) - ${EPOCHREALTIME%[.,]*}))
+    printf '%+d\n' "$clock_offset" >"$timefile"
+  }
+  until_clock() { # sleeps until the fake local time $1 (and a little more)
+    local at=$(($(date -u -d "2026-12-14 $1" +%s) - clock_offset))
+    sleep "$(awk -v t="$at" -v n="$(e2e_now)" 'BEGIN { d = t + 0.3 - n; print (d > 0 ? d : 0) }')"
+  }
+  set_clock 07:29:54
+  unset SDL_AUDIODRIVER  # SDL's own choice on this server
+  LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$timefile" FAKETIME_NO_CACHE=1 \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
+  E2E_APP_PID=$!
+  e2e_wait_window
+  silence() { xdotool mousemove $((200 + 20)) $((150 + 60)) click 1; }
+  stream_there() { [ -n "$(snd_stream_index "$1")" ]; }
+  stream_property() { snd_stream_properties "$1" | sed -n "s/^$2=//p" | head -n1; }
+
+  # 07:30: Wake (its stream may be there ahead, silent).
+  until_clock 07:30:00
+  E2E_WAIT=20 wait_for stream_there "Alarm: Wake" ||
+    fail "$1: no stream 'Alarm: Wake' on the server: $(pactl list sink-inputs | grep -E 'media.name|media.role')"
+  local want got peak
+  for want in "application.name=Dawnrook" "application.icon_name=org.dawnrook.Dawnrook" \
+    "media.role=alarm"; do
+    got=$(stream_property "Alarm: Wake" "${want%%=*}")
+    [ "$got" = "${want#*=}" ] || fail "$1: ${want%%=*} is '$got', not '${want#*=}'"
+  done
+  peak=$(snd_sink_peak 1)
+  echo "$1: Wake rings on its own stream, peak $peak at the sink"
+  awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }' || fail "$1: Wake does not reach the sink"
+  pactl set-sink-input-volume "$(snd_stream_index "Alarm: Wake")" 0
+  pactl set-sink-input-mute "$(snd_stream_index "Alarm: Wake")" 1
+  sleep 1
+  silence
+
+  # 07:31: Tea, at full stream volume.
+  set_clock 07:30:56
+  until_clock 07:31:00
+  E2E_WAIT=15 wait_for stream_there "Alarm: Tea" || fail "$1: no stream 'Alarm: Tea'"
+  sleep 1
+  got="$(stream_property "Alarm: Tea" Mute) $(stream_property "Alarm: Tea" Volume | awk '{ print $4 }')"
+  peak=$(snd_sink_peak 1)
+  echo "$1: Tea after Wake was lowered to 0 in the mixer: $got, peak $peak"
+  [ "$got" = "no 100%" ] || fail "$1: Tea started at '$got', not at full stream volume"
+  awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }' || fail "$1: Tea is not heard"
+  silence
+
+  # 07:32: Late, the output muted.
+  pactl set-sink-mute "$SND_SINK" 1
+  set_clock 07:31:56
+  said() { grep -qF 'Sound is muted: Late rings silently' "$E2E_TMP/bus.log"; }
+  E2E_WAIT=15 wait_for said ||
+    fail "$1: no notification says the sound is muted: $(grep -A12 'member=Notify' "$E2E_TMP/bus.log")"
+  pactl list sinks | grep -q 'Mute: yes' || fail "$1: the output was unmuted"
+  echo "$1: the muted output is said in the notification"
+  silence
+}
