@@ -302,8 +302,8 @@ void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s) {
 TAlarmEngine::TSoundDue TAlarmEngine::SoundDueAt(const TWallMinute& minute, int64_t minuteWall,
                                                  const TSettings& s) const {
   TSoundDue due;
-  due.Signal = (s.SignalUseSoundCard || s.SignalUsePCSpeaker) &&
-               SignalDue(s.SignalInterval, minute.Minute);
+  due.Signal =
+      (s.SignalUseSoundCard || s.SignalUsePCSpeaker) && SignalDue(s.SignalInterval, minute.Minute);
   if (!s.AlarmUseSoundCard && !s.AlarmUsePCSpeaker) return due;
   // What that minute's first tick will ring, worked out on a copy of the record: after a
   // forward clock change that includes the alarms of the skipped minutes, and in the repeated

@@ -356,4 +356,65 @@ TEST_F(Alert, TheNotificationsButtonsStopOrSnooze) {
   EXPECT_EQ(Engine->SnoozedUntil(), "07:39");
 }
 
+// Whether the alert is heard: asked at its start, never waited for; what the server answers
+// is said in the notification and the tooltip while it rings.
+TEST_F(Alert, WhatCannotBeHeardIsSaidInTheNotificationAndTheTooltip) {
+  struct TCase {
+    TAudibility Answer;
+    const char* Said;  // "" for nothing
+  };
+  const TCase cases[] = {
+      {TAudibility::Muted, "Sound is muted: Wake rings silently"},
+      {TAudibility::ZeroVolume, "Sound volume is at 0%: Wake rings silently"},
+      {TAudibility::NoOutput, "No sound output: Wake rings silently"},
+      {TAudibility::Audible, ""},
+      {TAudibility::Unknown, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Said);
+    Notifier.Log.clear();
+    Engine->StartAlert({"Wake", "07:30", 0});
+    EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Alarm: Wake", TStreamRole::Alarm, true}));
+    ASSERT_EQ(Sound.PendingChecks(), 1);
+    ASSERT_EQ(Notifier.Of("alert").size(), 1u);  // shown at once, not after the answer
+    Sound.Answer(c.Answer);
+    const auto alerts = Notifier.Of("alert");
+    const std::string said = c.Said;
+    if (said.empty()) {
+      EXPECT_EQ(alerts.size(), 1u);
+      EXPECT_EQ(Engine->ToolTip().find("rings silently"), std::string::npos);
+    } else {
+      ASSERT_EQ(alerts.size(), 2u);  // the same notification, its body told
+      EXPECT_EQ(alerts[1].Summary, "Wake");
+      EXPECT_EQ(alerts[1].Body, "07:30\n" + said);
+      EXPECT_NE(Engine->ToolTip().find(said), std::string::npos);
+    }
+    Engine->StopAlert();
+    EXPECT_EQ(Engine->ToolTip().find("rings silently"), std::string::npos);
+  }
+}
+
+TEST_F(Alert, AnAnswerForAnAlertThatEndedSaysNothing) {
+  Engine->StartAlert({"Wake", "07:30", 0});
+  Engine->StopAlert();
+  Sound.Answer(TAudibility::Muted);
+  Engine->StartTimerAlert("Timer 1");
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Timer 1", TStreamRole::Alarm, true}));
+  // The earlier check's answer never reaches the countdown's alert; its own does.
+  EXPECT_EQ(Engine->ToolTip().find("rings silently"), std::string::npos);
+  Sound.Answer(TAudibility::ZeroVolume);
+  const auto timers = Notifier.Of("timer");
+  ASSERT_FALSE(timers.empty());
+  EXPECT_NE(timers.back().Body.find("Sound volume is at 0%: Timer 1 rings silently"),
+            std::string::npos);
+  EXPECT_EQ(Notifier.Of("alert").size(), 1u);
+}
+
+TEST_F(Alert, NothingToHearIsNotAsked) {
+  Store->Set(&TSettings::AlarmUseSoundCard, false);
+  Store->Set(&TSettings::AlarmUsePCSpeaker, false);
+  Engine->StartAlert({"Wake", "07:30", 0});
+  EXPECT_EQ(Sound.PendingChecks(), 0);
+}
+
 }  // namespace

@@ -251,13 +251,12 @@ TEST_F(Schedule, TheSignalBeepSoundsTheTableFrequencyFor300ms) {
 TEST_F(Schedule, ASignalDuringAnAlertReplacesItsSoundOnly) {
   Start({{"Wake", "07:30"}});
   UseSignal(6, 2);
-  // In the same tick the alert starts after the signal and cuts it short.
+  // In the same tick the alert would cut the signal short at once: only the ring starts (a
+  // signal played first would also drop the ring armed for the minute).
   TickAt(7, 30, 0);
   const auto plays = Sound.Plays();
-  ASSERT_EQ(plays.size(), 2u);
-  EXPECT_EQ(plays[0].Name, SoundFile("signal_2.wav"));
-  EXPECT_EQ(plays[1].Name, SoundFile("ring_2.wav"));
-  EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].Name, SoundFile("ring_2.wav"));
   // A quarter of an hour later the signal takes the channel; the alert rings on otherwise.
   for (int m = 31; m <= 45; ++m) TickAt(7, m, 0);
   EXPECT_EQ(Sound.Current(), SoundFile("signal_2.wav"));

@@ -252,4 +252,99 @@ TEST_F(Melody, PreviewsOfTheSoundChoices) {
   EXPECT_FALSE(Engine->Alerting());
 }
 
+// The sound armed for the minute it is due, on the stream it will sound on, and taken up by
+// the tick's play; dropped when it is no longer due.
+class Armed : public EngineTest {
+ protected:
+  using TTime = TSoundOutput::TimePoint;
+  void SetUp() override { Create(std::string(kRingCardOnly) + AlarmsText({{"Wake", "07:30"}})); }
+  // Ticks 07:29:55 to 07:29:59, each 250 ms past its second; the steady clock's bounds of the
+  // first tick moved to the minute.
+  std::pair<TTime, TTime> WarmUp() {
+    std::pair<TTime, TTime> minute;
+    for (int s = 55; s <= 59; ++s) {
+      Clock.Set(2026, 12, 14, 7, 29, s);
+      Clock.Now.wMilliseconds = 250;
+      const TTime before = std::chrono::steady_clock::now();
+      Tick();
+      const TTime after = std::chrono::steady_clock::now();
+      if (s == 55)
+        minute = {before + std::chrono::milliseconds(4750),
+                  after + std::chrono::milliseconds(4750)};
+    }
+    return minute;
+  }
+  const TStreamInfo WakeStream{"Alarm: Wake", TStreamRole::Alarm, true};
+};
+
+TEST_F(Armed, TheRingIsArmedForTheMinuteOnItsStreamAndTakenUpByTheAlert) {
+  const auto [earliest, latest] = WarmUp();
+  ASSERT_EQ(Sound.Arms.size(), 5u);  // asked every warm second, for the same moment
+  for (const auto& arm : Sound.Arms) {
+    EXPECT_EQ(arm.Name, SoundFile("ring_2.wav"));
+    EXPECT_EQ(arm.Flags, SND_ASYNC | SND_LOOP);
+    EXPECT_EQ(arm.At, Sound.Arms[0].At);
+  }
+  EXPECT_GE(Sound.Arms[0].At, earliest);
+  EXPECT_LE(Sound.Arms[0].At, latest);
+  EXPECT_EQ(Sound.Streams, std::vector<TStreamInfo>{WakeStream});  // named once, before
+  TickAt(7, 30, 0);
+  EXPECT_EQ(Alerts(), 1);
+  EXPECT_EQ(Sound.Streams.back(), WakeStream);
+  EXPECT_EQ(Sound.Disarms, 0);
+}
+
+TEST_F(Armed, AnAlarmSwitchedOffAfterItWasArmedIsDropped) {
+  // Before the last warm second, and after it: the next tick drops what was armed.
+  for (bool beforeLast : {true, false}) {
+    SCOPED_TRACE(beforeLast);
+    SetUp();
+    Sound.Disarms = 0;
+    WarmUp();
+    Store->SetAlarms({});
+    if (beforeLast) {
+      Clock.Set(2026, 12, 14, 7, 29, 59);
+      Tick();
+    } else {
+      TickAt(7, 30, 0);
+    }
+    EXPECT_EQ(Sound.Disarms, 1);
+    EXPECT_EQ(Alerts(), 0);
+  }
+}
+
+TEST_F(Armed, ThePreviewsOwnPlayDropsTheArmedSoundWhichTheNextSecondArmsAgain) {
+  WarmUp();
+  Sound.Arms.clear();
+  Engine->PlayPreview(SoundFile("signal_1.wav"), false);
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Preview", TStreamRole::Event, false}));
+  Clock.Set(2026, 12, 14, 7, 29, 59);
+  Tick();
+  ASSERT_EQ(Sound.Arms.size(), 1u);
+  EXPECT_EQ(Sound.Arms[0].Name, SoundFile("ring_2.wav"));
+  EXPECT_EQ(Sound.Streams.back(), WakeStream);
+}
+
+TEST_F(Armed, TheSignalIsArmedUnlessAnAlarmRingsInTheSameMinute) {
+  Store->Set(&TSettings::SignalInterval, 6);  // every 15 minutes
+  Store->Set(&TSettings::SignalUseSoundCard, true);
+  Store->Set(&TSettings::SignalSCmode, 1);
+  WarmUp();
+  EXPECT_EQ(Sound.Arms.back().Name, SoundFile("ring_2.wav"));  // 07:30: the alarm's minute
+  TickAt(7, 30, 0);
+  EXPECT_EQ(Sound.Plays().size(), 1u);  // the ring alone
+  Engine->StopAlert();
+  Sound.Arms.clear();
+  Sound.Clear();
+  for (int s = 55; s <= 59; ++s) TickAt(7, 44, s);
+  ASSERT_FALSE(Sound.Arms.empty());
+  EXPECT_EQ(Sound.Arms.back().Name, SoundFile("signal_1.wav"));
+  EXPECT_EQ(Sound.Arms.back().Flags, SND_ASYNC);
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Signal", TStreamRole::Event, false}));
+  TickAt(7, 45, 0);
+  ASSERT_EQ(Sound.Plays().size(), 1u);
+  EXPECT_EQ(Sound.Plays()[0].Name, SoundFile("signal_1.wav"));
+  EXPECT_EQ(Sound.Disarms, 0);
+}
+
 }  // namespace
