@@ -75,6 +75,8 @@ TEST_F(SdlStreamTest, WhatBecomesOfAnArmedSound) {
       {"replaced before its moment", false,
        [this](TSoundOutput& out) { out.PlaySound(Loop, SND_ASYNC | SND_LOOP); }, 0, true},
       {"what plays goes on up to the moment", true, [](TSoundOutput&) {}, 1, false},
+      {"disarmed before its moment: what plays goes on", true,
+       [](TSoundOutput& out) { out.Disarm(); }, 0, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -95,7 +97,7 @@ TEST_F(SdlStreamTest, WhatBecomesOfAnArmedSound) {
     const std::vector<TRun> once = ToneRuns(x, 660);
     const std::vector<TRun> loop = ToneRuns(x, 440);
     ASSERT_EQ(once.size(), c.OnceRuns);
-    if (c.LoopPlaysFirst) {
+    if (c.LoopPlaysFirst && c.OnceRuns > 0) {
       // The loop sounded for the time up to the moment, and the armed sound took over there.
       ASSERT_EQ(loop.size(), 1u);
       EXPECT_GE(loop[0].Length(), 20u);
@@ -121,6 +123,25 @@ TEST_F(SdlStreamTest, AnArmedSoundThatNoAlertAdoptsStopsAfterTwoSeconds) {
   const size_t windows = x.size() / Window;
   ASSERT_GE(windows, loop[0].End + 30);
   EXPECT_LT(PeakOfWindows(x, loop[0].End + 1, windows), Silent);
+}
+
+TEST_F(SdlStreamTest, AnArmedSoundDisarmedAfterItBeganStopsThere) {
+  auto out = Create();
+  const auto at = Clock::now() + 300ms;
+  out->PlayAt(Loop, SND_ASYNC | SND_LOOP, at);
+  std::this_thread::sleep_until(at + 500ms);
+  out->Disarm();
+  const auto disarmed = Clock::now();
+  std::this_thread::sleep_for(1500ms);
+  const std::vector<float> x = Finish(out);
+
+  // It sounded from its moment up to the disarm (a few 10 ms windows of buffering more), not
+  // on to the two seconds' limit.
+  const std::vector<TRun> loop = ToneRuns(x, 440);
+  ASSERT_EQ(loop.size(), 1u);
+  const auto sounded = std::chrono::duration_cast<std::chrono::milliseconds>(disarmed - at);
+  EXPECT_GE(loop[0].Length(), 30u);
+  EXPECT_LE(loop[0].Length(), size_t(sounded.count() / 10 + 15));
 }
 
 TEST_F(SdlStreamTest, ANewNameOpensTheStreamAnewUnlessAnEventWouldCutAnAlarm) {
