@@ -110,14 +110,25 @@ for prog in dawnrook floor xclock; do cpu[$prog]=$(cpu_ms ${pid_of[$prog]}); don
 sleep "$cpu_secs"
 for prog in dawnrook floor xclock; do cpu[$prog]=$(($(cpu_ms ${pid_of[$prog]}) - cpu[$prog])); done
 # The first open of the dialog, from the command to its window on the screen (after the idle
-# CPU is taken, so that building the dialog is not counted as idle).
-open_from=$(now_ms)
+# CPU is taken, so that building the dialog is not counted as idle): the moment the window
+# manager maps its frame, as an X client watching the root window hears it. (Polling for the
+# window with xwininfo added its own 60-90 ms of process starts to the figure.)
+map_log=$E2E_TMP/dialog-map.log
+(xev -root -event substructure | while IFS= read -r line; do
+  [[ $line == MapNotify* ]] && echo "${EPOCHREALTIME/,/.}"
+done) >"$map_log" 2>/dev/null &
+map_watch=$!
+sleep 1  # xev has selected the events
+open_from=$(e2e_now)
 "$E2E_APP/dawnrook" --configure >/dev/null 2>&1 || true
-until e2e_find_window "Dawnrook configuration" >/dev/null 2>&1; do
-  [ $(($(now_ms) - open_from)) -lt 10000 ] || fail "the dialog did not open"
-  sleep 0.005
+until [ -s "$map_log" ]; do
+  awk -v a="$open_from" -v n="$(e2e_now)" 'BEGIN { exit !(n - a < 10) }' || fail "the dialog did not open"
+  sleep 0.01
 done
-dialog_ms=$(($(now_ms) - open_from))
+e2e_wait_for_window "Dawnrook configuration" >/dev/null || fail "what was mapped is not the dialog"
+dialog_ms=$(awk -v a="$open_from" -v m="$(head -n1 "$map_log")" 'BEGIN { printf "%d", (m - a) * 1000 }')
+pkill -P "$map_watch" 2>/dev/null || true
+kill "$map_watch" 2>/dev/null || true
 for prog in dawnrook floor xclock; do
   kill ${pid_of[$prog]}
   wait ${pid_of[$prog]} 2>/dev/null || true
