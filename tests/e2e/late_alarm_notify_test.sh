@@ -21,17 +21,7 @@ cat >"$E2E_TMP/menu.txt"
 grep -m1 ',stop]\$' "$E2E_TMP/menu.txt"
 MENU
 chmod +x "$E2E_TMP/dmenu.sh"
-printf '[global]\n    dmenu = %s\n    browser = /bin/true\n' "$E2E_TMP/dmenu.sh" >"$E2E_TMP/dunstrc"
-dunst -config "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
-E2E_PIDS+=($!)
-# Asking dunst itself before it owns the name would have the bus start another one.
-server_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
-}
-wait_for server_up || fail "dunst did not start"
-dbus-monitor "interface='org.freedesktop.Notifications'" >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
+e2e_start_dunst "$(printf '    dmenu = %s\n' "$E2E_TMP/dmenu.sh")"
 
 # The wall clock comes from a file that the test rewrites; waits stay on the real clock.
 e2e_install "$config"

@@ -150,6 +150,25 @@ e2e_stop_app() {
 
 e2e_window() { xdotool search --onlyvisible --name '^AClock$' | head -n1; }
 
+# Starts dunst as the notification server (its [global] settings: $1, lines of its own,
+# beside a browser that does nothing), waits until it owns its name, and records the
+# notification calls on the bus that match $2 (a dbus-monitor rule; default: all of them)
+# in $E2E_TMP/bus.log.
+e2e_start_dunst() {
+  command -v dunst >/dev/null || fail "dunst is not installed"
+  printf '[global]\n%s\n    browser = /bin/true\n' "${1:-}" >"$E2E_TMP/dunstrc"
+  dunst -config "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
+  E2E_PIDS+=($!)
+  # Asking dunst itself before it owns the name would have the bus start another one.
+  notifications_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
+  }
+  wait_for notifications_up || fail "dunst did not start"
+  dbus-monitor "${2:-interface='org.freedesktop.Notifications'}" >"$E2E_TMP/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+}
+
 e2e_wait_window() {
   # A loaded machine (and a window manager that maps it) may take a while to show it.
   E2E_WAIT=${E2E_WAIT:-20} wait_for e2e_window || fail "the clock window did not appear"

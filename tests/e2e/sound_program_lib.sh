@@ -9,7 +9,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/sound_servers.sh"
 
 snd_program_checks() {
-  command -v dunst >/dev/null || fail "dunst is not installed"
   snd_start_server "$1"
   local config
   config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
@@ -19,16 +18,7 @@ snd_program_checks() {
     "2Caption=Late" "2Time=07:32" "2DOF=1111111" "2Enabled=1" \
     "[Position]" "Left=200" "Top=150" "Visible=1")
   e2e_start_x
-  printf '[global]\n    browser = /bin/true\n' >"$E2E_TMP/dunstrc"
-  dunst -config "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
-  E2E_PIDS+=($!)
-  server_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
-  }
-  wait_for server_up || fail "dunst did not start"
-  dbus-monitor "interface='org.freedesktop.Notifications'" >"$E2E_TMP/bus.log" 2>&1 &
-  E2E_PIDS+=($!)
+  e2e_start_dunst
 
   # The fake wall clock is the real one moved by an offset (its fraction of a second kept),
   # read from a file the test rewrites to move it on; waits stay on the real clock.

@@ -18,16 +18,7 @@ config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
   "[Position]" "Left=200" "Top=150" "Visible=1" \
   "[Options]" "LateLimit=30" "SnoozeMinutes=10")
 e2e_start_x
-printf '[global]\n    browser = /bin/true\n' >"$E2E_TMP/dunstrc"
-dunst -config "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
-E2E_PIDS+=($!)
-server_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
-}
-wait_for server_up || fail "dunst did not start"
-dbus-monitor "interface='org.freedesktop.Notifications',member='Notify'" >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
+e2e_start_dunst "" "interface='org.freedesktop.Notifications',member='Notify'"
 e2e_install "$config"
 
 timefile="$E2E_TMP/faketime.rc"
