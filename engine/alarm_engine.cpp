@@ -247,6 +247,14 @@ void TAlarmEngine::SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& occurr
 // minute that sounds, the device is opened on the stream that will sound and the sound armed
 // to start at the minute itself, whenever the tick comes; the tick's play takes it up.
 void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s) {
+  const int64_t monotonic = ReadMonotonicMs();
+  for (const TSnooze& snooze : Snoozes) {
+    const int64_t left = snooze.DueMs - monotonic;
+    if (left > 0 && left <= kSoundWarmLeadSeconds * 1000) {
+      WarmForAlert("Alarm: " + snooze.Alert.Summary);
+      break;
+    }
+  }
   if (!WarmSecond(now.wSecond)) return;
   const TWallMinute next =
       NextWallMinute(now.wYear, now.wMonth, now.wDay, now.wDayOfWeek, now.wHour, now.wMinute);
@@ -315,6 +323,16 @@ TAlarmEngine::TSoundDue TAlarmEngine::SoundDueAt(const TWallMinute& minute, int6
     due.Alarm = true;
   }
   return due;
+}
+
+void TAlarmEngine::WarmForAlert(const std::string& stream) {
+  const TSettings& s = Settings();
+  if (!s.AlarmUseSoundCard && !s.AlarmUsePCSpeaker) return;
+  // A sound armed for the minute keeps its stream: naming another could open the device anew
+  // and lose it.
+  if (!ArmedSound || ArmedSound->File.empty())
+    Deps.Sound->SetStream({stream, TStreamRole::Alarm, true});
+  Deps.Sound->Prepare();
 }
 
 void TAlarmEngine::PlayWav(const std::string& file, unsigned flags) {

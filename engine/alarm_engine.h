@@ -223,6 +223,9 @@ class TAlarmEngine : public QObject {
     std::string AlarmNames;  // "Wake, Tea"
   };
   TSoundDue SoundDueAt(const TWallMinute& minute, int64_t minuteWall, const TSettings& s) const;
+  // An alert (a snooze, a countdown) comes within seconds, at no whole minute: the device is
+  // opened ahead on its stream.
+  void WarmForAlert(const std::string& stream);
   // Every WAV the engine plays goes through here, so that it knows whether the sound armed
   // for the minute is taken up or was dropped.
   void PlayWav(const std::string& file, unsigned flags);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "alarm_engine.h"
+#include "clock_logic.h"
 #include "config_logic.h"
 
 const TCountdown& TAlarmEngine::Countdown(int timer) const {
@@ -53,6 +54,8 @@ void TAlarmEngine::ActiveTimerTimer() {
     if (tick.RanOut) {
       SetCountdownRunning(timer, false);
       StartTimerAlert(timer == 1 ? "Timer 1" : "Timer 2");
+    } else if (CountdownAdvance(countdown.Display, kSoundWarmLeadSeconds).RanOut) {
+      WarmForAlert(timer == 1 ? "Timer 1" : "Timer 2");
     }
   }
   if (changed) emit CountdownsChanged();

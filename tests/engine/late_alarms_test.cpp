@@ -95,6 +95,22 @@ TEST_F(LateAlarms, SeveralAlarmsInOneJumpMakeOneAlertAndMissedOnesOneNotificatio
   EXPECT_EQ(Notifier.Of("alert").back().Body, "07:50");
 }
 
+TEST_F(LateAlarms, TheDeviceIsReadiedOnTheSnoozesStreamInItsLastSeconds) {
+  Start({{"Wake", "07:30"}});
+  TickWall(Mon(7, 29, 59));
+  Awake(1);
+  ASSERT_TRUE(Engine->Snooze());
+  const int before = Sound.Prepares;
+  Awake(10 * 60 - 7);
+  EXPECT_EQ(Sound.Prepares, before);  // not while the snooze is minutes away
+  Awake(5);
+  EXPECT_GE(Sound.Prepares, before + 4);
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Alarm: Wake", TStreamRole::Alarm, true}));
+  EXPECT_EQ(Alerts(), 1);
+  Awake(2);
+  EXPECT_EQ(Alerts(), 2);
+}
+
 TEST_F(LateAlarms, SnoozeSilencesRingsAgainAndCanBeSnoozedAgain) {
   Start({{"Wake", "07:30"}});
   QSignalSpy tray(Engine.get(), &TAlarmEngine::TrayChanged);

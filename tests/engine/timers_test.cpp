@@ -110,6 +110,21 @@ TEST_F(Countdown, RunsOutOnTheTickAfterZeroAndRingsAsTimer) {
   }
 }
 
+TEST_F(Countdown, TheDeviceIsReadiedOnTheTimersStreamInItsLastSeconds) {
+  SetSeconds(2, 10);
+  Engine->StartCountdown(2);
+  std::vector<std::string> readied;  // the display at each step that readied the device
+  for (int step = 0; step < 20 && !Engine->Alerting(); ++step) {
+    const int before = Sound.Prepares;
+    Engine->ActiveTimerTimer();
+    if (Sound.Prepares != before) readied.push_back(Shown(2));
+  }
+  EXPECT_EQ(readied, (std::vector<std::string>{"000:00:04", "000:00:03", "000:00:02", "000:00:01",
+                                               "000:00:00"}));
+  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Timer 2", TStreamRole::Alarm, true}));
+}
+
 TEST_F(Countdown, CountsDownAcrossMinutesAndHours) {
   Engine->StepCountdownField(1);
   Engine->StepCountdownField(1);
