@@ -41,19 +41,13 @@ snd_program_checks() {
   E2E_APP_PID=$!
   e2e_wait_window
   silence() { xdotool mousemove $((200 + 20)) $((150 + 60)) click 1; }
-  stream_there() { [ -n "$(snd_stream_index "$1")" ]; }
-  stream_property() { snd_stream_properties "$1" | sed -n "s/^$2=//p" | head -n1; }
 
   # 07:30: Wake (its stream may be there ahead, silent).
   until_clock 07:30:00
-  E2E_WAIT=20 wait_for stream_there "Alarm: Wake" ||
+  E2E_WAIT=20 wait_for snd_stream_there "Alarm: Wake" ||
     fail "$1: no stream 'Alarm: Wake' on the server: $(pactl list sink-inputs | grep -E 'media.name|media.role')"
-  local want got peak
-  for want in "application.name=Dawnrook" "application.icon_name=org.dawnrook.Dawnrook" \
-    "media.role=alarm"; do
-    got=$(stream_property "Alarm: Wake" "${want%%=*}")
-    [ "$got" = "${want#*=}" ] || fail "$1: ${want%%=*} is '$got', not '${want#*=}'"
-  done
+  local got peak
+  snd_expect_stream "$1" "Alarm: Wake" alarm
   peak=$(snd_sink_peak 1)
   echo "$1: Wake rings on its own stream, peak $peak at the sink"
   awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }' || fail "$1: Wake does not reach the sink"
@@ -65,9 +59,9 @@ snd_program_checks() {
   # 07:31: Tea, at full stream volume.
   set_clock 07:30:56
   until_clock 07:31:00
-  E2E_WAIT=15 wait_for stream_there "Alarm: Tea" || fail "$1: no stream 'Alarm: Tea'"
+  E2E_WAIT=15 wait_for snd_stream_there "Alarm: Tea" || fail "$1: no stream 'Alarm: Tea'"
   sleep 1
-  got="$(stream_property "Alarm: Tea" Mute) $(stream_property "Alarm: Tea" Volume | awk '{ print $4 }')"
+  got="$(snd_stream_property "Alarm: Tea" Mute) $(snd_stream_property "Alarm: Tea" Volume | awk '{ print $4 }')"
   peak=$(snd_sink_peak 1)
   echo "$1: Tea after Wake was lowered to 0 in the mixer: $got, peak $peak"
   [ "$got" = "no 100%" ] || fail "$1: Tea started at '$got', not at full stream volume"

@@ -71,6 +71,21 @@ snd_stream_properties() {
     sed -n 's/^\t\t\([^ ]*\) = "\(.*\)"$/\1=\2/p; s/^\t\(Mute\|Volume\): /\1=/p'
 }
 
+# The value of property $2 of the sink input whose media.name is $1.
+snd_stream_property() { snd_stream_properties "$1" | sed -n "s/^$2=//p" | head -n1; }
+snd_stream_there() { [ -n "$(snd_stream_index "$1")" ]; }
+
+# Fails unless the stream named $2 carries the program's name and icon, its own name and the
+# role $3 ($1 names the server in the message).
+snd_expect_stream() {
+  local want got
+  for want in "application.name=Dawnrook" "application.icon_name=org.dawnrook.Dawnrook" \
+    "media.name=$2" "media.role=$3"; do
+    got=$(snd_stream_property "$2" "${want%%=*}")
+    [ "$got" = "${want#*=}" ] || fail "$1: ${want%%=*} of '$2' is '$got', not '${want#*=}'"
+  done
+}
+
 # The index of the sink input whose media.name is $1.
 snd_stream_index() {
   pactl list sink-inputs | awk -v n="$1" '

@@ -17,9 +17,7 @@ probe_end() {
   kill "$probe_pid" 2>/dev/null || fail "the probe ended early: $(cat "$E2E_TMP/probe.out")"
   wait "$probe_pid" 2>/dev/null || true
 }
-stream_there() { [ -n "$(snd_stream_index "$1")" ]; }
-# The value of property $2 of the stream named $1.
-stream_property() { snd_stream_properties "$1" | sed -n "s/^$2=//p" | head -n1; }
+# The null sink's mute and volume ("no 100%").
 sink_state() { pactl list sinks | awk -v s="Name: $SND_SINK" '
   $0 ~ s { on = 1 } on && /^\tMute:/ { m = $2 } on && /^\tVolume:/ { v = $5; on = 0 }
   END { print m, v }'; }
@@ -31,12 +29,8 @@ snd_stream_checks() {
   # The stream says what it is, as the server and its mixers see it, and it is heard.
   while IFS="|" read -r name role file full; do
     probe_start --name "$name" --role "$role" $full --play "$file" --loop
-    wait_for stream_there "$name" || fail "$1: no stream named '$name' on the server"
-    for want in "application.name=Dawnrook" "application.icon_name=org.dawnrook.Dawnrook" \
-      "media.name=$name" "media.role=$role"; do
-      got=$(stream_property "$name" "${want%%=*}")
-      [ "$got" = "${want#*=}" ] || fail "$1: ${want%%=*} of '$name' is '$got', not '${want#*=}'"
-    done
+    wait_for snd_stream_there "$name" || fail "$1: no stream named '$name' on the server"
+    snd_expect_stream "$1" "$name" "$role"
     peak=$(snd_sink_peak 1)
     echo "$1: '$name' ($role) on the server as it should be, peak $peak at the sink"
     awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }' || fail "$1: '$name' does not reach the sink"
@@ -52,15 +46,15 @@ EOF
   for full in --full ""; do
     name="Alarm: Tea"
     probe_start --name "$name" --role alarm $full --play "$ring" --loop
-    wait_for stream_there "$name" || fail "$1: no stream '$name'"
+    wait_for snd_stream_there "$name" || fail "$1: no stream '$name'"
     sleep 0.5  # an alarm sets its volume once its stream is found
     pactl set-sink-input-volume "$(snd_stream_index "$name")" 0
     pactl set-sink-input-mute "$(snd_stream_index "$name")" 1
     probe_end
     probe_start --name "$name" --role alarm $full --play "$ring" --loop
-    wait_for stream_there "$name" || fail "$1: no stream '$name' the second time"
+    wait_for snd_stream_there "$name" || fail "$1: no stream '$name' the second time"
     sleep 1
-    got="$(stream_property "$name" Mute) $(stream_property "$name" Volume | awk '{ print $4 }')"
+    got="$(snd_stream_property "$name" Mute) $(snd_stream_property "$name" Volume | awk '{ print $4 }')"
     peak=$(snd_sink_peak 1)
     probe_end
     echo "$1: '$name' ${full:-without --full} after a ring lowered to 0: $got, peak $peak"
