@@ -36,8 +36,7 @@ probe=$build/tests/sound_probe
 for tool in python3 g++ pkg-config faketime; do
   command -v $tool >/dev/null || fail "$tool is missing (scripts/deps.sh --bench)"
 done
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+faketime_lib=$(e2e_faketime_lib)
 
 program_dir=${ONSET_PROGRAM:-$build/out}
 config=$(printf '%s\r\n' "[Signal]" "Interval=0" \

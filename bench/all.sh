@@ -135,8 +135,7 @@ for prog in dawnrook floor xclock; do
 done
 
 # --- Dawnrook under a fake clock: its own start, sounds, exit ---
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+faketime_lib=$(e2e_faketime_lib)
 # Starts the program with its clock at 07:30:00 (UTC) $1 seconds from the next whole second,
 # by an offset from the real clock, so that a slow start does not move the minute; sets
 # minute_at to that real second.

@@ -28,8 +28,7 @@ config=$(
   done
 )
 e2e_install "$config"
-lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$lib" ] || fail "libfaketime is not installed"
+lib=$(e2e_faketime_lib)
 launch_us=${EPOCHREALTIME/[.,]/}
 LD_PRELOAD="$lib" FAKETIME="@2026-12-14 00:00:00 x$rate" FAKETIME_DONT_FAKE_MONOTONIC=1 \
   "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &

@@ -35,12 +35,9 @@ set_fake_time() {
   ALARM_REAL=$((now + $1))
 }
 set_fake_time 3600
-lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
 : >"$SDL_DISKAUDIOFILE"
-LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$timefile" FAKETIME_NO_CACHE=1 \
-  FAKETIME_DONT_FAKE_MONOTONIC=1 "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
-E2E_APP_PID=$!
+e2e_start_app_clock_file "$timefile"
 e2e_audio_clock
 e2e_wait_window
 /usr/bin/python3 "$here/../tests/e2e/fake_sni_watcher.py" --log "$E2E_TMP/watcher.log" \

@@ -27,13 +27,9 @@ e2e_start_dunst "$(printf '    dmenu = %s\n' "$E2E_TMP/dmenu.sh")"
 e2e_install "$config"
 timefile="$E2E_TMP/faketime.rc"
 echo "@2026-12-14 07:29:50" >"$timefile"
-lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$lib" ] || fail "libfaketime is not installed"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
 : >"$SDL_DISKAUDIOFILE"
-LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$timefile" FAKETIME_NO_CACHE=1 \
-  FAKETIME_DONT_FAKE_MONOTONIC=1 "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
-E2E_APP_PID=$!
+e2e_start_app_clock_file "$timefile"
 e2e_audio_clock
 e2e_wait_window
 sleep 2

@@ -106,6 +106,14 @@ e2e_probe_managed() { xprop -name dawnrook-e2e-probe WM_STATE | grep -q 'window 
 # The _NET_WM_STATE atoms of a window, as the window manager keeps them.
 e2e_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
+# The libfaketime library to preload.
+e2e_faketime_lib() {
+  local lib
+  lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+  [ -n "$lib" ] || fail "libfaketime is not installed"
+  echo "$lib"
+}
+
 # The program and its sound files in a folder of their own, with config.cfg if given.
 e2e_install() {
   E2E_APP="$E2E_TMP/app"
@@ -129,14 +137,24 @@ e2e_start_app() {
     # whole second E2E_LAUNCH_SECOND of the real clock it reads exactly $1. ("@$1" would
     # start it at $1.000 whenever the process starts, dropping the fraction.)
     local lib
-    lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-    [ -n "$lib" ] || fail "libfaketime is not installed"
+    lib=$(e2e_faketime_lib)
     E2E_LAUNCH_SECOND=${EPOCHREALTIME%[.,]*}
     LD_PRELOAD="$lib" FAKETIME="$(printf '%+d' $(($(date -d "$1" +%s) - E2E_LAUNCH_SECOND)))" \
       FAKETIME_DONT_FAKE_MONOTONIC=1 ${E2E_APP_PREFIX:-} "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
   else
     ${E2E_APP_PREFIX:-} "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
   fi
+  E2E_APP_PID=$!
+}
+
+# Starts the program with its wall clock read from the file $1 at every look (libfaketime's
+# FAKETIME_TIMESTAMP_FILE, which the test rewrites to move the clock on); waits stay on the
+# real clock. Its output is added to app.log, so that the log keeps every start.
+e2e_start_app_clock_file() {
+  local lib
+  lib=$(e2e_faketime_lib)
+  LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$1" FAKETIME_NO_CACHE=1 \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 ${E2E_APP_PREFIX:-} "$E2E_APP/dawnrook" >>"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
 }
 

@@ -23,9 +23,7 @@ snd_program_checks() {
   # The fake wall clock is the real one moved by an offset (its fraction of a second kept),
   # read from a file the test rewrites to move it on; waits stay on the real clock.
   e2e_install "$config"
-  local lib timefile=$E2E_TMP/faketime.rc
-  lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-  [ -n "$lib" ] || fail "libfaketime is not installed"
+  local timefile=$E2E_TMP/faketime.rc
   set_clock() { # the fake local time it is now
     clock_offset=$(($(date -u -d "2026-12-14 $1" +%s) - ${EPOCHREALTIME%[.,]*}))
     printf '%+d\n' "$clock_offset" >"$timefile"
@@ -36,9 +34,7 @@ snd_program_checks() {
   }
   set_clock 07:29:54
   unset SDL_AUDIODRIVER  # SDL's own choice on this server
-  LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$timefile" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
-  E2E_APP_PID=$!
+  e2e_start_app_clock_file "$timefile"
   e2e_wait_window
   silence() { xdotool mousemove $((200 + 20)) $((150 + 60)) click 1; }
 

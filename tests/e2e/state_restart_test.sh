@@ -22,15 +22,11 @@ e2e_start_dunst "" "interface='org.freedesktop.Notifications',member='Notify'"
 e2e_install "$config"
 
 timefile="$E2E_TMP/faketime.rc"
-lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$lib" ] || fail "libfaketime is not installed"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
 # Starts the program at a wall time; each start reads the time file anew.
 run_at() {
   echo "@2026-12-14 $1" >"$timefile"
-  LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$timefile" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 "$E2E_APP/dawnrook" >>"$E2E_TMP/app.log" 2>&1 &
-  E2E_APP_PID=$!
+  e2e_start_app_clock_file "$timefile"
   e2e_wait_window
 }
 quit() {

@@ -62,7 +62,7 @@ wake_expect_armed() {
 # fake clock (the power manager refuses a wake-up in the past).
 wake_start_fakes() {
   local lib
-  lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+  lib=$(e2e_faketime_lib)
   LD_PRELOAD="$lib" FAKETIME="@$WAKE_START" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     /usr/bin/python3 "$WAKE_SUPPORT/desktop_services.py" --log "$WAKE_CALLS" "$@" \
     >"$E2E_TMP/fakes.out" 2>&1 &
