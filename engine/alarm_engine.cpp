@@ -175,17 +175,15 @@ void TAlarmEngine::ScheduleTick(const TSystemTime& now, bool newMinute, const TS
   ScheduleSnoozes(s, ring, missed);
   const int interval = s.SignalInterval;
   if (interval != 0 && newMinute && SignalDue(interval, now.wMinute)) {
-    Deps.Sound->SetStream({"Signal", TStreamRole::Event, false});
     // An alarm that starts ringing in this tick would cut the signal's sound short at once.
-    if (s.SignalUseSoundCard && (ring.empty() || !s.AlarmUseSoundCard)) {
-      const std::string file =
-          LevelSoundFile(Deps.SoundDir, "signal_", s.SignalSCmode, s.SignalExternalFile);
-      if (SoundFileExists(file)) PlayWav(file, SND_ASYNC);
-    }
-    if (s.SignalUsePCSpeaker) {
-      const int frequency = SignalBeepFrequency(s.SignalPCmode);
-      if (frequency) Deps.Sound->Beep(frequency, kSignalBeepMs);
-    }
+    std::string file;
+    if (s.SignalUseSoundCard && (ring.empty() || !s.AlarmUseSoundCard))
+      file = LevelSoundFile(Deps.SoundDir, "signal_", s.SignalSCmode, s.SignalExternalFile);
+    const bool wav = !file.empty() && SoundFileExists(file);
+    const int frequency = s.SignalUsePCSpeaker ? SignalBeepFrequency(s.SignalPCmode) : 0;
+    if (wav || frequency) Deps.Sound->SetStream(SignalStream());
+    if (wav) PlayWav(file, SND_ASYNC);
+    if (frequency) Deps.Sound->Beep(frequency, kSignalBeepMs);
   }
   if (!ring.empty()) {
     for (const TDueOccurrence& o : ring) {
@@ -251,7 +249,7 @@ void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s) {
   for (const TSnooze& snooze : Snoozes) {
     const int64_t left = snooze.DueMs - monotonic;
     if (left > 0 && left <= kSoundWarmLeadSeconds * 1000) {
-      WarmForAlert("Alarm: " + snooze.Alert.Summary);
+      WarmForAlert(AlarmStream(snooze.Alert.Summary));
       break;
     }
   }
@@ -265,7 +263,7 @@ void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s) {
   want.MinuteWall = minuteWall;
   TStreamInfo stream;
   if (due.Alarm) {
-    stream = {"Alarm: " + due.AlarmNames, TStreamRole::Alarm, true};
+    stream = AlarmStream(due.AlarmNames);
     const std::string file =
         LevelSoundFile(Deps.SoundDir, "ring_", s.AlarmSCmode, s.AlarmExternalFile);
     if (s.AlarmUseSoundCard && SoundFileExists(file)) {
@@ -273,7 +271,7 @@ void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s) {
       want.Flags = SND_ASYNC | SND_LOOP;
     }
   } else if (due.Signal) {
-    stream = {"Signal", TStreamRole::Event, false};
+    stream = SignalStream();
     const std::string file =
         LevelSoundFile(Deps.SoundDir, "signal_", s.SignalSCmode, s.SignalExternalFile);
     if (s.SignalUseSoundCard && SoundFileExists(file)) {
@@ -325,13 +323,24 @@ TAlarmEngine::TSoundDue TAlarmEngine::SoundDueAt(const TWallMinute& minute, int6
   return due;
 }
 
-void TAlarmEngine::WarmForAlert(const std::string& stream) {
+TStreamInfo TAlarmEngine::AlarmStream(const std::string& names) {
+  return {"Alarm: " + names, TStreamRole::Alarm, true};
+}
+
+TStreamInfo TAlarmEngine::TimerStream(const std::string& name) {
+  return {name, TStreamRole::Alarm, true};
+}
+
+TStreamInfo TAlarmEngine::SignalStream() {
+  return {"Signal", TStreamRole::Event, false};
+}
+
+void TAlarmEngine::WarmForAlert(const TStreamInfo& stream) {
   const TSettings& s = Settings();
   if (!s.AlarmUseSoundCard && !s.AlarmUsePCSpeaker) return;
   // A sound armed for the minute keeps its stream: naming another could open the device anew
   // and lose it.
-  if (!ArmedSound || ArmedSound->File.empty())
-    Deps.Sound->SetStream({stream, TStreamRole::Alarm, true});
+  if (!ArmedSound || ArmedSound->File.empty()) Deps.Sound->SetStream(stream);
   Deps.Sound->Prepare();
 }
 

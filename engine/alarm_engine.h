@@ -29,6 +29,7 @@ class TSoundOutput;
 class TTBeep;
 class TWakePort;
 struct TSettings;
+struct TStreamInfo;
 enum class TAudibility;
 struct TWakeStatus;
 
@@ -223,9 +224,14 @@ class TAlarmEngine : public QObject {
     std::string AlarmNames;  // "Wake, Tea"
   };
   TSoundDue SoundDueAt(const TWallMinute& minute, int64_t minuteWall, const TSettings& s) const;
+  // What the mixer shows: an alarm's stream under the names that ring, a countdown's, the
+  // timed signal's. The ones ahead of a sound are the ones it plays on.
+  static TStreamInfo AlarmStream(const std::string& names);
+  static TStreamInfo TimerStream(const std::string& name);
+  static TStreamInfo SignalStream();
   // An alert (a snooze, a countdown) comes within seconds, at no whole minute: the device is
   // opened ahead on its stream.
-  void WarmForAlert(const std::string& stream);
+  void WarmForAlert(const TStreamInfo& stream);
   // Every WAV the engine plays goes through here, so that it knows whether the sound armed
   // for the minute is taken up or was dropped.
   void PlayWav(const std::string& file, unsigned flags);

@@ -55,8 +55,7 @@ void TAlarmEngine::StartAlert(const TAlertInfo& info) {
   const bool was = IsAlerting;
   IsAlerting = true;
   // The alert's own stream in the mixer, at full stream volume whatever was remembered.
-  Deps.Sound->SetStream(
-      {info.Timer ? info.Summary : "Alarm: " + info.Summary, TStreamRole::Alarm, true});
+  Deps.Sound->SetStream(info.Timer ? TimerStream(info.Summary) : AlarmStream(info.Summary));
   if (s.AlarmUsePCSpeaker) StartMelody(s.AlarmPCmode, false);
   bool sounds = s.AlarmUsePCSpeaker;
   if (s.AlarmUseSoundCard) {

@@ -7,6 +7,7 @@
 #include "alarm_engine.h"
 #include "clock_logic.h"
 #include "config_logic.h"
+#include "sound_output.h"
 
 const TCountdown& TAlarmEngine::Countdown(int timer) const {
   return Countdowns[timer == 2 ? 1 : 0];
@@ -51,11 +52,12 @@ void TAlarmEngine::ActiveTimerTimer() {
     const TCountdownTick tick = CountdownAdvance(countdown.Display, steps);
     countdown.Display = tick.Display;
     changed = true;
+    const char* name = timer == 1 ? "Timer 1" : "Timer 2";
     if (tick.RanOut) {
       SetCountdownRunning(timer, false);
-      StartTimerAlert(timer == 1 ? "Timer 1" : "Timer 2");
+      StartTimerAlert(name);
     } else if (CountdownAdvance(countdown.Display, kSoundWarmLeadSeconds).RanOut) {
-      WarmForAlert(timer == 1 ? "Timer 1" : "Timer 2");
+      WarmForAlert(TimerStream(name));
     }
   }
   if (changed) emit CountdownsChanged();
