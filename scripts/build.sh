@@ -6,7 +6,8 @@
 #   --program   only the program and its sound files (what run.sh starts); a new folder is
 #               then configured without the tests, which need the test packages
 # Environment: DAWNROOK_WERROR=OFF lets a compiler other than Debian 12's warn without
-# failing; DAWNROOK_TESTS=ON|OFF chooses the tests.
+# failing; DAWNROOK_TESTS=ON|OFF chooses the tests; JOBS=N limits the build to N jobs (default:
+# every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDAWNROOK_WERROR="${DAWNROOK_WERROR:-ON}")
@@ -27,4 +28,4 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 fi
 cmake -S . -B build -G Ninja "${options[@]}"
-cmake --build build -j"$(nproc)" "${targets[@]}"
+cmake --build build -j"${JOBS:-$(nproc)}" "${targets[@]}"

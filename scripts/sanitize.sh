@@ -22,7 +22,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/t
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 configure build-asan address,undefined -DDAWNROOK_TESTS=ON -DDAWNROOK_FUZZ=ON
-cmake --build build-asan -j"$(nproc)"
+cmake --build build-asan -j"${JOBS:-$(nproc)}"
 (cd build-asan && ctest --output-on-failure --timeout 600 -j2 -LE 'e2e|package')
 
 echo "== fuzzing the settings loader"
@@ -44,5 +44,5 @@ fi
 
 echo "== ThreadSanitizer: sound output and beep worker"
 configure build-tsan thread -DDAWNROOK_TESTS=ON
-cmake --build build-tsan -j"$(nproc)" --target unit_sound
+cmake --build build-tsan -j"${JOBS:-$(nproc)}" --target unit_sound
 (cd build-tsan && ctest --output-on-failure --timeout 600 -j2 -R '^(SdlDeviceTest|SdlSoundOutputTest|SdlStreamTest|TTBeepTest|SoundFileExistsTest|WavSynthTest|WavGenTest)\.')

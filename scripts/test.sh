@@ -3,6 +3,7 @@
 # errors) and runs the whole suite: unit, widget and end-to-end tests (the last on their own Xvfb
 # displays). Then the sanitizer gates (scripts/sanitize.sh) run.
 #   --quick   the build and the suite only
+# JOBS=N limits the build to N jobs (default: every core); the suite runs two tests at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=0
