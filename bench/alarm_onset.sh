@@ -29,6 +29,7 @@ if [ "${1:-}" = --quick ]; then
 fi
 build=${1:-$here/../build}
 runs=${2:-$runs}
+export E2E_DEADLINE=0  # a measurement takes as long as it takes
 source "$here/../tests/e2e/lib.sh" "$build/out"
 source "$here/pulse.sh"
 probe=$build/tests/sound_probe
@@ -97,7 +98,7 @@ for server in $servers; do
   echo "--- $server" >&2
   ( # each server in a subshell of its own: its processes and variables end with it
     E2E_PIDS=()
-    trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
+    trap 'e2e_end_processes "${E2E_PIDS[@]}"' EXIT
     bench_start_pulse "$server"
     capture_start
     : >"$E2E_TMP/$server.runs"

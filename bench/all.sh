@@ -17,6 +17,7 @@ if [ "${1:-}" = --quick ]; then
   quick=1
   shift
 fi
+export E2E_DEADLINE=0  # a measurement takes as long as it takes
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
 if [ $quick = 1 ]; then
   starts=3 onset_runs=3 cpu_secs=20 passes=3

@@ -5,6 +5,7 @@
 #   bench/exit_time.sh [folder of the built program] [runs]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+export E2E_DEADLINE=0  # a measurement takes as long as it takes
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
 runs=${2:-5}
 

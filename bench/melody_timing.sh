@@ -17,6 +17,7 @@
 # buffer boundary of the mixer, so single passes jitter by up to a buffer (23 ms).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+export E2E_DEADLINE=0  # a measurement takes as long as it takes
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
 passes=${2:-8}
 melody=${3:-4}

@@ -6,6 +6,7 @@
 #   bench/rss_split.sh [folder of the built program] [rows]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+export E2E_DEADLINE=0  # a measurement takes as long as it takes
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
 rows=${2:-25}
 g++ -O2 -fPIC -o "$E2E_TMP/floor" "$here/floor.cpp" $(pkg-config --cflags --libs Qt6Widgets)

@@ -10,6 +10,7 @@
 # time, so each tick still sees every minute (2 ticks a fake minute).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+export E2E_DEADLINE=0  # a measurement takes as long as it takes
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
 minutes=${2:-48}
 rate=30

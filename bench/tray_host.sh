@@ -4,10 +4,10 @@
 # watcher hangs (SIGSTOP); the questions the watcher got while the clock was hidden; and the
 # onset of an alarm due two seconds after the watcher hung. Asserts nothing.
 #   bench/tray_host.sh [folder of the built program] [idle seconds per figure]
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../tests/support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 here=$(cd "$(dirname "$0")" && pwd)
+export E2E_DEADLINE=0  # a measurement takes as long as it takes
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
 secs=${2:-30}
 
@@ -44,7 +44,6 @@ e2e_wait_window
   >"$E2E_TMP/watcher.out" 2>&1 &
 watcher=$!
 E2E_PIDS+=($watcher)
-trap 'rc=$?; kill -CONT $watcher 2>/dev/null; (exit $rc); e2e_cleanup' EXIT
 wait_for grep -q ' RegisterStatusNotifierItem ' "$E2E_TMP/watcher.log" || fail "no icon"
 sleep 2
 
@@ -64,7 +63,7 @@ hung=$(idle_cpu)
 set_fake_time 2
 heard() { [ -n "$(e2e_first_sound)" ]; }
 E2E_WAIT=40 wait_for heard || fail "the alarm did not ring"
-onset=$(e2e_time_of_byte "$(e2e_first_sound)")
+onset=$(e2e_time_of_sample "$(e2e_first_sound)")
 kill -CONT "$watcher"
 
 printf '%-44s %10s\n' "clock shown, CPU over ${secs}s" "$shown ms"

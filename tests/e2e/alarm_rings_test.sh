@@ -31,15 +31,10 @@ rest=$(md5sum <"$E2E_TMP/tray-rest.png")
 awk -v now="$(e2e_now)" -v m="$minute" 'BEGIN { exit !(now < m) }' ||
   fail "the start took until the alarm's minute"
 
-# The ring: the first sound in the capture, and when it was written.
+# The ring: the first sound in the capture, at the minute.
 heard() { [ -n "$(e2e_first_sound)" ]; }
 E2E_WAIT=8 wait_for heard || fail "the alarm did not ring"
-onset_byte=$(e2e_first_sound)
-onset=$(e2e_time_of_byte "$onset_byte")
-[ -n "$onset" ] || fail "no time for byte $onset_byte of the capture"
-after=$(awk -v a="$minute" -v b="$onset" 'BEGIN { printf "%.3f", b - a }')
-echo "ring heard ${after}s after 07:30:00 (byte $onset_byte of the capture)"
-awk -v t="$after" 'BEGIN { exit !(t >= 0 && t <= 1.0) }' || fail "ring ${after}s after the minute"
+e2e_onset_near "$minute" "the ring at 07:30:00"
 
 # The tray icon steps through its frames while the alert rings (on a loaded machine a shot
 # may take longer than a frame, or the frames may come late: look for a while).

@@ -2,10 +2,8 @@
 # An instance on the session bus keeps its lock in its own runtime folder; commands from a
 # start whose runtime folder differs (another XDG_RUNTIME_DIR, or none) reach it over the
 # bus all the same, and make no folder of their own.
-if [ -z "${E2E_IN_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "dbus-run-session is not installed"; exit 1; }
-  E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_IN_BUS "$0" "$@"
 E2E_SESSION_BUS=1
 source "$(dirname "$0")/lib.sh" "$1"
 

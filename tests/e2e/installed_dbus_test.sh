@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # The installed program with a session bus: settings in ~/.config, sounds from the prefix,
 # one instance, the command line, and the D-Bus methods called with gdbus.
-if [ -z "${E2E_IN_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "dbus-run-session is not installed"; exit 1; }
-  E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_IN_BUS "$0" "$@"
 E2E_SESSION_BUS=1
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/installed_lib.sh"

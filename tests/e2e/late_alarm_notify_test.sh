@@ -2,9 +2,8 @@
 # The machine "sleeps" across an alarm's minute (the faked wall clock jumps ten minutes): the
 # real program rings the alarm late, a real notification server (dunst, on a private session
 # bus) shows it with Stop and Snooze, and Stop chosen in dunst's own menu silences the ring.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 command -v dunst >/dev/null || fail "dunst is not installed"
 

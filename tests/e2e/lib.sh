@@ -8,6 +8,7 @@ E2E_OUT=${1:?folder of the built program}
 E2E_TMP=$(mktemp -d /tmp/dawnrook-e2e.XXXXXX)
 E2E_PIDS=()
 E2E_APP_PID=
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_bus.sh"
 export TZ=UTC
 # One instance per user: each test gets its own runtime folder, so tests running side by side
 # do not find each other's program. No session bus unless a test starts one
@@ -18,20 +19,80 @@ if [ "${E2E_SESSION_BUS:-0}" != 1 ]; then
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/run/no-bus"
 fi
 
+# Ends processes: SIGTERM (and SIGCONT, so that a stopped one takes it), then SIGKILL for
+# what still runs after 5 s; reaps them.
+e2e_end_processes() {
+  [ $# -gt 0 ] || return 0
+  local p deadline=$((SECONDS + 5)) alive
+  kill -TERM "$@" 2>/dev/null
+  kill -CONT "$@" 2>/dev/null
+  while :; do
+    alive=()
+    for p in "$@"; do kill -0 "$p" 2>/dev/null && alive+=("$p"); done
+    [ ${#alive[@]} -gt 0 ] || break
+    if [ $SECONDS -ge $deadline ]; then
+      kill -KILL "${alive[@]}" 2>/dev/null
+      break
+    fi
+    sleep 0.05
+  done
+  wait "$@" 2>/dev/null
+  return 0
+}
+
+# Ends the program and everything else the test started so far, and the display's lock: for
+# a test that starts over with a new display.
+e2e_stop_all() {
+  local pids=() i
+  [ -n "$E2E_APP_PID" ] && pids+=("$E2E_APP_PID")
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do pids+=("${E2E_PIDS[$i]}"); done
+  e2e_end_processes "${pids[@]}"
+  E2E_APP_PID=
+  E2E_PIDS=()
+  if [ -n "${E2E_X_LOCK:-}" ]; then
+    exec {E2E_X_LOCK}>&-
+    E2E_X_LOCK=
+  fi
+}
+
+# The EXIT trap: ends everything the test started, whatever the status, and keeps the status
+# (given as $1 by a trap of a test's own that does more first).
 e2e_cleanup() {
-  local rc=$?
-  [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
-  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[$i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  if [ $rc -ne 0 ]; then
+  local rc=${1:-$?} pids=() i
+  set +e
+  [ -n "${E2E_WATCHDOG:-}" ] && kill "$E2E_WATCHDOG" 2>/dev/null
+  [ -n "$E2E_APP_PID" ] && pids+=("$E2E_APP_PID")
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do pids+=("${E2E_PIDS[$i]}"); done
+  e2e_end_processes "${pids[@]}"
+  [ -n "${E2E_WATCHDOG:-}" ] && wait "$E2E_WATCHDOG" 2>/dev/null
+  if [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ]; then
     echo "--- program output ---"
-    cat "$E2E_TMP/app.log" 2>/dev/null || true
+    cat "$E2E_TMP/app.log" 2>/dev/null
     echo "--- kept: $E2E_TMP"
   else
     rm -rf "$E2E_TMP"
   fi
+  exit "$rc"
 }
 trap e2e_cleanup EXIT
+# A signal (ctest's, or the deadline's below) ends the test through the same cleanup.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+# Each test ends within its own deadline (E2E_DEADLINE seconds, default 240: within ctest's
+# 300; 0 for none, as the benchmarks have), stopped as if by a signal, even where a step
+# hangs.
+E2E_WATCHDOG=
+if [ "${E2E_DEADLINE:-240}" != 0 ]; then
+  (
+    trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+    sleep "${E2E_DEADLINE:-240}" &
+    nap=$!
+    wait "$nap"
+    echo "FAIL: the test took longer than ${E2E_DEADLINE:-240} s" >&2
+    kill -TERM $$
+  ) &
+  E2E_WATCHDOG=$!
+fi
 
 fail() {
   echo "FAIL: $*" >&2
@@ -257,17 +318,33 @@ e2e_first_sound() {
   )
 }
 
-# When the file first held byte $1: the first clock entry past it (late by at most one
-# poll, a few milliseconds); waits a second at most for the clock to log it. Nothing when
-# the file never got there.
-e2e_time_of_byte() {
+# When the sample at byte $1 would be heard: the time the buffer that holds it was written
+# (the first clock entry past it: late by a poll, a few milliseconds) plus the sample's place
+# in that buffer (the driver writes a whole buffer of 1024 frames, 23 ms, at once). Waits a
+# second at most for the clock to log it. Nothing when the file never got there.
+e2e_time_of_sample() {
   local t k
   for ((k = 0; k < 50; k++)); do
-    t=$(awk -v b="$1" '$2 > b { print $1; exit }' "$E2E_TMP/audio.times")
+    t=$(awk -v b="$1" '$2 > b { printf "%.6f", $1 + (b % 4096) / 4 / 44100; exit }' \
+      "$E2E_TMP/audio.times")
     [ -n "$t" ] && break
     sleep 0.02
   done
   printf '%s\n' "$t"
+}
+
+# The first loud sample came within a tolerance of a moment armed for it: at most 50 ms
+# before (a sound armed for a moment may start a few ms early) and 1 s after.
+#   e2e_onset_near MOMENT WHAT
+e2e_onset_near() {
+  local byte onset after
+  byte=$(e2e_first_sound)
+  [ -n "$byte" ] || fail "no sound for $2"
+  onset=$(e2e_time_of_sample "$byte")
+  [ -n "$onset" ] || fail "no time for byte $byte of the capture"
+  after=$(awk -v a="$1" -v b="$onset" 'BEGIN { printf "%.3f", b - a }')
+  echo "$2 heard ${after}s after its moment (byte $byte of the capture)"
+  awk -v t="$after" 'BEGIN { exit !(t >= -0.05 && t <= 1.0) }' || fail "$2 ${after}s after its moment"
 }
 
 # The size of the file at time $1 (seconds since the epoch).

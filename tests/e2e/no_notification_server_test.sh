@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Without a session bus, and on a bus with no notification server, the alarm still rings and
 # the program says so in at most one line on stderr.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 
 config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
@@ -12,7 +11,7 @@ config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
   "[Position]" "Left=200" "Top=150" "Visible=1")
 E2E_NO_TRAY=1 e2e_start_x
 heard() { [ -n "$(e2e_first_sound)" ]; }
-# No server may be started on demand either: the bus looks only in an empty folder.
+# No server may be started on demand either: the tests' bus has no service folders.
 bus_has_no_server() {
   ! dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
     org.freedesktop.DBus.ListActivatableNames | grep -q 'org.freedesktop.Notifications'
@@ -23,15 +22,7 @@ for bus in private none; do
     # Unset, libdbus would start a bus of its own (autolaunch); a socket nobody listens on is
     # what a missing bus looks like.
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-bus"
-  elif ! bus_has_no_server; then
-    # The machine's own session services include a server: a bus of our own without them.
-    printf '<busconfig><type>session</type><listen>unix:tmpdir=%s</listen>%s</busconfig>\n' \
-      "$E2E_TMP" '<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>' \
-      >"$E2E_TMP/bus.conf"
-    dbus-daemon --config-file="$E2E_TMP/bus.conf" --fork --print-address=3 --print-pid=4 \
-      3>"$E2E_TMP/bus.addr" 4>"$E2E_TMP/bus.pid"
-    E2E_PIDS+=("$(cat "$E2E_TMP/bus.pid")")
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.addr")
+  else
     bus_has_no_server || fail "the private bus offers a notification server"
   fi
   e2e_install "$config"

@@ -2,9 +2,8 @@
 # No audio output at all (no driver of SDL's opens a device): the alarm rings all the same,
 # the notification says it rings silently, stderr says it in the one line of the sound
 # output, and the program answers --silence as ever.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 
 config=$(printf '%s\r\n' "[Signal]" "Interval=0" \

@@ -4,9 +4,8 @@
 # ringing alarm. Two such portals (fake_portal.py): one without GlobalShortcuts, which is never
 # asked for a session, and one whose binding dialog the user dismissed. The dialog's Options
 # page says why there is no global shortcut (kept in E2E_SHOTS when it is set).
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/hotkey_lib.sh"
 export WAYLAND_DISPLAY=wayland-dawnrook-e2e
@@ -43,10 +42,6 @@ for mode in no-shortcuts cancel; do
     mkdir -p "$E2E_SHOTS"
     import -window "$dialog" "$E2E_SHOTS/options-$mode.png"
   fi
-  e2e_stop_app
-  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[$i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  E2E_PIDS=()
-  exec {E2E_X_LOCK}>&-
+  e2e_stop_all
 done
 echo "PASS"

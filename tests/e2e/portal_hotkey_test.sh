@@ -6,9 +6,8 @@
 # stops a ringing alarm (while nothing rings it does nothing, and the alarm still rings).
 # The dialog shows the trigger the desktop bound, and its later change; a new key typed into
 # the hot-key field is bound anew.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/hotkey_lib.sh"
 

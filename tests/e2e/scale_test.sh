@@ -34,10 +34,6 @@ for scale in 1 1.5 2; do
     "$E2E_FACE_COMPARE" "$E2E_TMP/screen-$scale.png" "$x" "$y" "$scale" "$shots/$scale" ||
       fail "the face at scale $scale is not the one drawn for it"
   fi
-  e2e_stop_app
-  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[$i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  E2E_PIDS=()
-  exec {E2E_X_LOCK}>&-
+  e2e_stop_all
 done
 echo "PASS"

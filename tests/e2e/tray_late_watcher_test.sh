@@ -5,9 +5,8 @@
 # hides the clock for good. While the clock is hidden the watcher is never asked again, and
 # when the panel hangs (the watcher stopped with SIGSTOP) an alarm due two seconds later
 # still rings on time and the program still answers on the bus.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 
 config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
@@ -40,9 +39,8 @@ sleep 5
 /usr/bin/python3 "$(dirname "$0")/fake_sni_watcher.py" --log "$E2E_TMP/watcher.log" \
   >"$E2E_TMP/watcher.out" 2>&1 &
 watcher=$!
+# (Stopped below: the cleanup continues it, so that it takes its SIGTERM.)
 E2E_PIDS+=($watcher)
-# A stopped process keeps its SIGTERM until it is continued: continue it on the way out.
-trap 'rc=$?; kill -CONT $watcher 2>/dev/null; (exit $rc); e2e_cleanup' EXIT
 wait_for grep -qx ready "$E2E_TMP/watcher.out" || fail "the watcher did not start"
 registered() { grep -q ' RegisterStatusNotifierItem ' "$E2E_TMP/watcher.log"; }
 wait_for registered || fail "the icon never registered: $(cat "$E2E_TMP/watcher.log")"
@@ -66,11 +64,7 @@ kill -STOP "$watcher"
 set_fake_time 2
 heard() { [ -n "$(e2e_first_sound)" ]; }
 E2E_WAIT=10 wait_for heard || fail "the alarm did not ring"
-onset=$(e2e_time_of_byte "$(e2e_first_sound)")
-[ -n "$onset" ] || fail "no time for the ring's first sound"
-after=$(awk -v a="$ALARM_REAL" -v b="$onset" 'BEGIN { printf "%.3f", b - a }')
-echo "ring heard ${after}s after 07:30:00 with the watcher stopped"
-awk -v t="$after" 'BEGIN { exit !(t >= 0 && t <= 1.0) }' || fail "ring ${after}s after the minute"
+e2e_onset_near "$ALARM_REAL" "the ring at 07:30:00 with the watcher stopped"
 answer=$(timeout 10 gdbus call --session --dest org.dawnrook.Dawnrook \
   --object-path /org/dawnrook/Dawnrook --method org.dawnrook.Dawnrook.Silence) ||
   fail "the program does not answer on the bus"

@@ -4,9 +4,8 @@
 # the next alarm, moved when an alarm rings, cleared when the option is turned off and when the
 # program is ended by SIGTERM; a spent one (the manager called back) is not cleared. With no portal, the screen saver
 # is inhibited while the alarm rings.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"
 

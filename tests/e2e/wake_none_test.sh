@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Nothing may wake the computer here (no CAP_WAKE_ALARM, no power manager, no user systemd
 # manager on the session bus): the Options page says so and the option cannot be turned on.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"
 

@@ -2,9 +2,8 @@
 # A user systemd manager that may not wake the computer takes the timer and fails it (a
 # stand-in on a private session bus answers so): the Options page then says why instead of
 # what wakes the computer, and the program says it once on stderr.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"
 

@@ -4,9 +4,8 @@
 # inhibitor is held (stand-ins of the portal and of the screen saver on a private session
 # bus record it), and released when it is snoozed; the timer moves to the next occurrence as
 # it rings and to the snooze's end when snoozed.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"
 if ! wake_have_capability; then

@@ -4,9 +4,8 @@
 # name is stopped at the start, one transient timer with WakeSystem= runs at a minute before
 # the next alarm, a countdown replaces it while it runs, and it is stopped when the option is
 # turned off and at Quit.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"
 

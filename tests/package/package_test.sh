@@ -15,6 +15,7 @@ if dpkg-query -W -f='${Status}' dawnrook 2>/dev/null | grep -q "install ok insta
   exit $SKIP
 fi
 
+E2E_DEADLINE=${E2E_DEADLINE:-540}  # within its ctest timeout of 600 s
 source "$E2E_DIR/lib.sh" "$BUILD/out"
 PKG="$E2E_TMP/pkg"
 installed=0
@@ -23,7 +24,7 @@ package_cleanup() {
     apt-get -o DPkg::Lock::Timeout=600 remove -y dawnrook >"$E2E_TMP/remove.log" 2>&1 || true
   fi
 }
-trap 'rc=$?; package_cleanup; (exit $rc); e2e_cleanup' EXIT
+trap 'rc=$?; package_cleanup; e2e_cleanup "$rc"' EXIT
 
 # The package.
 (cd "$BUILD" && cpack -G DEB -B "$PKG" >"$E2E_TMP/cpack.log" 2>&1) ||

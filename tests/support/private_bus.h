@@ -1,4 +1,5 @@
-// A session bus of the test's own (dbus-daemon), the desktop services' stand-ins on it
+// A session bus of the test's own (dbus-daemon with tests/support/test-bus.conf, as the shell
+// tests' private_bus.sh), the desktop services' stand-ins on it
 // (desktop_services.py, which records every call it gets as a JSON line), and a Qt event loop
 // to run the code under test in. For unit tests of the D-Bus platform code.
 #pragma once
@@ -14,6 +15,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <signal.h>
+#include <sys/prctl.h>
 
 #include <functional>
 #include <vector>
@@ -39,13 +43,21 @@ inline bool SpinUntil(const std::function<bool()>& done, int timeoutMs = 8000) {
   return true;
 }
 
+// A process that ends with the test's, even when the test crashes and runs no destructor.
+inline void EndWithTest(QProcess& process) {
+  process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 class TPrivateBus {
  public:
   TPrivateBus() {
     EnsureCoreApplication();
+    EndWithTest(Daemon);
+    // The tests' own configuration: no service folders, so that no real service installed on
+    // the machine (a desktop portal, say) is ever started on this bus.
     Daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                  QStringLiteral("--print-address=1")});
+                 {QStringLiteral("--config-file=" DAWNROOK_SUPPORT "/test-bus.conf"),
+                  QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (Daemon.waitForStarted(5000) && Daemon.waitForReadyRead(5000))
       Address = QString::fromLocal8Bit(Daemon.readLine()).trimmed();
   }
@@ -68,6 +80,7 @@ class TPrivateBus {
   // false when they did not come up.
   bool StartFakes(const QStringList& options) {
     auto* fakes = new QProcess;
+    EndWithTest(*fakes);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), Address);
     fakes->setProcessEnvironment(env);

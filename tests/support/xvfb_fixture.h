@@ -71,8 +71,11 @@ class TXvfb {
     posix_spawn_file_actions_adddup2(&actions, writeEnd, 3);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const char* argv[] = {"Xvfb",     "-displayfd", "3", "-nolisten",  "tcp",
-                          "-noreset", "-screen",    "0", "800x600x24", nullptr};
+    // Through setpriv, so that the server ends with the test even when the test crashes and
+    // runs no destructor.
+    const char* argv[] = {"setpriv",    "--pdeathsig", "KILL",       "--",   "Xvfb",
+                          "-displayfd", "3",           "-nolisten",  "tcp",  "-noreset",
+                          "-screen",    "0",           "800x600x24", nullptr};
     const bool spawned = posix_spawnp(&Pid, argv[0], &actions, nullptr,
                                       const_cast<char* const*>(argv), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);

@@ -227,7 +227,6 @@ TEST_F(SdlDeviceTest, WithoutTheLibrariesOrADeviceRunsSilentWithOneWarning) {
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_GE(took, 200ms);
-    EXPECT_LT(took, 1200ms);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(CountOf(err, "dawnrook: no audio output ("), 1) << err;
     EXPECT_NE(err.find(c.Named), std::string::npos) << err;

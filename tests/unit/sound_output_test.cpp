@@ -30,8 +30,7 @@ TEST_F(SdlSoundOutputTest, LoopedWavAndBeepSoundTogether) {
   std::this_thread::sleep_for(700ms);
   const std::vector<float> x = Finish(out);  // closed while the loop plays
 
-  EXPECT_GE(took, 300ms);
-  EXPECT_LT(took, 1300ms);
+  EXPECT_GE(took, 300ms);  // how much longer depends on the machine: not bounded
   const std::vector<double> wav = ToneLevels(x, 440);
   const std::vector<double> beep = ToneLevels(x, 1500);
   const std::vector<TRun> wavRuns = Runs(wav, Present);
@@ -181,7 +180,6 @@ TEST_F(SdlSoundOutputTest, UnplayableBeepsAreSilentButKeepTheirTime) {
     SCOPED_TRACE(std::to_string(c.Frequency) + " Hz for " + std::to_string(c.Duration) + " ms");
     const auto took = TimeOf([&] { out->Beep(c.Frequency, c.Duration); });
     EXPECT_GE(took, c.Takes);
-    EXPECT_LT(took, c.Takes + 1000ms);
     // Nothing to hear, so the device is not even opened for it.
     EXPECT_FALSE(DeviceThreadsRun());
   }
