@@ -36,6 +36,17 @@
 #include "wake_dbus.h"
 #include "window_helpers.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define DAWNROOK_LEAK_CHECK 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define DAWNROOK_LEAK_CHECK 1
+#endif
+#if DAWNROOK_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // Qt aborts when it cannot reach the display; say so in one line instead.
@@ -84,8 +95,14 @@ int main(int argc, char** argv) {
   SubstituteFonts();
   TCommandServer commands;
   if (const std::optional<int> code = StartServing(start, commands)) return *code;
-  // Ending the session or a kill ends the program as Exit does.
-  HandleProcessSignals(&app, [] { QCoreApplication::exit(0); });
+  // Ending the session or a kill ends the program as Exit does, at any moment: a box open
+  // then (its own event loop) is closed, and no loop starts after it.
+  bool ending = false;
+  HandleProcessSignals(&app, [&ending] {
+    ending = true;
+    EndModalBoxes();
+    QCoreApplication::exit(0);
+  });
 
   if (!SystemPassesGate(GetOSVersion())) {
     MessageBox(nullptr,
@@ -129,6 +146,7 @@ int main(int argc, char** argv) {
     if (!store->LoadProblem().empty())
       ShowException(QStringLiteral("Unable to read %1").arg(QString::fromStdString(store->Path())) +
                     QStringLiteral("\n\n") + QString::fromStdString(store->LoadProblem()));
+    if (ending) return 0;
     if (portal) {
       // The key of [HotKey] is what the portal is asked to bind.
       const auto preferred = [&store] {
@@ -195,7 +213,7 @@ int main(int argc, char** argv) {
                    [] { QCoreApplication::exit(0); });
   commands.SetHandler([&engine](TCommand command) { return engine->RunCommand(command); });
   if (start.CommandLine.Command == TCommand::Configure) engine->RunCommand(TCommand::Configure);
-  app.exec();
+  if (!ending) app.exec();
   commands.UnregisterFromBus();
   // First the sound, so that no tone is waited out.
   sound->Shutdown();
@@ -207,5 +225,10 @@ int main(int argc, char** argv) {
   // sound server's stream), the libraries and the display connection one by one made Exit
   // take seconds; the system closes them at once.
   std::fflush(nullptr);
+#if DAWNROOK_LEAK_CHECK
+  // _Exit skips the sanitizer's check at exit: it runs here, with what is still in use on the
+  // stack and in globals, so that only what nothing refers to any more counts.
+  __lsan_do_leak_check();
+#endif
   std::_Exit(0);
 }

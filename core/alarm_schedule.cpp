@@ -131,14 +131,21 @@ std::string OccurrenceWhen(int64_t occurrenceMinute, int64_t nowMinute) {
   return std::string(kDays[WeekdayOf(occurrenceMinute)]) + " " + clock;
 }
 
+std::string NameList(const std::vector<std::string>& names, size_t maxListed) {
+  std::string list;
+  const size_t listed = std::min(names.size(), maxListed);
+  for (size_t i = 0; i < listed; ++i) list += (i ? ", " : "") + names[i];
+  if (names.size() > listed)
+    list += (listed ? " and " : "") + std::to_string(names.size() - listed) + " more";
+  return list;
+}
+
 std::string MissedReport(const std::vector<TDueOccurrence>& missed, int64_t nowMinute,
                          size_t maxListed) {
-  std::string report = "Missed:";
+  std::vector<std::string> names;
   const size_t listed = std::min(missed.size(), maxListed);
-  for (size_t i = 0; i < listed; ++i) {
-    report += (i ? ", " : " ") + missed[i].Name + " (" +
-              OccurrenceWhen(missed[i].Minute, nowMinute) + ")";
-  }
-  if (missed.size() > listed) report += " and " + std::to_string(missed.size() - listed) + " more";
-  return report;
+  for (size_t i = 0; i < listed; ++i)
+    names.push_back(missed[i].Name + " (" + OccurrenceWhen(missed[i].Minute, nowMinute) + ")");
+  names.resize(missed.size());  // the rest are counted, not named
+  return "Missed: " + NameList(names, maxListed);
 }

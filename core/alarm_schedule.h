@@ -89,6 +89,11 @@ std::string LocalClockText(int64_t wall);
 int64_t LocalMinuteOf(int64_t wall);
 // How a missed occurrence is named in a report: "07:30" today, "Sat 07:30" on another day.
 std::string OccurrenceWhen(int64_t occurrenceMinute, int64_t nowMinute);
+// Names in one line: "Wake, Tea", at most maxListed of them, then "and N more" (an alert
+// for a crowded minute stays a line however many alarms it rings for).
+std::string NameList(const std::vector<std::string>& names, size_t maxListed);
+// How many names an alert's title lists.
+constexpr size_t kAlertNamesListed = 5;
 // The report of missed occurrences: "Missed: Wake (Sat 07:30), Tea (16:00)", at most
 // maxListed of them named, then "and N more".
 std::string MissedReport(const std::vector<TDueOccurrence>& missed, int64_t nowMinute,

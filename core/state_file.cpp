@@ -11,6 +11,11 @@
 namespace {
 
 constexpr char kHeader[] = "dawnrook-state 1";
+// Wall seconds a clock can give: 1970 to the end of the year 9999 (UTC). A number past them
+// is a damaged file, and would overflow the arithmetic done with it.
+constexpr int64_t kLastWall = 253402300799;
+// Local minutes of the same years, with a day to spare for the zone.
+constexpr int64_t kLastLocalMinute = kLastWall / 60 + 24 * 60;
 
 // Names come from one-line fields, but a hand-edited config.cfg is not bound by that.
 std::string OneLine(std::string text) {
@@ -50,12 +55,13 @@ std::string Unescape(const std::string& word) {
   return text;
 }
 
-std::optional<int64_t> ToInt(const std::string& text) {
+// A number in [0, last]; nothing for anything else.
+std::optional<int64_t> ToInt(const std::string& text, int64_t last) {
   if (text.empty()) return std::nullopt;
   size_t used = 0;
   try {
     const long long value = std::stoll(text, &used);
-    if (used != text.size()) return std::nullopt;
+    if (used != text.size() || value < 0 || value > last) return std::nullopt;
     return value;
   } catch (...) {
     return std::nullopt;
@@ -111,10 +117,10 @@ std::optional<TKeptState> ParseState(const std::string& text) {
     std::string rest = line;
     const std::string kind = Word(rest);
     if (kind == "alive") {
-      state.LastAlive = ToInt(rest);
+      state.LastAlive = ToInt(rest, kLastWall);
       if (!state.LastAlive) return std::nullopt;
     } else if (kind == "rung") {
-      const auto minute = ToInt(Word(rest));
+      const auto minute = ToInt(Word(rest), kLastLocalMinute);
       if (!minute) return std::nullopt;
       TRungRecord::TEntry entry;
       entry.Minute = *minute;
@@ -123,7 +129,7 @@ std::optional<TKeptState> ParseState(const std::string& text) {
       entry.Alarm.Name = rest;
       state.Rung.push_back(std::move(entry));
     } else if (kind == "snooze") {
-      const auto due = ToInt(Word(rest));
+      const auto due = ToInt(Word(rest), kLastWall);
       if (!due) return std::nullopt;
       TPendingSnooze snooze;
       snooze.DueWall = *due;

@@ -193,8 +193,10 @@ void TAlarmEngine::ScheduleTick(const TSystemTime& now, bool newMinute, const TS
     }
     // Whatever is due in one minute, on time or late, alarms and snoozes, is one alert that
     // names them all.
-    TAlertInfo info{ring.front().Name, ring.front().Time, ring.front().LateMinutes};
-    for (size_t i = 1; i < ring.size(); ++i) info.Summary += ", " + ring[i].Name;
+    std::vector<std::string> names;
+    for (const TDueOccurrence& o : ring) names.push_back(o.Name);
+    TAlertInfo info{NameList(names, kAlertNamesListed), ring.front().Time,
+                    ring.front().LateMinutes};
     StartAlert(info);
   }
   if (!missed.empty()) ShowMissed(MissedReport(missed, LocalMinuteOf(wall)));

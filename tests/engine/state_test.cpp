@@ -196,6 +196,25 @@ TEST_F(EngineState, AlarmsOfOneMinuteMakeOneAlertAndACountdownKeepsItsOwnNotific
   EXPECT_EQ(Notifier.Log.back().Kind, "timer");  // nothing closed the alarm's
 }
 
+TEST_F(EngineState, ACrowdedMinuteNamesAFewAlarmsInItsAlertAndCountsTheRest) {
+  std::string alarms = "[Alarms]\r\nCount=1000\r\n";
+  for (int i = 0; i < 1000; ++i) {
+    const std::string n = std::to_string(i);
+    alarms += n + "Caption=Alarm " + n + "\r\n" + n + "Time=07:30\r\n" + n + "DOF=1111111\r\n" + n +
+              "Enabled=1\r\n";
+  }
+  WriteConfig(alarms);
+  StartRun();
+  Run(12);
+  ASSERT_EQ(Alerts(),
+            std::vector<std::string>{"Alarm 0, Alarm 1, Alarm 2, Alarm 3, Alarm 4 and 995 more"});
+  EXPECT_LT(Notifier.Of("alert")[0].Body.size(), 100u);
+  // Snoozed, it rings again under the same line.
+  ASSERT_TRUE(Engine->Snooze());
+  Run(10 * 60 + 5);
+  EXPECT_EQ(Alerts().back(), "Alarm 0, Alarm 1, Alarm 2, Alarm 3, Alarm 4 and 995 more");
+}
+
 TEST_F(EngineState, AnAlarmWithoutADayRingsOnceAndSwitchesItselfOff) {
   WriteConfig(
       "[Alarms]\r\nCount=1\r\n0Caption=Once\r\n0Time=07:30\r\n0DOF=0000000\r\n0Enabled=1\r\n");
@@ -221,6 +240,28 @@ TEST_F(EngineState, ADamagedStateFileIsReplacedAndNeverStopsTheStart) {
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first, "dawnrook-state 1");
+}
+
+TEST_F(EngineState, NumbersNoClockGivesMakeTheStateDamagedAndReportNothing) {
+  const char* const states[] = {
+      "dawnrook-state 1\nsnooze 9223372036854775807 07:30 Wake\n",
+      "dawnrook-state 1\nsnooze -9223372036854775808 07:30 Wake\n",
+      "dawnrook-state 1\nalive -9223372036854775808\n",
+  };
+  for (const char* state : states) {
+    SCOPED_TRACE(state);
+    std::ofstream(Path("state"), std::ios::binary) << state;
+    WriteConfig(kWake);
+    Notifier.Log.clear();
+    Clock.Set(2026, 12, 14, 7, 29, 50);
+    StartRun();
+    Run(2);
+    EXPECT_TRUE(Notifier.Of("missed").empty()) << Notifier.Of("missed")[0].Body;
+    EXPECT_TRUE(Alerts().empty());
+    Run(10);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"Wake"});
+    Engine.reset();
+  }
 }
 
 TEST_F(EngineState, NothingIsWrittenWhileNothingCanRing) {

@@ -229,6 +229,26 @@ TEST_F(AlarmSchedule, AWeekendAsleepReportsEveryOccurrenceWithItsDay) {
             "Missed: SatNine (Sat 09:00), Tea (Sat 16:00) and 2 more");
 }
 
+TEST_F(AlarmSchedule, ANameListNamesAFewAndCountsTheRest) {
+  struct TCase {
+    std::vector<std::string> Names;
+    size_t Listed;
+    std::string Expected;
+  };
+  const TCase cases[] = {
+      {{}, 5, ""},
+      {{"Wake"}, 5, "Wake"},
+      {{"Wake", "Tea"}, 2, "Wake, Tea"},
+      {{"Wake", "Tea", "Pills"}, 2, "Wake, Tea and 1 more"},
+      {{"Wake", "Tea"}, 0, "2 more"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(NameList(c.Names, c.Listed), c.Expected);
+  const std::vector<std::string> many(1000, std::string(40, 'x'));
+  const std::string list = NameList(many, kAlertNamesListed);
+  EXPECT_LT(list.size(), 5 * 42 + 20u);
+  EXPECT_TRUE(list.ends_with(" and 995 more")) << list;
+}
+
 TEST_F(AlarmSchedule, TheWalkGoesBackSevenDaysAtMost) {
   const TDueAlarms due = DueAlarms(Dec(1, 7, 0), Dec(14, 7, 0), {kWake}, 30, Record);
   // 7, 8, ... 13 December: the seven mornings within the look-back.

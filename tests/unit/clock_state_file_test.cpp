@@ -61,6 +61,16 @@ TEST_F(StateFile, AMissingFileIsNoErrorAndABadOneSaysWhy) {
       {"dawnrook-state 1\nrung x 07:30 1 A\n"},  // damaged
       {"dawnrook-state 1\nsomething 1\n"},       // a newer kind of line
       {"dawnrook-state 2\n"},                    // a newer version
+      // Numbers no clock gives: before 1970 or past the year 9999, or past what an int64
+      // holds.
+      {"dawnrook-state 1\nalive -9223372036854775808\n"},
+      {"dawnrook-state 1\nalive -60\n"},
+      {"dawnrook-state 1\nalive 253402300800\n"},
+      {"dawnrook-state 1\nalive 9223372036854775808\n"},
+      {"dawnrook-state 1\nsnooze 9223372036854775807 07:30 Wake\n"},
+      {"dawnrook-state 1\nsnooze -9223372036854775808 07:30 Wake\n"},
+      {"dawnrook-state 1\nrung -1 07:30 1111111 Wake\n"},
+      {"dawnrook-state 1\nrung 9223372036854775807 07:30 1111111 Wake\n"},
   };
   for (const TCase& c : cases) {
     Write("state", c.Text);
@@ -70,6 +80,20 @@ TEST_F(StateFile, AMissingFileIsNoErrorAndABadOneSaysWhy) {
   ASSERT_EQ(mkfifo((Dir + "/pipe").c_str(), 0600), 0);
   EXPECT_FALSE(ReadStateFile(Dir + "/pipe", &error));  // returns at once
   EXPECT_EQ(error, "not a regular file");
+}
+
+TEST_F(StateFile, TheEdgesOfTheYearsAClockGivesAreRead) {
+  Write("state",
+        "dawnrook-state 1\nalive 253402300799\nsnooze 0 07:30 Wake\n"
+        "rung 4223371679 23:59 1111111 Late\n");
+  std::string error;
+  const std::optional<TKeptState> state = ReadStateFile(Dir + "/state", &error);
+  ASSERT_TRUE(state) << error;
+  EXPECT_EQ(state->LastAlive, 253402300799);
+  ASSERT_EQ(state->Snoozes.size(), 1u);
+  EXPECT_EQ(state->Snoozes[0].DueWall, 0);
+  ASSERT_EQ(state->Rung.size(), 1u);
+  EXPECT_EQ(state->Rung[0].Minute, 4223371679);
 }
 
 TEST_F(StateFile, APlaceThatCannotBeWrittenIsReported) {

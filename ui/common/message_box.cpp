@@ -1,8 +1,12 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include <vector>
 
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type) {
   QMessageBox box(owner);
@@ -35,6 +39,16 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
   if (answer == QMessageBox::Yes) return IDYES;
   if (answer == QMessageBox::No) return IDNO;
   return IDOK;
+}
+
+void EndModalBoxes() {
+  // Rejecting one may close others: each is looked at once, through a guard.
+  std::vector<QPointer<QDialog>> boxes;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isModal())
+      boxes.emplace_back(dialog);
+  for (const QPointer<QDialog>& box : boxes)
+    if (box && box->isVisible()) box->reject();
 }
 
 void ShowException(const QString& message) {

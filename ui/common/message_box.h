@@ -17,6 +17,9 @@ constexpr int IDNO = 7;
 
 // A modal box; returns IDOK, IDYES or IDNO.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type);
+// Ends every open box that runs an event loop of its own (message boxes, file choosers) as if
+// it were closed without an answer: a signal that ends the program does not wait on them.
+void EndModalBoxes();
 // The application's standard error box: the message under the application title.
 void ShowException(const QString& message);
 // The error of a refused settings write: "Unable to write to <path>", and the reason below
