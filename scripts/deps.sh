@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Dawnrook needs to build, run and test (--tests), or also
-# to run the benchmarks (--bench). Idempotent.
+# Installs the Debian packages Dawnrook needs to build and run, with a virtual display to run
+# it on (--display), to test it (--tests), or also to run the benchmarks (--bench).
+# Idempotent.
 set -euo pipefail
 
 packages=(
@@ -12,12 +13,16 @@ packages=(
   # fonts close to the ones the forms name
   fonts-liberation fonts-dejavu-core
 )
+if [ "${1:-}" = "--display" ]; then
+  # run.sh on a machine without a desktop: a virtual display with a tray for the program
+  packages+=(xvfb xauth trayer)
+fi
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(
     libgtest-dev googletest
     xvfb xauth xdotool x11-utils x11-apps trayer openbox faketime sox imagemagick
     # the gates: formatting, and the sanitizer and fuzz builds
-    clang clang-format libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev libdbus-1-dev
     # a session bus, gdbus for the instance's commands, a notification server; dbus-launch,
     # which would start a bus of its own for a program that asks with no bus address
     dbus dbus-daemon dbus-bin libglib2.0-bin dunst dbus-x11

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ]; then
-  scripts/deps.sh --tests  # Xvfb and trayer come with the test packages
+  scripts/deps.sh --display  # the build's packages, Xvfb and trayer
 else
   scripts/deps.sh
 fi

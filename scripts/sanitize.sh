@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The sanitizer gates: an AddressSanitizer + UndefinedBehaviorSanitizer build (clang) runs the
-# unit and widget tests, its libFuzzer target fuzzes the settings loader for a bounded time from
-# the kept corpus, and a ThreadSanitizer build runs the sound and beep-worker tests. Any finding
-# fails the run.
-#   FUZZ_SECONDS (default 60) bounds the fuzz run.
+# unit, engine and widget tests, then its program under LeakSanitizer through a ring, a snooze
+# and the dialog (tests/e2e/leak_run.sh), and its libFuzzer targets (the settings loader, the
+# state file, the command line, the socket's request line, the decoding of what D-Bus services
+# send) each for a bounded time from its kept corpus; a ThreadSanitizer build runs the sound
+# and beep-worker tests. Any finding fails the run.
+#   FUZZ_SECONDS (default 25) bounds each fuzz run; JOBS=N limits the builds to N jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
@@ -25,22 +27,36 @@ configure build-asan address,undefined -DDAWNROOK_TESTS=ON -DDAWNROOK_FUZZ=ON
 cmake --build build-asan -j"${JOBS:-$(nproc)}"
 (cd build-asan && ctest --output-on-failure --timeout 600 -j2 -LE 'e2e|package')
 
-echo "== fuzzing the settings loader"
+echo "== the real program under LeakSanitizer: a ring, a snooze, the dialog"
+bash tests/e2e/leak_run.sh build-asan/out
+
+# Each target from its kept corpus, for a bounded time: FUZZ_SECONDS each (default 25, so
+# about two minutes for all five). New inputs go to a copy; the kept corpora change only by
+# hand (-merge=1, see the README).
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/corpus"
-cp core/fuzz_corpus/* "$work/corpus/"
-# New inputs go to the copy; the kept corpus changes only by hand.
-rc=0
-build-asan/core/fuzz_load -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
-  -dict=core/fuzz_load.dict -artifact_prefix="$work/" "$work/corpus" >"$work/log" 2>&1 || rc=$?
-grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss)' "$work/log" || true
-if [ "$rc" -ne 0 ]; then
-  tail -n 40 "$work/log"
-  echo "fuzzing found a fault (input kept as build-asan/fuzz-crash)"
-  cp "$work"/crash-* build-asan/fuzz-crash 2>/dev/null || true
-  exit 1
-fi
+fuzz() {  # target binary, kept corpus, libFuzzer options...
+  local target=$1 corpus=$2 name rc=0
+  shift 2
+  name=$(basename "$target")
+  echo "== fuzzing: $name"
+  mkdir "$work/$name"
+  cp "$corpus"/* "$work/$name/"
+  "$target" -max_total_time="${FUZZ_SECONDS:-25}" -print_final_stats=1 -artifact_prefix="$work/$name-" \
+    "$@" "$work/$name" >"$work/$name.log" 2>&1 || rc=$?
+  grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss)' "$work/$name.log" || true
+  if [ "$rc" -ne 0 ]; then
+    tail -n 40 "$work/$name.log"
+    cp "$work/$name"-crash-* "build-asan/$name-crash" 2>/dev/null || true
+    echo "fuzzing $name found a fault (input kept as build-asan/$name-crash)"
+    exit 1
+  fi
+}
+fuzz build-asan/core/fuzz_load core/fuzz_corpus -dict=core/fuzz_load.dict
+fuzz build-asan/core/fuzz_state core/fuzz_state_corpus
+fuzz build-asan/desktop/fuzz_command_line desktop/fuzz_command_line_corpus
+fuzz build-asan/desktop/fuzz_request desktop/fuzz_request_corpus
+fuzz build-asan/platform/dbus/fuzz_decode platform/dbus/fuzz_decode_corpus
 
 echo "== ThreadSanitizer: sound output and beep worker"
 configure build-tsan thread -DDAWNROOK_TESTS=ON

@@ -37,10 +37,12 @@ for need in libqt6widgets6 libqt6dbus6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libxcb1
   grep -q "$need" "$E2E_TMP/depends" || fail "Depends lacks $need"
 done
 
-# lintian: no error. Warnings are listed.
-lintian --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.log" 2>&1 || true
+# lintian, pedantic and with its informational tags: no error and no hardening tag (the
+# build uses Debian's hardening flags). The rest is listed.
+lintian --pedantic -E -I --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.log" 2>&1 || true
 cat "$E2E_TMP/lintian.log"
 ! grep -q '^E:' "$E2E_TMP/lintian.log" || fail "lintian reports errors"
+! grep -q ' hardening-' "$E2E_TMP/lintian.log" || fail "lintian finds the build unhardened"
 
 # The menu entry and AppStream data inside the package.
 mkdir "$E2E_TMP/root"

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -20,7 +21,7 @@ class StateFile : public testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     Dir = pattern;
   }
-  void TearDown() override { std::system(("rm -rf '" + Dir + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(Dir); }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(Dir + "/" + name, std::ios::binary) << text;
   }
