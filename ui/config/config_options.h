@@ -31,6 +31,8 @@ class TOptionsPage : public QWidget {
   // A row with a caption (none for a check box, which carries its own).
   void AddRow(const QString& caption, QWidget* field);
   void AddRow(QWidget* field);
+  // A row whose caption is a control of its own (a check box that switches the field).
+  void AddRow(QWidget* label, QWidget* field);
 
   QCheckBox* StartAtLogin = nullptr;
   // Shows whether the autostart entry is there.
