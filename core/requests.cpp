@@ -179,6 +179,26 @@ std::optional<std::string> DayMaskOfDays(std::string_view text) {
   return mask;
 }
 
+std::optional<std::string> DayMaskOfDaysArgument(std::string_view text) {
+  if (text.empty()) return "1111111";
+  if (text == "once") return "0000000";
+  return DayMaskOfDays(text);
+}
+
+std::string DaysArgumentOf(std::string_view mask) {
+  static constexpr std::array<std::string_view, 7> kNames = {"su", "mo", "tu", "we",
+                                                             "th", "fr", "sa"};
+  if (mask == "1111111") return "";
+  std::string days;
+  for (size_t k = 1; k <= 7; ++k) {
+    const size_t d = k % 7;  // Monday first
+    if (d >= mask.size() || mask[d] != '1') continue;
+    if (!days.empty()) days += ',';
+    days += kNames[d];
+  }
+  return days.empty() ? "once" : days;
+}
+
 std::optional<int> TimerNumber(std::string_view text) {
   if (text == "1") return 1;
   if (text == "2") return 2;

@@ -49,6 +49,10 @@ std::optional<std::string> AlarmTimeOf(std::string_view text);
 // "mo,tu,fr", "mo-fr", "sa,su" (two-letter day names, any case, ranges in week order from
 // Monday) to a day mask; nullopt for anything else.
 std::optional<std::string> DayMaskOfDays(std::string_view text);
+// D-Bus Add's days: as DayMaskOfDays takes them, "once" for none, or empty for every day.
+std::optional<std::string> DayMaskOfDaysArgument(std::string_view text);
+// The days of a mask as that argument gives them ("mo,tu,we,th,fr", "once", "" for every day).
+std::string DaysArgumentOf(std::string_view mask);
 // 1 or 2 from "1" or "2".
 std::optional<int> TimerNumber(std::string_view text);
 // Checks a request's arguments as they come from outside (the socket, D-Bus): nullopt when it

@@ -32,6 +32,12 @@ TEST(Requests, ArgumentsAPersonGives) {
   for (const char* bad : {"", "mon", "mo,", ",mo", "su-mo", "mo-", "xx", "mo tu", "mo;tu"})
     EXPECT_FALSE(DayMaskOfDays(bad)) << bad;
 
+  for (const char* mask : {"0111110", "1000001", "0000000", "1111111", "0000001"})
+    EXPECT_EQ(DayMaskOfDaysArgument(DaysArgumentOf(mask)), mask) << mask;
+  EXPECT_EQ(DaysArgumentOf("0111110"), "mo,tu,we,th,fr");
+  EXPECT_EQ(DaysArgumentOf("1000001"), "sa,su");
+  EXPECT_FALSE(DayMaskOfDaysArgument("never"));
+
   EXPECT_EQ(TimerNumber("1"), 1);
   EXPECT_EQ(TimerNumber("2"), 2);
   for (const char* bad : {"0", "3", "01", "", "one"}) EXPECT_FALSE(TimerNumber(bad)) << bad;
