@@ -82,6 +82,9 @@ std::optional<TReply> TAppRequests::SaveOrUndo(const std::vector<TAlarmEntry>& b
   std::string reason;
   if (Store.Save(&reason)) return std::nullopt;
   Store.SetAlarms(before);
+  // The reason names the file too, as the dialog's message box shows it below the first line.
+  const std::string named = Store.Path() + ": ";
+  if (reason.starts_with(named)) reason.erase(0, named.size());
   return Failed("Unable to write to " + Store.Path() + (reason.empty() ? "" : ": " + reason) +
                 "; nothing changed");
 }

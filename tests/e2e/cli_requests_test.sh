@@ -132,4 +132,15 @@ wait "$E2E_APP_PID" || fail "the instance ended with $?"
 E2E_APP_PID=
 expect 1 --list
 grep -qx "dawnrook: Dawnrook is not running" "$err" || fail "--list with none: $(cat "$err")"
+
+# A settings file that cannot be written: the change is taken back and the start says so.
+: >"$E2E_TMP/not-a-folder"
+"$E2E_APP/dawnrook" --config "$E2E_TMP/not-a-folder/config.cfg" >"$E2E_TMP/app.log" 2>&1 &
+E2E_APP_PID=$!
+e2e_wait_window
+expect 1 --add Wake 07:30
+grep -qx "dawnrook: Unable to write to $E2E_TMP/not-a-folder/config.cfg: Not a directory; nothing changed" "$err" ||
+  fail "an unwritable file: $(cat "$err")"
+expect 0 --list
+grep -qx "Alarms: none" "$out" || fail "the refused write was kept: $(cat "$out")"
 echo "PASS"
