@@ -52,6 +52,11 @@ void TOptionsPage::AddRow(QWidget* field) {
   ApplyDialogStyle(field);
 }
 
+void TOptionsPage::InsertRow(int row, QWidget* field) {
+  Rows->insertRow(row, field);
+  ApplyDialogStyle(field);
+}
+
 void TOptionsPage::AddRow(QWidget* label, QWidget* field) {
   Rows->addRow(label, field);
   ApplyDialogStyle(label);
