@@ -11,10 +11,6 @@ namespace {
 constexpr int64_t kMinutesPerDay = 1440;
 const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 }  // namespace
 
 std::optional<TSkippedOccurrence> SkipOf(int64_t nowWall, const TScheduledAlarm& alarm) {
@@ -58,13 +54,8 @@ std::string WhenText(int64_t wall) {
 }
 
 std::string SkipText(int64_t occurrenceMinute) {
-  const int64_t day = FloorDiv(occurrenceMinute, kMinutesPerDay);
-  const int64_t ofDay = occurrenceMinute - day * kMinutesPerDay;
-  const int weekday = static_cast<int>(((day + 4) % 7 + 7) % 7);  // 1970-01-01: Thursday
-  char text[24];
-  std::snprintf(text, sizeof text, "Skips %s %02d:%02d", kDays[weekday],
-                static_cast<int>(ofDay / 60), static_cast<int>(ofDay % 60));
-  return text;
+  // Seen from another day, an occurrence is named with its weekday.
+  return "Skips " + OccurrenceWhen(occurrenceMinute, occurrenceMinute + kMinutesPerDay);
 }
 
 std::optional<TUpcoming> FirstUpcoming(const std::vector<TUpcoming>& upcoming) {

@@ -6,28 +6,7 @@
 E2E_SESSION_BUS=1
 source "$(dirname "$0")/lib.sh" "$1"
 
-# A bus of the test's own that starts no service.
-cat >"$E2E_TMP/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:abstract=dawnrook-e2e-$$-$RANDOM</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/>
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
-  3>"$E2E_TMP/bus.address" >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for test -s "$E2E_TMP/bus.address" || fail "the bus did not start: $(cat "$E2E_TMP/bus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
+e2e_start_private_bus
 
 owned() {
   gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \

@@ -2,27 +2,14 @@
 // DueAlarms with the skip entered as rung), the skips kept, and the texts of the tooltip.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
-#include "../support/utc_seconds.h"
+#include "../support/berlin_test.h"
 #include "alarm_plan.h"
 #include "alarm_schedule.h"
 
 namespace {
 
-class AlarmPlan : public testing::Test {
+class AlarmPlan : public TBerlinTest {
  protected:
-  void SetUp() override { Zone("Europe/Berlin"); }
-  void TearDown() override { Zone("UTC"); }
-  static void Zone(const char* zone) {
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  // Berlin wall time in December 2026 (UTC+1); the 14th is a Monday.
-  static int64_t Dec(int day, int hour, int minute, int second = 0) {
-    return UtcSeconds(2026, 12, day, hour - 1, minute, second);
-  }
   // The minutes DueAlarms rings over [from, to) with the skips entered as rung: what a skip
   // must leave.
   static std::vector<int64_t> Rings(int64_t from, int64_t to, const TScheduledAlarm& alarm,

@@ -1,25 +1,13 @@
 // What --list prints, as text and as JSON, from a listing of alarms, snoozes and countdowns.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
-#include "../support/utc_seconds.h"
+#include "../support/berlin_test.h"
 #include "listing.h"
 
 namespace {
 
-class Listing : public testing::Test {
+class Listing : public TBerlinTest {
  protected:
-  void SetUp() override { Zone("Europe/Berlin"); }
-  void TearDown() override { Zone("UTC"); }
-  static void Zone(const char* zone) {
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  static int64_t Dec(int day, int hour, int minute) {
-    return UtcSeconds(2026, 12, day, hour - 1, minute, 0);
-  }
   // Sunday 13 December 2026, 22:18 in Berlin.
   const int64_t Now = Dec(13, 22, 18);
   const std::vector<TScheduledAlarm> Alarms = {
