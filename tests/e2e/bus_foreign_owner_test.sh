@@ -10,12 +10,7 @@ fi
 STAND_IN=${E2E_BUS_STAND_IN:?the stand-in program}
 
 # A bus that lets every user in, on an abstract socket: no file permission stands in the way.
-PRIVATE_BUS_CONF="${PRIVATE_BUS_CONF%/*}/test-bus-any-user.conf" private_bus_start \
-  "$E2E_TMP/bus.address" --address="unix:abstract=dawnrook-e2e-$$-$RANDOM" >"$E2E_TMP/bus.log" 2>&1
-E2E_PIDS+=("$PRIVATE_BUS_PID")
-wait_for test -s "$E2E_TMP/bus.address" || fail "the bus did not start: $(cat "$E2E_TMP/bus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
+e2e_start_private_bus
 
 # The stranger: uid 65534 (nobody).
 env -u XDG_RUNTIME_DIR HOME=/ setpriv --reuid=65534 --regid=65534 --clear-groups "$STAND_IN" \

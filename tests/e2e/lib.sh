@@ -108,6 +108,18 @@ wait_for() {
   done
 }
 
+# A session bus of the test's own that starts no service (tests/support/test-bus.conf has no
+# service folders), on an abstract socket that lets every user in; its address exported.
+e2e_start_private_bus() {
+  PRIVATE_BUS_CONF="${PRIVATE_BUS_CONF%/*}/test-bus-any-user.conf" private_bus_start \
+    "$E2E_TMP/bus.address" --address="unix:abstract=dawnrook-e2e-$$-$RANDOM" \
+    >"$E2E_TMP/bus.log" 2>&1
+  E2E_PIDS+=("$PRIVATE_BUS_PID")
+  wait_for test -s "$E2E_TMP/bus.address" || fail "the bus did not start: $(cat "$E2E_TMP/bus.log")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 # A display of our own.
 e2e_start_x() {
   # Xvfb -displayfd takes no lock, so servers started side by side could name one display.
