@@ -9,7 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
-if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Paths below the repository are hashed relative to it, so another clone hits too.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+fi
 configure() {  # dir, sanitizers, extra cmake arguments...
   local dir=$1 san=$2
   shift 2
@@ -42,7 +46,8 @@ fuzz() {  # target binary, kept corpus, libFuzzer options...
   echo "== fuzzing: $name"
   mkdir "$work/$name"
   cp "$corpus"/* "$work/$name/"
-  "$target" -max_total_time="${FUZZ_SECONDS:-25}" -print_final_stats=1 -artifact_prefix="$work/$name-" \
+  "$target" -max_total_time="${FUZZ_SECONDS:-25}" -timeout=20 -print_final_stats=1 \
+    -artifact_prefix="$work/$name-" \
     "$@" "$work/$name" >"$work/$name.log" 2>&1 || rc=$?
   grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss)' "$work/$name.log" || true
   if [ "$rc" -ne 0 ]; then

@@ -292,8 +292,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dbus_error_free(&error);
     TMaker maker(data, size);
     made = true;
-    for (int n = 1 + maker.Byte() % 4; n > 0 && made; --n)
-      made = maker.Append(&to, maker.Signature(0), 0);
+    // A message's whole signature is at most 255 characters: arguments stop short of it.
+    size_t length = 0;
+    for (int n = 1 + maker.Byte() % 4; n > 0 && made; --n) {
+      const std::string type = maker.Signature(0);
+      length += type.size();
+      if (length > 255) break;
+      made = maker.Append(&to, type, 0);
+    }
   }
   if (!made) {
     dbus_message_unref(call);
