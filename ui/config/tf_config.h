@@ -123,6 +123,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   void ShowCountdowns();
   void ShowStopwatch();
   void WriteHotKey();
+  void DropUnfinishedHotKey();
   // Keeps the dialog on the screen it opens on.
   void PlaceOnScreen();
 
