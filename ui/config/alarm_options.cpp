@@ -1,6 +1,7 @@
 #include "alarm_options.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -8,6 +9,10 @@
 #include "config_options.h"
 
 namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TAlarmOptions", text);
+}
 
 // The status line sits under the check box's text, wrapped within the page.
 constexpr int kWakeHowIndent = 20;
@@ -19,14 +24,14 @@ TAlarmOptions::TAlarmOptions(TOptionsPage* page) : QObject(page) {
   setObjectName(QStringLiteral("AlarmOptions"));
   LateLimitEdit = new QSpinBox(page);
   LateLimitEdit->setObjectName(QStringLiteral("LateLimitEdit"));
-  LateLimitEdit->setSuffix(QStringLiteral(" min"));
-  LateLimitEdit->setToolTip(QStringLiteral("0: an alarm whose minute was missed does not ring"));
-  page->AddRow(QStringLiteral("Late alarms ring up to"), LateLimitEdit);
+  LateLimitEdit->setSuffix(Tr(" min"));
+  LateLimitEdit->setToolTip(Tr("0: an alarm whose minute was missed does not ring"));
+  page->AddRow(Tr("Late &alarms ring up to"), LateLimitEdit);
   SnoozeEdit = new QSpinBox(page);
   SnoozeEdit->setObjectName(QStringLiteral("SnoozeEdit"));
-  SnoozeEdit->setSuffix(QStringLiteral(" min"));
-  page->AddRow(QStringLiteral("Snooze for"), SnoozeEdit);
-  NotifyBox = new QCheckBox(QStringLiteral("Show a desktop notification"), page);
+  SnoozeEdit->setSuffix(Tr(" min"));
+  page->AddRow(Tr("S&nooze for"), SnoozeEdit);
+  NotifyBox = new QCheckBox(Tr("Show a desktop &notification"), page);
   NotifyBox->setObjectName(QStringLiteral("NotifyBox"));
   page->AddRow(NotifyBox);
 
@@ -34,7 +39,7 @@ TAlarmOptions::TAlarmOptions(TOptionsPage* page) : QObject(page) {
   auto* rows = new QVBoxLayout(wake);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(0);
-  WakeBox = new QCheckBox(QStringLiteral("Wake the computer from sleep for alarms"), wake);
+  WakeBox = new QCheckBox(Tr("&Wake the computer from sleep for alarms"), wake);
   WakeBox->setObjectName(QStringLiteral("WakeBox"));
   WakeHow = new QLabel(wake);
   WakeHow->setObjectName(QStringLiteral("WakeHow"));

@@ -28,9 +28,16 @@ QFont PixelFont(const char* family, int px, bool bold = false, bool italic = fal
   return font;
 }
 
-void SetTextColour(QWidget* w, QPalette::ColorRole role) {
+// The shadow colour of the form where it reads on the window (light palettes); on a dark or
+// other palette where it would not, it is moved towards the text colour until it does.
+void SetShadowText(QWidget* w) {
   QPalette palette = w->palette();
-  palette.setColor(QPalette::WindowText, palette.color(role));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const QColor colour =
+        ReadableOn(palette.color(group, QPalette::Shadow), palette.color(group, QPalette::Window),
+                   palette.color(group, QPalette::WindowText));
+    palette.setColor(group, QPalette::WindowText, colour);
+  }
   w->setPalette(palette);
 }
 
@@ -53,6 +60,7 @@ TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
   SetupTimers();
   SetupHotKeyField();
   SetupConnections();
+  SetupAccessibility();
   OptionsPage = AddOptionsPage(this);
   AlarmOptions = new TAlarmOptions(OptionsPage);
   LateLimitEdit = AlarmOptions->LateLimitEdit;
@@ -66,20 +74,48 @@ TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
   ListView1->clearSelection();
   ListView1->setCurrentItem(nullptr);
   ListView1Click();
+  for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3}) page->installEventFilter(this);
+  PlaceForDirection();
 }
 
 TF_Config::~TF_Config() = default;
+
+void TF_Config::PlaceForDirection() {
+  // The controls have fixed places, which no layout mirrors: a right-to-left language gets
+  // each one at the same distance from its parent's right edge as it has from the left.
+  if (DesignedLefts.empty()) {
+    for (QWidget* parent : {static_cast<QWidget*>(this), TabSheet1, TabSheet2, TabSheet3,
+                            static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2),
+                            static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(GroupBox4),
+                            static_cast<QWidget*>(GroupBox5), static_cast<QWidget*>(GroupBox6)})
+      for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && child != PageControl1)
+          DesignedLefts.emplace_back(child, child->x());
+  }
+  const bool mirrored = isRightToLeft();
+  if (!mirrored && !Mirrored) return;
+  for (const auto& [control, left] : DesignedLefts) {
+    const int width = control->parentWidget()->width();
+    control->move(mirrored ? width - left - control->width() : left, control->y());
+  }
+  Mirrored = mirrored;
+}
+
+void TF_Config::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LayoutDirectionChange) PlaceForDirection();
+  QDialog::changeEvent(event);
+}
 
 void TF_Config::SetupFonts() {
   setFont(PixelFont("MS Sans Serif", 11));
   Label3->setFont(PixelFont("Verdana", 21, true, true));
   Label4->setFont(PixelFont("Arial", 13, true, true));
   Label10->setFont(PixelFont("Tahoma", 9, false, true));
-  SetTextColour(Label10, QPalette::Shadow);
+  SetShadowText(Label10);
   Label6->setFont(PixelFont("MS Sans Serif", 11, true));
   for (QLabel* display : {Time1, Time2, Time0, TimeA})
     display->setFont(PixelFont("Verdana", 16, true));
-  SetTextColour(TimeA, QPalette::Shadow);
+  SetShadowText(TimeA);
 }
 
 void TF_Config::showEvent(QShowEvent* event) {
@@ -90,6 +126,7 @@ void TF_Config::showEvent(QShowEvent* event) {
          {Label3, Label4, Label10, Label1, Label2, Label5, Label6, Label9, Label7, Label8})
       label->adjustSize();
     LabelsSized = true;
+    PlaceForDirection();
   }
   QDialog::showEvent(event);
 }
@@ -101,8 +138,15 @@ void TF_Config::SetupSymbols() {
     button->setIcon(style->standardIcon(pixmap));
     button->setIconSize(QSize(px, px));
   };
-  for (QPushButton* b : {Button27, Button28}) setIcon(b, QStyle::SP_MediaPlay, 14);
-  for (QPushButton* b : {Button29, Button30}) setIcon(b, QStyle::SP_MediaStop, 14);
+  // The media symbols are drawn like the arrows, in the buttons' text colour: an icon theme's
+  // pale outlines look disabled.
+  const auto setSymbol = [](QPushButton* button, TSymbol symbol, int px) {
+    button->setText(QString());
+    button->setIcon(SymbolIcon(symbol, QSize(px, px), button));
+    button->setIconSize(QSize(px, px));
+  };
+  for (QPushButton* b : {Button27, Button28}) setSymbol(b, TSymbol::Play, 10);
+  for (QPushButton* b : {Button29, Button30}) setSymbol(b, TSymbol::Stop, 9);
   for (QPushButton* b : {Button25, Button26}) setIcon(b, QStyle::SP_DirOpenIcon, 16);
   // The arrows of the time setting: small triangles, as the symbol font had them.
   const QSize arrow(7, 4);
@@ -116,10 +160,10 @@ void TF_Config::SetupSymbols() {
     b->setIcon(SymbolIcon(TSymbol::ArrowDown, arrow, b));
     b->setIconSize(arrow);
   }
-  for (QPushButton* b : {Button12, Button20}) setIcon(b, QStyle::SP_MediaPlay, 21);
-  for (QPushButton* b : {Button13, Button21, Button22}) setIcon(b, QStyle::SP_MediaStop, 19);
-  setIcon(Button23, QStyle::SP_MediaPlay, 19);
-  setIcon(Button24, QStyle::SP_MediaPause, 19);
+  for (QPushButton* b : {Button12, Button20}) setSymbol(b, TSymbol::Play, 16);
+  for (QPushButton* b : {Button13, Button21, Button22}) setSymbol(b, TSymbol::Stop, 12);
+  setSymbol(Button23, TSymbol::Play, 14);
+  setSymbol(Button24, TSymbol::Pause, 13);
 }
 
 void TF_Config::SetupConnections() {
@@ -299,10 +343,14 @@ bool TF_Config::eventFilter(QObject* watched, QEvent* event) {
     const auto* box = qobject_cast<QComboBox*>(watched);
     if (box && !box->hasFocus()) return true;
   }
+  if (event->type() == QEvent::Resize && (isRightToLeft() || Mirrored) &&
+      (watched == TabSheet1 || watched == TabSheet2 || watched == TabSheet3))
+    PlaceForDirection();
   if (watched == Edit1) return HandleHotKeyEvent(event);
   if (watched == ListView1 || watched == ListView1->viewport())
     return HandleListViewEvent(watched, event);
   if (HandleArrowEvent(watched, event)) return true;
+  if (HandleTimeDisplayEvent(watched, event)) return true;
   if (event->type() == QEvent::MouseButtonPress) {
     const auto controls = FocusToCloseControls();
     if (std::find(controls.begin(), controls.end(), watched) != controls.end())

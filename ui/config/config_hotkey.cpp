@@ -8,6 +8,7 @@
 #include "config_options.h"
 #include "gen_func.h"
 #include "settings_store.h"
+#include "shown_texts.h"
 #include "tf_config.h"
 #include "vk_keys.h"
 
@@ -38,7 +39,7 @@ bool Complete(const THotKeyRec& rec) {
 void TF_Config::DropUnfinishedHotKey() {
   if (Complete(EditedHotKey)) return;
   EditedHotKey = DecodeHotKey(Store.Settings().HotKey);
-  Edit1->setText(QString::fromStdString(HotKeyText(EditedHotKey)));
+  Edit1->setText(ShownHotKeyText(HotKeyText(EditedHotKey)));
 }
 
 void TF_Config::SetupHotKeyField() {
@@ -94,7 +95,7 @@ bool TF_Config::HandleHotKeyEvent(QEvent* event) {
       if (vk == 0) return true;  // a key without a code (media keys) leaves the field alone
       const std::string text = event->type() == QEvent::KeyPress ? HotKeyKeyDown(vk, EditedHotKey)
                                                                  : HotKeyKeyUp(vk, EditedHotKey);
-      Edit1->setText(QString::fromStdString(text));
+      Edit1->setText(ShownHotKeyText(text));
       if (Complete(EditedHotKey)) WriteHotKey();
       return true;
     }

@@ -20,6 +20,7 @@ class QSpinBox;
 class QTimer;
 class TAlarmEngine;
 class TAlarmOptions;
+class TFieldMark;
 class TOptionsPage;
 class TSettingsStore;
 struct TAlarmEntry;
@@ -104,6 +105,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
@@ -141,8 +143,18 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   bool HandleHotKeyEvent(QEvent* event);
   bool HandleListViewEvent(QObject* watched, QEvent* event);
   bool HandleArrowEvent(QObject* watched, QEvent* event);
+  bool HandleTimeDisplayEvent(QObject* watched, QEvent* event);
+  void ArrowClicked(int code);
+  void ShowFieldMark(int timer);
+  void SetupAccessibility();
+  // The time displays are named with the time they show.
+  void NameTimeDisplays();
+  // Fixed places mirrored for a right-to-left language.
+  void PlaceForDirection();
   void SetEditingState(bool adding);
   QTreeWidgetItem* SelectedAlarm() const;
+  static constexpr int kStoredDaysRole = Qt::UserRole;
+  static void ShowDaysText(QTreeWidgetItem* item, const std::string& daysText);
   std::array<QCheckBox*, 7> DayBoxes() const;
   std::array<QWidget*, 10> FocusToCloseControls() const;
 
@@ -150,4 +162,12 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   TAlarmEngine& Engine;
   THotKeyRec EditedHotKey;  // the combination the hot-key field is capturing
   bool LabelsSized = false;
+  // Per countdown: the field the keys on its display step (0 hours, 1 minutes, 2 seconds).
+  std::array<int, 2> TimerField{1, 1};
+  std::array<TFieldMark*, 2> FieldMarks{};
+  // A mouse click on an arrow has stepped through press and release already.
+  bool ArrowMouseClick = false;
+  // Each control's designed left edge, for placing it mirrored.
+  std::vector<std::pair<QWidget*, int>> DesignedLefts;
+  bool Mirrored = false;
 };
