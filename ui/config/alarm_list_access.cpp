@@ -32,7 +32,8 @@ QString DaysRead(const QString& mask) {
   QStringList days;
   for (int d = 0; d < 7 && d < mask.size(); ++d)
     if (mask[d] != QLatin1Char('0')) days << QLocale().dayName(d == 0 ? 7 : d);
-  return days.isEmpty() ? Tr("no day") : days.join(QStringLiteral(", "));
+  return days.isEmpty() ? Tr(QT_TRANSLATE_NOOP("AlarmList", "no day"))
+                        : days.join(QStringLiteral(", "));
 }
 
 class TAlarmRow final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -58,8 +59,11 @@ class TAlarmRow final : public QAccessibleInterface, public QAccessibleActionInt
   QString text(QAccessible::Text t) const override {
     const QTreeWidgetItem* item = Item();
     if (!item || t != QAccessible::Name) return QString();
-    const QString name = item->text(0).isEmpty() ? Tr("Unnamed alarm") : item->text(0);
-    return Tr("%1, %2, %3").arg(name, item->text(1), DaysRead(item->text(3)));
+    const QString name = item->text(0).isEmpty()
+                             ? Tr(QT_TRANSLATE_NOOP("AlarmList", "Unnamed alarm"))
+                             : item->text(0);
+    return Tr(QT_TRANSLATE_NOOP("AlarmList", "%1, %2, %3"))
+        .arg(name, item->text(1), DaysRead(item->text(3)));
   }
   void setText(QAccessible::Text, const QString&) override {}
 

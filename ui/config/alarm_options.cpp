@@ -24,14 +24,16 @@ TAlarmOptions::TAlarmOptions(TOptionsPage* page) : QObject(page) {
   setObjectName(QStringLiteral("AlarmOptions"));
   LateLimitEdit = new QSpinBox(page);
   LateLimitEdit->setObjectName(QStringLiteral("LateLimitEdit"));
-  LateLimitEdit->setSuffix(Tr(" min"));
-  LateLimitEdit->setToolTip(Tr("0: an alarm whose minute was missed does not ring"));
-  page->AddRow(Tr("Late &alarms ring up to"), LateLimitEdit);
+  LateLimitEdit->setSuffix(Tr(QT_TRANSLATE_NOOP("TAlarmOptions", " min")));
+  LateLimitEdit->setToolTip(
+      Tr(QT_TRANSLATE_NOOP("TAlarmOptions", "0: an alarm whose minute was missed does not ring")));
+  page->AddRow(Tr(QT_TRANSLATE_NOOP("TAlarmOptions", "Late &alarms ring up to")), LateLimitEdit);
   SnoozeEdit = new QSpinBox(page);
   SnoozeEdit->setObjectName(QStringLiteral("SnoozeEdit"));
-  SnoozeEdit->setSuffix(Tr(" min"));
-  page->AddRow(Tr("S&nooze for"), SnoozeEdit);
-  NotifyBox = new QCheckBox(Tr("Show a desktop &notification"), page);
+  SnoozeEdit->setSuffix(Tr(QT_TRANSLATE_NOOP("TAlarmOptions", " min")));
+  page->AddRow(Tr(QT_TRANSLATE_NOOP("TAlarmOptions", "&Snooze for")), SnoozeEdit);
+  NotifyBox =
+      new QCheckBox(Tr(QT_TRANSLATE_NOOP("TAlarmOptions", "Show a desktop &notification")), page);
   NotifyBox->setObjectName(QStringLiteral("NotifyBox"));
   page->AddRow(NotifyBox);
 
@@ -39,7 +41,8 @@ TAlarmOptions::TAlarmOptions(TOptionsPage* page) : QObject(page) {
   auto* rows = new QVBoxLayout(wake);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(0);
-  WakeBox = new QCheckBox(Tr("&Wake the computer from sleep for alarms"), wake);
+  WakeBox = new QCheckBox(
+      Tr(QT_TRANSLATE_NOOP("TAlarmOptions", "&Wake the computer from sleep for alarms")), wake);
   WakeBox->setObjectName(QStringLiteral("WakeBox"));
   WakeHow = new QLabel(wake);
   WakeHow->setObjectName(QStringLiteral("WakeHow"));

@@ -1,5 +1,6 @@
 // The Alarms page: the live alarm list and its editors. The editing state (browsing or
 // adding) is the caption of Button3.
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,9 +13,10 @@
 
 namespace {
 
-// The captions that hold the editing state, in the language shown.
+// The captions that hold the editing state, in the language shown: the form's own for the
+// ones it starts with.
 QString AddCaption() {
-  return TF_Config::tr("ADD");
+  return QCoreApplication::translate("TF_ConfigLayout", "ADD");
 }
 QString OkCaption() {
   return TF_Config::tr("OK");
@@ -135,7 +137,8 @@ void TF_Config::Button2Click() {
 
 void TF_Config::SetEditingState(bool adding) {
   Button3->setText(adding ? OkCaption() : AddCaption());
-  Button4->setText(adding ? tr("Cancel") : tr("Delete"));
+  Button4->setText(adding ? tr("Cancel")
+                          : QCoreApplication::translate("TF_ConfigLayout", "Delete"));
   Button2->setEnabled(!adding);
 }
 
