@@ -119,6 +119,7 @@ e2e_install() {
   E2E_APP="$E2E_TMP/app"
   mkdir -p "$E2E_APP"
   cp "$E2E_OUT/dawnrook" "$E2E_OUT"/ring_*.wav "$E2E_OUT"/signal_*.wav "$E2E_APP/"
+  [ -d "$E2E_OUT/translations" ] && cp -r "$E2E_OUT/translations" "$E2E_APP/"
   # A fresh install: no state kept from an earlier run of the test (rung alarms, snoozes).
   rm -f "$E2E_APP/config.cfg.state"
   if [ $# -gt 0 ]; then printf '%s' "$1" >"$E2E_APP/config.cfg"; fi

@@ -15,12 +15,18 @@ namespace {
 // Marks the menu tab and holds what its Press does.
 class TMenuTabHook : public QObject {
  public:
-  TMenuTabHook(QWidget* tab, std::function<void()> press) : QObject(tab), Press(std::move(press)) {}
+  TMenuTabHook(QWidget* tab, std::function<void()> press) : QObject(tab), Press(std::move(press)) {
+    setObjectName(QStringLiteral("MenuTabHook"));
+  }
   std::function<void()> Press;
 };
 
 TMenuTabHook* HookOf(QObject* object) {
-  return object ? object->findChild<TMenuTabHook*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  // Found by name: without a meta-object of its own, a cast by type would take any child.
+  QObject* hook = object ? object->findChild<QObject*>(QStringLiteral("MenuTabHook"),
+                                                       Qt::FindDirectChildrenOnly)
+                         : nullptr;
+  return dynamic_cast<TMenuTabHook*>(hook);
 }
 
 class TMenuTab final : public QAccessibleWidget {

@@ -14,13 +14,18 @@ namespace {
 class TAlarmListHooks : public QObject {
  public:
   TAlarmListHooks(QTreeWidget* list, std::function<void()> pressed)
-      : QObject(list), Pressed(std::move(pressed)) {}
+      : QObject(list), Pressed(std::move(pressed)) {
+    setObjectName(QStringLiteral("AlarmListHooks"));
+  }
   std::function<void()> Pressed;
 };
 
 TAlarmListHooks* HooksOf(QObject* object) {
-  return object ? object->findChild<TAlarmListHooks*>(QString(), Qt::FindDirectChildrenOnly)
-                : nullptr;
+  // Found by name: without a meta-object of its own, a cast by type would take any child.
+  QObject* hooks = object ? object->findChild<QObject*>(QStringLiteral("AlarmListHooks"),
+                                                        Qt::FindDirectChildrenOnly)
+                          : nullptr;
+  return dynamic_cast<TAlarmListHooks*>(hooks);
 }
 
 QString Tr(const char* text) {
@@ -73,7 +78,8 @@ class TAlarmRow final : public QAccessibleInterface, public QAccessibleActionInt
     const QRect r = List->visualItemRect(item);
     return QRect(List->viewport()->mapToGlobal(r.topLeft()), r.size());
   }
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  // A check box: its state is what a reader is to say of an alarm.
+  QAccessible::Role role() const override { return QAccessible::CheckBox; }
   QAccessible::State state() const override {
     QAccessible::State s;
     QTreeWidgetItem* item = Item();
@@ -88,6 +94,7 @@ class TAlarmRow final : public QAccessibleInterface, public QAccessibleActionInt
     s.focusable = true;
     s.focused = List->hasFocus() && List->currentItem() == item;
     s.disabled = !List->isEnabled();
+    s.invisible = !List->isVisible();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -181,6 +188,11 @@ void InstallAlarmListAccessible(QTreeWidget* list, std::function<void()> pressed
   }();
   (void)installed;
   new TAlarmListHooks(list, std::move(pressed));
+  // With assistive technology running, the list's first events have made Qt's own interface
+  // already: it is dropped, so that the next look makes this one.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(list);
+  if (made && !dynamic_cast<TAlarmList*>(made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
   QObject::connect(list, &QTreeWidget::itemChanged, list,
                    [list](QTreeWidgetItem* item) { Notify(list, item, false); });
   QObject::connect(list, &QTreeWidget::currentItemChanged, list, [list](QTreeWidgetItem* item) {

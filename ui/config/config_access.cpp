@@ -8,6 +8,8 @@
 #include "tf_config.h"
 
 void TF_Config::SetupAccessibility() {
+  // First: a name given to the list makes its interface at once.
+  InstallAlarmListAccessible(ListView1, [this] { ListView1Click(); });
   Label1->setBuddy(CheckBox7);
   Label2->setBuddy(ComboBox5);
   Label5->setBuddy(Edit1);
@@ -20,6 +22,7 @@ void TF_Config::SetupAccessibility() {
     QString Name;
   };
   const TName names[] = {
+      {PageControl1, tr("Pages")},
       {CheckBox7, tr("Alarms: use sound card")},
       {ComboBox1, tr("Alarm sound")},
       {Button27, tr("Play the alarm sound")},
@@ -47,7 +50,17 @@ void TF_Config::SetupAccessibility() {
       {Button24, tr("Lap")},
       {Button22, tr("Stop or reset the stopwatch")},
   };
-  for (const TName& n : names) n.Control->setAccessibleName(n.Name);
+  for (const TName& n : names) {
+    n.Control->setAccessibleName(n.Name);
+    // A drop-down list is read by its value and the label tied to it: the ones the form
+    // gives no label get one that only assistive technology meets.
+    if (qobject_cast<QComboBox*>(n.Control) && n.Control != ComboBox5) {
+      auto* label = new QLabel(n.Name, n.Control->parentWidget());
+      label->setObjectName(n.Control->objectName() + QStringLiteral("Label"));
+      label->setBuddy(n.Control);
+      label->hide();
+    }
+  }
   Edit1->setAccessibleDescription(
       tr("Press the key combination that silences a ringing alarm; Backspace clears it"));
   TrackBar1->setAccessibleDescription(tr("0 leaves the clock opaque, 255 makes it invisible"));
@@ -71,8 +84,6 @@ void TF_Config::SetupAccessibility() {
   Time1->setAccessibleDescription(keys);
   Time2->setAccessibleDescription(keys);
   NameTimeDisplays();
-
-  InstallAlarmListAccessible(ListView1, [this] { ListView1Click(); });
 }
 
 void TF_Config::NameTimeDisplays() {
