@@ -94,10 +94,22 @@ void TF_Config::PlaceForDirection() {
   }
   const bool mirrored = isRightToLeft();
   if (!mirrored && !Mirrored) return;
+  const auto leftOf = [this](const QWidget* w) {
+    for (const auto& [control, left] : DesignedLefts)
+      if (control == w) return left;
+    return 0;
+  };
   for (const auto& [control, left] : DesignedLefts) {
     const int width = control->parentWidget()->width();
     control->move(mirrored ? width - left - control->width() : left, control->y());
   }
+  // A time reads left to right in any language: the arrows stay under the digits they set.
+  const std::pair<QLabel*, std::array<QPushButton*, 6>> arrows[] = {
+      {Time1, {Button6, Button7, Button8, Button9, Button10, Button11}},
+      {Time2, {Button14, Button15, Button16, Button17, Button18, Button19}}};
+  for (const auto& [display, buttons] : arrows)
+    for (QPushButton* arrow : buttons)
+      arrow->move(display->x() + leftOf(arrow) - leftOf(display), arrow->y());
   Mirrored = mirrored;
 }
 
