@@ -67,7 +67,9 @@ e2e_start_x() {
   done
   # A real window manager, so that the window's state hints meet one.
   if [ "${E2E_NO_WM:-0}" != 1 ]; then
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    # E2E_OPENBOX_RC: a configuration of the test's own (its key bindings).
+    openbox --sm-disable ${E2E_OPENBOX_RC:+--config-file "$E2E_OPENBOX_RC"} \
+      >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for e2e_wm_running || fail "openbox did not start"
     e2e_wm_ready || fail "openbox manages no window"
