@@ -27,3 +27,7 @@ QImage DrawTrayFrame(int frame);
 // The same frame for a size × size slot: below 32 pixels the 16 x 16 picture in the middle,
 // from 32 on drawn for that size.
 QImage DrawTrayIcon(int frame, int size);
+
+// The menu's pictures for a side × side slot (16 at scale 1, 32 at 200 %).
+enum class TMenuPicture { Configure, EnableOsd, HideShow, Exit };
+QImage DrawMenuPicture(TMenuPicture picture, int side);

@@ -63,6 +63,12 @@ QPixmap Picture(const QString& name) {
   return QPixmap::fromImage(ReadPicture(name));
 }
 
+// A menu picture drawn for the size and pixel ratio the menu shows it at.
+QIcon MenuIcon(TMenuPicture picture) {
+  return DrawnIcon([picture](int side) { return DrawMenuPicture(picture, side); },
+                   QStringLiteral("dawnrook-menu-%1").arg(static_cast<int>(picture)));
+}
+
 // A picture drawn for a pixel ratio other than 1, which the build has not drawn.
 QPixmap AtRatio(QImage image, qreal dpr) {
   image.setDevicePixelRatio(dpr);
@@ -183,15 +189,13 @@ void TF_AClock::CreateControls() {
 
   MainPopup = new QMenu(this);
   MainPopup->setObjectName(QStringLiteral("MainPopup"));
-  mConfigure =
-      MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_configure"))), tr("Configure"));
-  mEnableOSD = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_osd"))), tr("Enable OSD"));
+  mConfigure = MainPopup->addAction(MenuIcon(TMenuPicture::Configure), tr("Configure"));
+  mEnableOSD = MainPopup->addAction(MenuIcon(TMenuPicture::EnableOsd), tr("Enable OSD"));
   mEnableOSD->setCheckable(true);
   N2 = MainPopup->addSeparator();
-  mHideShow =
-      MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_hideshow"))), tr("Hide clock"));
+  mHideShow = MainPopup->addAction(MenuIcon(TMenuPicture::HideShow), tr("Hide clock"));
   N1 = MainPopup->addSeparator();
-  mExit = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_exit"))), tr("Exit"));
+  mExit = MainPopup->addAction(MenuIcon(TMenuPicture::Exit), tr("Exit"));
   // The handlers keep the check mark themselves.
   connect(mConfigure, &QAction::triggered, this, &TF_AClock::mConfigureClick);
   connect(mEnableOSD, &QAction::triggered, this, &TF_AClock::mEnableOSDClick);
