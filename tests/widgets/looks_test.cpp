@@ -125,4 +125,36 @@ TEST_F(Direction, RightToLeftMirrorsThePlacesAndKeepsTheTimesArrowsUnderTheirDig
   EXPECT_EQ(c.Button10->x(), 79);
 }
 
+class DesktopFont : public ViewTest {
+ protected:
+  void SetUp() override { Saved = QApplication::font(); }
+  void TearDown() override { QApplication::setFont(Saved); }
+  QFont Saved;
+};
+
+TEST_F(DesktopFont, ALargeDesktopFontMakesTheDialogAsMuchLarger) {
+  struct TCase {
+    int DesktopPx;
+    double Scale;
+  };
+  // Up to a fourth larger than 12 pixels the form stays as it is; beyond, quarter steps.
+  const TCase cases[] = {{12, 1.0}, {14, 1.0}, {16, 1.25}, {21, 1.75}, {40, 2.5}};
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(k.DesktopPx);
+    QFont desktop(QStringLiteral("DejaVu Sans"));
+    desktop.setPixelSize(k.DesktopPx);
+    QApplication::setFont(desktop);
+    Start();
+    TF_Config& c = Dialog();
+    const auto scaled = [&k](int px) { return static_cast<int>(px * k.Scale + 0.5); };
+    EXPECT_EQ(c.size(), QSize(scaled(377), scaled(293)));
+    EXPECT_EQ(c.font().pixelSize(), scaled(11));
+    EXPECT_EQ(c.Time1->font().pixelSize(), scaled(16));
+    EXPECT_EQ(c.Button1->geometry(), QRect(scaled(288), scaled(260), scaled(75), scaled(25)));
+    EXPECT_EQ(c.CheckBox3->geometry(), QRect(scaled(24), scaled(52), scaled(101), scaled(17)));
+    EXPECT_EQ(c.ListView1->columnWidth(2), scaled(170));
+    Stop();
+  }
+}
+
 }  // namespace

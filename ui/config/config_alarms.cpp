@@ -54,7 +54,7 @@ void TF_Config::SetupListView() {
   ListView1->setColumnCount(4);
   ListView1->setColumnHidden(3, true);  // the day mask is kept but not shown
   const int widths[3] = {120, 50, 170};
-  for (int k = 0; k < 3; ++k) ListView1->setColumnWidth(k, widths[k]);
+  for (int k = 0; k < 3; ++k) ListView1->setColumnWidth(k, Scaled(widths[k]));
   ListView1->header()->setSectionResizeMode(QHeaderView::Fixed);
   ListView1->header()->setSectionsClickable(false);
   ListView1->header()->setSectionsMovable(false);

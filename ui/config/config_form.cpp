@@ -2,12 +2,16 @@
 // saving.
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 #include "alarm_engine.h"
 #include "alarm_options.h"
@@ -41,6 +45,15 @@ void SetShadowText(QWidget* w) {
   w->setPalette(palette);
 }
 
+// The forms' 11-pixel font sits beside a desktop font of 12 pixels (9 points). A desktop
+// font chosen clearly larger (large text) makes the whole dialog as much larger, in quarter
+// steps, so that its texts grow with the desktop's and keep fitting their places.
+double DesktopFontScale() {
+  const double scale = QFontInfo(QApplication::font()).pixelSize() / 12.0;
+  if (scale < 1.25) return 1.0;
+  return std::min(2.5, std::round(scale * 4) / 4);
+}
+
 }  // namespace
 
 TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
@@ -51,7 +64,9 @@ TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
   setupUi(this);
   ApplyDialogStyle(this);
   setObjectName(QStringLiteral("F_Config"));
-  setFixedSize(377, 293);
+  FontScale = DesktopFontScale();
+  if (FontScale != 1.0) ScaleDesignedPlaces();
+  setFixedSize(Scaled(377), Scaled(293));
   move(384, 186);
   setSizeGripEnabled(false);
   SetupFonts();
@@ -79,6 +94,18 @@ TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
 }
 
 TF_Config::~TF_Config() = default;
+
+void TF_Config::ScaleDesignedPlaces() {
+  for (QWidget* parent : {static_cast<QWidget*>(this), TabSheet1, TabSheet2, TabSheet3,
+                          static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2),
+                          static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(GroupBox4),
+                          static_cast<QWidget*>(GroupBox5), static_cast<QWidget*>(GroupBox6)})
+    for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (!child->isWindow()) {
+        const QRect r = child->geometry();
+        child->setGeometry(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height()));
+      }
+}
 
 void TF_Config::PlaceForDirection() {
   // The controls have fixed places, which no layout mirrors: a right-to-left language gets
@@ -119,14 +146,14 @@ void TF_Config::changeEvent(QEvent* event) {
 }
 
 void TF_Config::SetupFonts() {
-  setFont(PixelFont("MS Sans Serif", 11));
-  Label3->setFont(PixelFont("Verdana", 21, true, true));
-  Label4->setFont(PixelFont("Arial", 13, true, true));
-  Label10->setFont(PixelFont("Tahoma", 9, false, true));
+  setFont(PixelFont("MS Sans Serif", Scaled(11)));
+  Label3->setFont(PixelFont("Verdana", Scaled(21), true, true));
+  Label4->setFont(PixelFont("Arial", Scaled(13), true, true));
+  Label10->setFont(PixelFont("Tahoma", Scaled(9), false, true));
   SetShadowText(Label10);
-  Label6->setFont(PixelFont("MS Sans Serif", 11, true));
+  Label6->setFont(PixelFont("MS Sans Serif", Scaled(11), true));
   for (QLabel* display : {Time1, Time2, Time0, TimeA})
-    display->setFont(PixelFont("Verdana", 16, true));
+    display->setFont(PixelFont("Verdana", Scaled(16), true));
   SetShadowText(TimeA);
 }
 
@@ -145,23 +172,24 @@ void TF_Config::showEvent(QShowEvent* event) {
 
 void TF_Config::SetupSymbols() {
   QStyle* style = this->style();
-  const auto setIcon = [style](QPushButton* button, QStyle::StandardPixmap pixmap, int px) {
+  const auto setIcon = [this, style](QPushButton* button, QStyle::StandardPixmap pixmap, int px) {
     button->setText(QString());
     button->setIcon(style->standardIcon(pixmap));
-    button->setIconSize(QSize(px, px));
+    button->setIconSize(QSize(Scaled(px), Scaled(px)));
   };
   // The media symbols are drawn like the arrows, in the buttons' text colour: an icon theme's
   // pale outlines look disabled.
-  const auto setSymbol = [](QPushButton* button, TSymbol symbol, int px) {
+  const auto setSymbol = [this](QPushButton* button, TSymbol symbol, int px) {
+    const QSize size(Scaled(px), Scaled(px));
     button->setText(QString());
-    button->setIcon(SymbolIcon(symbol, QSize(px, px), button));
-    button->setIconSize(QSize(px, px));
+    button->setIcon(SymbolIcon(symbol, size, button));
+    button->setIconSize(size);
   };
   for (QPushButton* b : {Button27, Button28}) setSymbol(b, TSymbol::Play, 10);
   for (QPushButton* b : {Button29, Button30}) setSymbol(b, TSymbol::Stop, 9);
   for (QPushButton* b : {Button25, Button26}) setIcon(b, QStyle::SP_DirOpenIcon, 16);
   // The arrows of the time setting: small triangles, as the symbol font had them.
-  const QSize arrow(7, 4);
+  const QSize arrow(Scaled(7), Scaled(4));
   for (QPushButton* b : {Button6, Button8, Button10, Button14, Button16, Button18}) {
     b->setText(QString());
     b->setIcon(SymbolIcon(TSymbol::ArrowUp, arrow, b));

@@ -27,7 +27,9 @@ class TFixedHeightDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), kListItem};
+    // A larger desktop font (the dialog grown with it) gets items as tall as its text.
+    return {QStyledItemDelegate::sizeHint(option, index).width(),
+            std::max(kListItem, option.fontMetrics.height())};
   }
 };
 

@@ -151,6 +151,10 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   void NameTimeDisplays();
   // Fixed places mirrored for a right-to-left language.
   void PlaceForDirection();
+  // The form's places, sizes and fonts times the desktop font's scale.
+  void ScaleDesignedPlaces();
+  int Scaled(int px) const { return static_cast<int>(px * FontScale + 0.5); }
+  double FontScale = 1.0;
   void SetEditingState(bool adding);
   QTreeWidgetItem* SelectedAlarm() const;
   static constexpr int kStoredDaysRole = Qt::UserRole;
