@@ -55,9 +55,33 @@ TAlarmOptions::TAlarmOptions(TOptionsPage* page) : QObject(page) {
   connect(WakeBox, &QCheckBox::toggled, this, [this] { ShowWakeEnabled(); });
 }
 
+// What wakes the computer, as the wake backends say it in English, in the language shown:
+// their fixed texts; a reason with a service's own words in it stays as it is.
+QString ShownWakeText(const std::string& text) {
+  static const char* const kFixed[] = {
+      QT_TRANSLATE_NOOP("TAlarmOptions", "by the system's alarm timer"),
+      QT_TRANSLATE_NOOP("TAlarmOptions", "by the desktop's power manager"),
+      QT_TRANSLATE_NOOP("TAlarmOptions", "by the user's systemd timers"),
+      QT_TRANSLATE_NOOP("TAlarmOptions", "the session may not wake the computer"),
+      QT_TRANSLATE_NOOP("TAlarmOptions", "no answer from the session bus yet"),
+      QT_TRANSLATE_NOOP("TAlarmOptions", "the user's systemd manager may not wake the computer"),
+      QT_TRANSLATE_NOOP("TAlarmOptions", "the desktop's power manager cannot wake this computer"),
+  };
+  const auto shown = [](const std::string& part) {
+    for (const char* fixed : kFixed)
+      if (part == fixed) return Tr(fixed);
+    return QString::fromStdString(part);
+  };
+  const std::string prefix = "not available here: ";
+  if (text.rfind(prefix, 0) == 0)
+    return Tr(QT_TRANSLATE_NOOP("TAlarmOptions", "not available here: %1"))
+        .arg(shown(text.substr(prefix.size())));
+  return shown(text);
+}
+
 void TAlarmOptions::ShowWake(const TWakeStatus& status) {
   Wake = status;
-  WakeHow->setText(QString::fromStdString(status.Text));
+  WakeHow->setText(ShownWakeText(status.Text));
   ShowWakeEnabled();
 }
 
