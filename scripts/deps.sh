@@ -29,7 +29,7 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     desktop-file-utils appstream lintian dpkg-dev file binutils
     # the accessibility bus and a client of it for the screen reader's view of the program;
     # lupdate (qt6-l10n-tools) checks that every translation is complete and current
-    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    at-spi2-core gir1.2-atspi-2.0
     # a zone with daylight saving for the engine's clock-change nights
     tzdata
     # the sound servers the stream is checked on: PulseAudio and PipeWire (its PulseAudio
