@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include "clock_logic.h"
+
 #include "view_fixture.h"
 
 namespace {
@@ -123,6 +125,39 @@ TEST_F(Direction, RightToLeftMirrorsThePlacesAndKeepsTheTimesArrowsUnderTheirDig
   EXPECT_EQ(c.Button1->pos(), QPoint(288, 260));
   EXPECT_EQ(c.Time1->x(), 12);
   EXPECT_EQ(c.Button10->x(), 79);
+}
+
+class FaceLooks : public ViewTest {};
+
+TEST_F(FaceLooks, TheLabelsAndTheHandsStandOutOnTheDial) {
+  Start();
+  // The labels' silver on the dial behind each label's place.
+  Store->Set(&TSettings::OsdEnable, false);
+  Engine->ApplyDisplaySettings();
+  TickAt(10, 8, 0);
+  const QImage dial = Part("Background")->grab().toImage();
+  const QColor silver(192, 192, 192);
+  const QRect places[] = {{24, 46, 33, 13}, {47, 24, 17, 13}, {18, 29, 17, 13}, {25, 14, 33, 13}};
+  for (const QRect& place : places) {
+    double least = 21;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x) {
+        const QColor under = dial.pixelColor(x, y);
+        if (under.lightness() > silver.lightness()) continue;  // a numeral's stroke
+        least = std::min(least, Contrast(silver, under));
+      }
+    EXPECT_GE(least, 4.5) << place.x() << "," << place.y();
+  }
+  // Across the minute hand at 10:30 (straight down): the hand's colour, and beside it its
+  // pale edge, far apart from the hand, before the dial.
+  TickAt(10, 30, 0);
+  const QImage shot = Widget->grab().toImage();
+  const QColor hand = shot.pixelColor(kHandCentreX, kHandCentreY + 15);
+  EXPECT_EQ(hand.rgb(), qRgb(23, 35, 64));
+  const QColor edge = shot.pixelColor(kHandCentreX + 2, kHandCentreY + 15);
+  EXPECT_GE(Contrast(hand, edge), 4.5);
+  EXPECT_GT(Contrast(hand, edge),
+            Contrast(hand, dial.pixelColor(kHandCentreX + 2, kHandCentreY + 15)));
 }
 
 class DesktopFont : public ViewTest {

@@ -32,7 +32,7 @@ const QColor kLabelColour(192, 192, 192);
 const QColor kSeeThrough(255, 255, 255);
 const QColor kHandColour(23, 35, 64);
 // A pale edge round the dark hands keeps them clear on the blue dial.
-const QColor kHandEdge(205, 220, 245, 210);
+const QColor kHandEdge(205, 220, 245, 235);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
                   Qt::Alignment align) {
@@ -111,8 +111,8 @@ void THandLayer::DrawHands(int hour, int minute) {
       painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       painter.drawLine(from, to);
     };
-    stroke(kHandEdge, 2 + 1.6, centre, minuteEnd);
-    stroke(kHandEdge, 3 + 1.6, centre, hourEnd);
+    stroke(kHandEdge, 2 + 2.6, centre, minuteEnd);
+    stroke(kHandEdge, 3 + 2.6, centre, hourEnd);
     stroke(kHandColour, 2, centre, minuteEnd);
     stroke(kHandColour, 3, centre, hourEnd);
   }
