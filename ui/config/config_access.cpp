@@ -70,7 +70,7 @@ void TF_Config::SetupAccessibility() {
   for (int d = 0; d < 7; ++d) days[d]->setAccessibleName(QLocale().dayName(d == 0 ? 7 : d));
 
   // Per timer: the arrows under hours, minutes and seconds, up then down, then start, stop.
-  const auto timerNames = [this](int timer, const std::array<QPushButton*, 8>& buttons) {
+  const auto timerNames = [](int timer, const std::array<QPushButton*, 8>& buttons) {
     const QString fields[] = {tr("Timer %1: hours up"),   tr("Timer %1: hours down"),
                               tr("Timer %1: minutes up"), tr("Timer %1: minutes down"),
                               tr("Timer %1: seconds up"), tr("Timer %1: seconds down"),
