@@ -679,4 +679,67 @@
         <translation>خيارات</translation>
     </message>
 </context>
+<context>
+    <name>TRingOptions</name>
+    <message>
+        <source> s</source>
+        <translation> ث</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>off: the alarm rings at full volume at once</source>
+        <translation>إيقاف: يرن المنبه بأعلى صوت فورًا</translation>
+    </message>
+    <message>
+        <source>Start quietly and rise to full volume over</source>
+        <translation>البدء بهدوء والارتفاع إلى أعلى صوت خلال</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> ٪</translation>
+    </message>
+    <message>
+        <source>Start level</source>
+        <translation>مستوى البداية</translation>
+    </message>
+    <message>
+        <source>Notify ahead of each alarm, to skip it</source>
+        <translation>الإشعار قبل كل منبه لتخطيه</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> د</translation>
+    </message>
+    <message>
+        <source>How long before the alarm the notification comes</source>
+        <translation>كم قبل المنبه يأتي الإشعار</translation>
+    </message>
+    <message>
+        <source>Show pending snoozes</source>
+        <translation>إظهار الغفوات المنتظرة</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>then stop</source>
+        <translation>ثم إيقاف</translation>
+    </message>
+    <message>
+        <source>then snooze</source>
+        <translation>ثم غفوة</translation>
+    </message>
+    <message>
+        <source>Stop ringing after</source>
+        <translation>إيقاف الرنين بعد</translation>
+    </message>
+    <message>
+        <source>Keep countdowns running across restarts</source>
+        <translation>إبقاء المؤقتات تعمل عبر إعادة التشغيل</translation>
+    </message>
+</context>
 </TS>

@@ -679,4 +679,67 @@
         <translation>Optionen</translation>
     </message>
 </context>
+<context>
+    <name>TRingOptions</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>off: the alarm rings at full volume at once</source>
+        <translation>aus: der Wecker klingelt sofort mit voller Lautstärke</translation>
+    </message>
+    <message>
+        <source>Start quietly and rise to full volume over</source>
+        <translation>Leise beginnen und lauter werden über</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Start level</source>
+        <translation>Anfangslautstärke</translation>
+    </message>
+    <message>
+        <source>Notify ahead of each alarm, to skip it</source>
+        <translation>Vor jedem Wecker benachrichtigen, um ihn auszulassen</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>How long before the alarm the notification comes</source>
+        <translation>Wie lange vor dem Wecker die Benachrichtigung kommt</translation>
+    </message>
+    <message>
+        <source>Show pending snoozes</source>
+        <translation>Ausstehendes Schlummern zeigen</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>then stop</source>
+        <translation>dann aufhören</translation>
+    </message>
+    <message>
+        <source>then snooze</source>
+        <translation>dann schlummern</translation>
+    </message>
+    <message>
+        <source>Stop ringing after</source>
+        <translation>Klingeln beenden nach</translation>
+    </message>
+    <message>
+        <source>Keep countdowns running across restarts</source>
+        <translation>Timer laufen über Neustarts weiter</translation>
+    </message>
+</context>
 </TS>

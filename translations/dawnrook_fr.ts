@@ -679,4 +679,67 @@
         <translation>Options</translation>
     </message>
 </context>
+<context>
+    <name>TRingOptions</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>off: the alarm rings at full volume at once</source>
+        <translation>désactivé : l’alarme sonne tout de suite au maximum</translation>
+    </message>
+    <message>
+        <source>Start quietly and rise to full volume over</source>
+        <translation>Commencer doucement et monter au maximum en</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Start level</source>
+        <translation>Niveau de départ</translation>
+    </message>
+    <message>
+        <source>Notify ahead of each alarm, to skip it</source>
+        <translation>Prévenir avant chaque alarme, pour la sauter</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>How long before the alarm the notification comes</source>
+        <translation>Combien de temps avant l’alarme vient la notification</translation>
+    </message>
+    <message>
+        <source>Show pending snoozes</source>
+        <translation>Afficher les répétitions en attente</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>then stop</source>
+        <translation>puis arrêter</translation>
+    </message>
+    <message>
+        <source>then snooze</source>
+        <translation>puis répéter</translation>
+    </message>
+    <message>
+        <source>Stop ringing after</source>
+        <translation>Arrêter de sonner après</translation>
+    </message>
+    <message>
+        <source>Keep countdowns running across restarts</source>
+        <translation>Garder les minuteurs actifs après un redémarrage</translation>
+    </message>
+</context>
 </TS>
