@@ -741,5 +741,9 @@
         <source>Keep countdowns running across restarts</source>
         <translation>إبقاء المؤقتات تعمل عبر إعادة التشغيل</translation>
     </message>
+    <message>
+        <source>When the ringing stops</source>
+        <translation>عند توقف الرنين</translation>
+    </message>
 </context>
 </TS>

@@ -741,5 +741,9 @@
         <source>Keep countdowns running across restarts</source>
         <translation>Timer laufen über Neustarts weiter</translation>
     </message>
+    <message>
+        <source>When the ringing stops</source>
+        <translation>Wenn das Klingeln endet</translation>
+    </message>
 </context>
 </TS>

@@ -741,5 +741,9 @@
         <source>Keep countdowns running across restarts</source>
         <translation>Garder les minuteurs actifs après un redémarrage</translation>
     </message>
+    <message>
+        <source>When the ringing stops</source>
+        <translation>Quand la sonnerie s’arrête</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@ TOptionsPage::TOptionsPage(QWidget* parent) : QWidget(parent) {
   page->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("OptionsScroll"));
+  scroll->setAccessibleName(tr("Options"));  // it takes the focus to scroll by keys
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
