@@ -43,6 +43,11 @@ const TPaletteCase kPalettes[] = {
      QColor(60, 60, 60)},
 };
 
+// How the listing and a failure name a case, instead of a dump of its bytes.
+[[maybe_unused]] void PrintTo(const TPaletteCase& p, std::ostream* os) {
+  *os << p.Name;
+}
+
 class Palettes : public ViewTest, public testing::WithParamInterface<TPaletteCase> {
  protected:
   void SetUp() override {

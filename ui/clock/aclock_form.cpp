@@ -23,6 +23,7 @@
 #include "message_box.h"
 #include "pictures.h"
 #include "settings_store.h"
+#include "shown_texts.h"
 #include "tray_icon.h"
 #include "window_helpers.h"
 
@@ -313,7 +314,7 @@ void TF_AClock::ShowFace() {
   Image1->setVisible(face.QuarterShown);
   DateLabel->setText(QString::fromStdString(face.DateText));
   DateLabel->setVisible(face.DateShown);
-  DayLabel->setText(QString::fromStdString(face.DayText));
+  DayLabel->setText(ShownWeekday(QString::fromStdString(face.DayText)));
   DayLabel->setVisible(face.DayShown);
   Label1->setVisible(face.AlarmMarkShown);
   mEnableOSD->setChecked(face.OsdEnabled);
