@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
   // Our own alarm timer where the session may hold one, else a desktop service.
   std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
   if (!wake) wake = CreateDBusWake(SessionBusIfAny());
-  std::unique_ptr<TIdleInhibitor> inhibitor = CreateDBusIdleInhibitor(SessionBusIfAny());
+  std::unique_ptr<TIdleInhibitor> inhibitor =
+      CreateDBusIdleInhibitor(SessionBusIfAny(), QStringLiteral("org.dawnrook.Dawnrook"));
   const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
   const TDesktopPaths& paths = start.Paths;
   std::unique_ptr<TSettingsStore> store;

@@ -79,13 +79,15 @@ class THotKeyPortal : public QObject, public THotKeyPlatform {
   void Probe();
   void ApplyPreferred();
   void CreateSession();
+  void ListThenBind();
   void Bind();
   void CloseSession();
   // Calls method of GlobalShortcuts with a Request object: handler gets its Response.
   void Request(const QString& method, QList<QVariant> arguments, QVariantMap options,
                TResultHandler handler);
   void Listen(const QString& requestPath, TResultHandler handler);
-  void TakeShortcuts(const QVariant& shortcuts);
+  // Takes the trigger of our shortcut; false when the list does not have it.
+  bool TakeShortcuts(const QVariant& shortcuts);
   void SetState(TState state);
   QString NextToken();
   QString SenderPart() const;
@@ -100,6 +102,7 @@ class THotKeyPortal : public QObject, public THotKeyPlatform {
   bool PortalReady = false;  // the portal offers GlobalShortcuts
   QString Preferred;         // taken: what the session is bound with
   bool Started = false;      // a session for Preferred was asked for
+  bool Rebinding = false;    // Preferred was changed while running: bind without asking first
   QString Wanted;            // given, taken once it settles
   bool WantedGiven = false;
   QString SessionPath;

@@ -6,7 +6,7 @@
 # when the panel hangs (the watcher stopped with SIGSTOP) an alarm due two seconds later
 # still rings on time and the program still answers on the bus.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 
