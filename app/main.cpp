@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
     // each time; these answers are the watcher's cached one and one X round trip.
     view.TrayAvailable = XEmbedTrayOwned() || trayHosts.HostPresent();
     view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
+    view.StatusNotifierHost = [&trayHosts] { return trayHosts.HostPresent(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
     engine->ApplyDisplaySettings();
     clock = std::make_unique<TF_AClock>(*engine, *store, view);

@@ -22,7 +22,9 @@
 #include "clock_logic.h"
 #include "message_box.h"
 #include "pictures.h"
+#include "session_bus.h"
 #include "settings_store.h"
+#include "status_notifier_item.h"
 #include "tray_icon.h"
 #include "window_helpers.h"
 
@@ -227,6 +229,25 @@ void TF_AClock::ApplyShape() {
 
 void TF_AClock::CreateTray() {
   for (int k = 0; k < 5; ++k) TrayImages.append(TrayFrameIcon(k));
+  if (Deps.StatusNotifierHost && Deps.StatusNotifierHost()) {
+    Item = new TStatusNotifierItem(SessionBusIfAny(), QStringLiteral("org.dawnrook.Dawnrook"),
+                                   QStringLiteral("Dawnrook"), MainPopup->actions(), this);
+    Item->SetIcon(TrayImages.value(TrayIndex));
+    Item->SetToolTip(TrayToolTip());
+    // Every click hands on where it was: under XWayland the pointer's last X position may be
+    // anywhere. The panel opens the exported menu itself (the right button, the keyboard);
+    // that silences a ringing alert too.
+    connect(Item, &TStatusNotifierItem::Activated, this,
+            [this](QPoint at) { TrayIconMouseUp(at); });
+    connect(Item, &TStatusNotifierItem::ContextMenuRequested, this,
+            [this](QPoint at) { TrayIconMouseUp(at); });
+    connect(Item, &TStatusNotifierItem::SecondaryActivated, this,
+            [this](QPoint at) { TrayIconMouseUp(at); });
+    connect(Item, &TStatusNotifierItem::MenuAboutToShow, &Engine, &TAlarmEngine::Silence);
+    if (Item->Show()) return;
+    delete Item;
+    Item = nullptr;
+  }
   TrayIcon = new QSystemTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
   TrayIcon->setToolTip(TrayToolTip());
@@ -241,6 +262,11 @@ void TF_AClock::CreateTray() {
   TrayIcon->show();
 }
 
+void TF_AClock::SetTrayIcon(const QIcon& icon) {
+  if (TrayIcon) TrayIcon->setIcon(icon);
+  if (Item) Item->SetIcon(icon);
+}
+
 void TF_AClock::FormCreate() {
   PlaceFromSettings();
   const bool visible = Store.Settings().PositionVisible;
@@ -249,7 +275,7 @@ void TF_AClock::FormCreate() {
   ApplyShape();
   // Without a tray icon a hidden widget could never be brought back: the stored hidden
   // state waits for the icon.
-  if (!visible && TrayIcon) {
+  if (!visible && HasTrayIcon()) {
     hide();
     mHideShow->setText(QStringLiteral("Restore clock"));
   } else {
@@ -317,10 +343,11 @@ void TF_AClock::ShowTray() {
   const int index = Engine.TrayFrame();
   if (index != TrayIndex) {
     TrayIndex = index;
-    if (TrayIcon) TrayIcon->setIcon(TrayImages.value(index));
+    SetTrayIcon(TrayImages.value(index));
   }
   const QString tip = TrayToolTip();
   if (TrayIcon && TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
+  if (Item) Item->SetToolTip(tip);
 }
 
 QString TF_AClock::TrayToolTip() const {
@@ -329,9 +356,9 @@ QString TF_AClock::TrayToolTip() const {
 
 void TF_AClock::CheckTrayHost() {
   // Only a hidden widget, or one still waiting for its tray icon, asks.
-  if (TrayIcon && !isHidden()) return;
+  if (HasTrayIcon() && !isHidden()) return;
   const bool present = !Deps.TrayPresent || Deps.TrayPresent();
-  if (!TrayIcon && present) {
+  if (!HasTrayIcon() && present) {
     CreateTray();
     if (HideWhenTrayComes && isVisible()) {
       mHideShow->setText(QStringLiteral("Restore clock"));

@@ -72,10 +72,13 @@ void TF_AClock::MenuAreaMouseUp() {
   PopupMenuAtCursor();
 }
 
-void TF_AClock::TrayIconMouseUp() {
+void TF_AClock::TrayIconMouseUp(std::optional<QPoint> at) {
   if (Engine.Silence()) return;
   activateWindow();
-  PopupMenuAtCursor();
+  if (at)
+    MainPopup->popup(*at);
+  else
+    PopupMenuAtCursor();
 }
 
 void TF_AClock::mConfigureClick() {
