@@ -1,0 +1,112 @@
+# Shared steps of the real-desktop tests, sourced first: the test runs in a PID and mount
+# namespace of its own, so that whatever it starts (a compositor, its Xwayland, a shell and
+# what they start in turn) ends with it however it ends, on a session bus of its own that
+# starts no service by itself. Then lib.sh's steps (the program in a folder of its own, its
+# audio captured, the cleanup trap) and what the desktops share: a home of their own, waiting
+# for a bus name, screenshots.
+# Usage: source desktop_lib.sh <folder of the built program> <package>...
+#   the packages must be installed (scripts/deps.sh --tests); else the test is skipped (77).
+here_desktops=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [ -z "${DESKTOP_IN_NAMESPACE:-}" ]; then
+  missing=()
+  for p in "${@:2}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "SKIP: not installed: ${missing[*]} (scripts/deps.sh --tests installs them)"
+    exit 77
+  fi
+  # PID 1 of the namespace is this script: when it ends, the kernel ends every process in
+  # the namespace; --kill-child ends the script if the test runner kills unshare. The mount
+  # namespace lets a desktop hide what it must not see of the machine (GNOME: logind's seats).
+  DESKTOP_IN_NAMESPACE=1 exec unshare --pid --fork --kill-child --mount --propagation private \
+    --mount-proc -- dbus-run-session --config-file="$here_desktops/../support/session-bus.conf" \
+    -- bash "$0" "$@"
+fi
+E2E_SESSION_BUS=1
+source "$here_desktops/../e2e/lib.sh" "$1"
+source "$here_desktops/../e2e/hotkey_lib.sh"
+trap - ERR
+
+# The desktop's own files, not the machine's user's.
+export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+export XDG_DATA_HOME="$E2E_TMP/home/.local/share" XDG_CACHE_HOME="$E2E_TMP/home/.cache"
+export XDG_STATE_HOME="$E2E_TMP/home/.local/state"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
+
+desktop_has_name() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+# Waits for each bus name, for at most $E2E_WAIT seconds (default 60) each.
+desktop_wait_names() {
+  local name
+  for name in "$@"; do
+    E2E_WAIT=${E2E_WAIT:-60} wait_for desktop_has_name "$name" || fail "$name did not appear"
+  done
+}
+
+# Starts a desktop component in the background, its output in $E2E_TMP/<name>.log.
+desktop_start() {
+  local name=$1
+  shift
+  "$@" >"$E2E_TMP/$name.log" 2>&1 &
+  E2E_PIDS+=($!)
+}
+
+# Calls a method and prints the reply's values (gdbus's text).
+desktop_call() {
+  local dest=$1 path=$2 method=$3
+  shift 3
+  gdbus call --session --dest "$dest" --object-path "$path" --method "$method" "$@"
+}
+
+# The program's alarm rings now: its captured sound is loud.
+desktop_wait_ringing() {
+  E2E_WAIT=${E2E_WAIT:-20} wait_for audio_ringing || fail "the alarm did not ring ($1)"
+}
+
+# Nothing rings: the program's own Silence finds nothing to silence.
+desktop_silent() {
+  [ "$(desktop_call org.dawnrook.Dawnrook /org/dawnrook/Dawnrook org.dawnrook.Dawnrook.Silence)" = "(false,)" ]
+}
+
+desktop_expect_silenced() {
+  E2E_WAIT=5 wait_for desktop_silent_quietly || fail "still ringing after $1"
+  echo "silenced by $1"
+}
+# A ring that goes on would be silenced by desktop_silent itself: look at the sound first.
+desktop_silent_quietly() { ! audio_ringing_now && desktop_silent; }
+
+# The last fifth of a second of the capture is quiet, or the capture has stopped (the device
+# is closed a while after a stop).
+audio_ringing_now() {
+  local a b
+  a=$(audio_size)
+  sleep 0.3
+  b=$(audio_size)
+  [ "$b" -gt "$a" ] && louder "$(audio_rms $((b - AUDIO_SECOND / 5)) "$b")" 0.02
+}
+
+# Compares the widget's rectangle at X, Y in two screenshots (without and with the program):
+# every pixel outside the face must show what lay beneath.
+desktop_see_through() {
+  [ -x "${DESKTOP_SEE_THROUGH:-}" ] || fail "DESKTOP_SEE_THROUGH does not name see_through"
+  "$DESKTOP_SEE_THROUGH" "$1" "$2" "$3" "$4" "$E2E_TMP/${5:-see-through}"
+}
+
+# Two pictures with the same pixels (PNG files also differ in the time they were written).
+desktop_same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+# Keeps a screenshot for whoever runs the tests by hand (DESKTOP_SHOTS=folder).
+desktop_keep() {
+  if [ -n "${DESKTOP_SHOTS:-}" ]; then
+    mkdir -p "$DESKTOP_SHOTS"
+    cp "$@" "$DESKTOP_SHOTS/"
+  fi
+}
+
+# Seconds since $1 (an EPOCHREALTIME), with milliseconds.
+desktop_since() { awk -v a="$1" -v b="${EPOCHREALTIME/,/.}" 'BEGIN { printf "%.1f", b - a }'; }
