@@ -109,6 +109,11 @@ class TF_AClock : public QWidget {
   void mExitClick();
   void FormClose();
   void AppEventsDeactivate();
+  // A dialog of the program (the configuration dialog, a message box) opened or closed: while
+  // one shows the clock leaves the topmost band and lies below it, so that it covers no
+  // dialog of its own.
+  void DialogsChanged();
+  void WatchDialogs();
   void PopupMenuAtCursor();
   void SetTrayIcon(const QIcon& icon);
   void WriteVisibleNow(bool visible);
@@ -126,6 +131,8 @@ class TF_AClock : public QWidget {
   int TrayIndex = 4;
   // The stored hidden state waits for a tray icon; the user's own show or hide ends that.
   bool HideWhenTrayComes = false;
+  bool Topmost = false;      // put into the topmost band (at a deactivation)
+  bool UnderDialog = false;  // out of it while a dialog of the program shows
   qreal PictureDpr = 1.0;
   QImage FacePicture;  // at PictureDpr, white where see-through
 

@@ -126,6 +126,7 @@ TF_AClock::TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps
   setObjectName(QStringLiteral("F_AClock"));
   setWindowTitle(QStringLiteral("AClock"));
   CreateControls();
+  WatchDialogs();
   // Without a host now, the icon is made when one comes (CheckTrayHost): Qt decides once,
   // when the first icon is made, whether it speaks StatusNotifierItem.
   if (Deps.TrayAvailable) CreateTray();
