@@ -146,10 +146,10 @@ TF_AClock::~TF_AClock() = default;
 void TF_AClock::CreateControls() {
   setFixedSize(148, 82);
   move(376, 230);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSeeThrough);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  // A window with an alpha channel, see-through where the face is not, as well as shaped to
+  // the face: a compositor draws what lies beneath from the alpha and adds no shadow of its own
+  // (Mutter shadows an opaque shaped window), and without a compositor the shape shows it.
+  setAttribute(Qt::WA_TranslucentBackground);
 
   Background = new QLabel(this);
   Background->setObjectName(QStringLiteral("Background"));
@@ -211,7 +211,13 @@ void TF_AClock::DrawPictures() {
     face.fill(QColor(40, 70, 140));
   }
   FacePicture = face.convertToFormat(QImage::Format_RGB32);
-  Background->setPixmap(AtRatio(FacePicture, PictureDpr));
+  QImage shown = FacePicture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < shown.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+    for (int x = 0; x < shown.width(); ++x)
+      if ((row[x] & 0xffffff) == (kSeeThrough.rgb() & 0xffffff)) row[x] = 0;
+  }
+  Background->setPixmap(AtRatio(shown, PictureDpr));
   // Every white pixel of the window is see-through; only the face shows.
   const QImage logical = scaled ? DrawFace(1.0) : FacePicture;
   setMask(QBitmap::fromImage(logical.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
