@@ -19,11 +19,13 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "hotkey.h"
 
 class QDBusMessage;
 class QDBusServiceWatcher;
+struct TBoundShortcut;
 
 // WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland.
 bool IsWaylandSession();
@@ -86,8 +88,11 @@ class THotKeyPortal : public QObject, public THotKeyPlatform {
   void Request(const QString& method, QList<QVariant> arguments, QVariantMap options,
                TResultHandler handler);
   void Listen(const QString& requestPath, TResultHandler handler);
-  // Takes the trigger of our shortcut; false when the list does not have it.
+  // Take the trigger of our shortcut; false when the list does not have it.
   bool TakeShortcuts(const QVariant& shortcuts);
+  bool TakeShortcuts(const std::vector<TBoundShortcut>& shortcuts);
+  // Sent by the portal's current owner (another connection may send the same signals).
+  bool FromPortal(const QDBusMessage& message) const;
   void SetState(TState state);
   QString NextToken();
   QString SenderPart() const;
@@ -96,6 +101,7 @@ class THotKeyPortal : public QObject, public THotKeyPlatform {
   std::unique_ptr<THotKeyPlatform> Fallback;
   QString AppId;
   QDBusServiceWatcher* PortalOwner = nullptr;
+  QString PortalUnique;  // the unique name of the portal's owner, once it answered
   QTimer Settle;
 
   TState Now = TState::Asking;

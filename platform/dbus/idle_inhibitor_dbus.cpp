@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "dbus_decode.h"
 #include "session_bus.h"
 
 namespace {
@@ -27,10 +28,6 @@ const QString kReason = QStringLiteral("An alarm is ringing");
 constexpr uint kInhibitIdle = 8;
 // A portal that is started on demand may take a moment; an alert does not wait for it.
 constexpr int kCallTimeoutMs = 5000;
-
-bool IsReply(const QDBusMessage& reply) {
-  return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
-}
 
 class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
  public:
@@ -94,12 +91,13 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
         QDBusMessage::createMethodCall(kGnome, kGnomePath, kGnome, QStringLiteral("Inhibit"));
     m << AppId << uint{0} << kReason << kInhibitIdle;
     Send(m, [this](const QDBusMessage& reply) {
-      if (!IsReply(reply)) {
+      const std::optional<uint> cookie = DecodeUint(reply);
+      if (!cookie) {
         Refused(QStringLiteral("session manager"), reply.errorName());
         InhibitByPortal();
         return;
       }
-      Verify(reply.arguments().first().toUInt());
+      Verify(*cookie);
     });
   }
 
@@ -109,7 +107,7 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
         QDBusMessage::createMethodCall(kGnome, kGnomePath, kGnome, QStringLiteral("IsInhibited"));
     m << kInhibitIdle;
     Send(m, [this, cookie](const QDBusMessage& reply) {
-      if (IsReply(reply) && reply.arguments().first().toBool()) {
+      if (DecodeBool(reply).value_or(false)) {
         Held = TGnomeCookie{cookie};
         return;
       }
@@ -127,8 +125,7 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
                                                     QStringLiteral("Inhibit"));
     m << QString() << kInhibitIdle << QVariantMap{{QStringLiteral("reason"), kReason}};
     Send(m, [this](const QDBusMessage& reply) {
-      const QString handle =
-          IsReply(reply) ? reply.arguments().first().value<QDBusObjectPath>().path() : QString();
+      const QString handle = DecodeObjectPath(reply).value_or(QString());
       if (!handle.isEmpty()) {
         Held = handle;
         return;
@@ -143,8 +140,8 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
                                                     QStringLiteral("Inhibit"));
     m << QStringLiteral("Dawnrook") << kReason;
     Send(m, [this](const QDBusMessage& reply) {
-      if (IsReply(reply)) {
-        Held = TScreenSaverCookie{reply.arguments().first().toUInt()};
+      if (const std::optional<uint> cookie = DecodeUint(reply)) {
+        Held = TScreenSaverCookie{*cookie};
         return;
       }
       Refused(QStringLiteral("screen saver"), reply.errorName());
