@@ -20,6 +20,20 @@ interfaces on the session bus the environment names (a private one in the tests)
 
 Every call is recorded as one JSON line in --log (a refused one with its "error").
 "ready" is printed once every name is owned.
+
+The user's systemd manager cannot run in the test containers (no systemd as PID 1, no user
+instance), so its stand-in stays; the real power manager, portal and session managers are
+exercised in tests/desktops. The stand-in follows systemd 252's documented behaviour
+(org.freedesktop.systemd1(5), systemd.timer(5), systemd.unit(5)), as checked against those
+pages: StartTransientUnit(name, mode, properties, aux) answers with a job path and the job's
+end is the Manager's JobRemoved(id, job, unit, result), sent only once a client has called
+Subscribe ("signals are only sent out if at least one client invoked this method"); a name
+already loaded is refused with UnitExists, an unknown or read-only property with
+PropertyReadOnly, a value of the wrong type with InvalidArgs; a timer needs a trigger setting
+(TimersCalendar) and the unit it starts; RemainAfterElapse defaults to yes; an inactive
+transient unit is unloaded (garbage-collected) with the service its timer started, a failed one
+stays until ResetFailedUnit; and a manager without CAP_WAKE_ALARM fails a WakeSystem= timer
+when it arms it, with the result "resources" (its CLOCK_REALTIME_ALARM timer cannot be made).
 """
 import argparse
 import calendar
@@ -156,6 +170,7 @@ class Systemd(dbus.service.Object):
         self.mode = mode
         self.units = {}
         self.next_job = 1
+        self.subscribed = False
 
     def loaded(self, name):
         unit = self.units.get(name)
@@ -173,7 +188,8 @@ class Systemd(dbus.service.Object):
         def run():
             if then:
                 then()
-            self.JobRemoved(dbus.UInt32(number), dbus.ObjectPath(path), name, result)
+            if self.subscribed:
+                self.JobRemoved(dbus.UInt32(number), dbus.ObjectPath(path), name, result)
             return False
 
         GLib.idle_add(run)
@@ -196,6 +212,7 @@ class Systemd(dbus.service.Object):
     @dbus.service.method(MANAGER, in_signature="", out_signature="")
     def Subscribe(self):
         record("systemd", "Subscribe")
+        self.subscribed = True
 
     @dbus.service.method(MANAGER, in_signature="s", out_signature="o")
     def GetUnit(self, name):
