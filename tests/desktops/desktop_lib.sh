@@ -101,11 +101,12 @@ desktop_see_through() {
 desktop_same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
 # Keeps a screenshot for whoever runs the tests by hand (DESKTOP_SHOTS=folder).
+# Named after the test's script: kde-menu.png, gnome-dialog.png.
 desktop_keep() {
-  if [ -n "${DESKTOP_SHOTS:-}" ]; then
-    mkdir -p "$DESKTOP_SHOTS"
-    cp "$@" "$DESKTOP_SHOTS/"
-  fi
+  local f
+  [ -n "${DESKTOP_SHOTS:-}" ] || return 0
+  mkdir -p "$DESKTOP_SHOTS"
+  for f in "$@"; do cp "$f" "$DESKTOP_SHOTS/$(basename "$0" _test.sh)-$(basename "$f")"; done
 }
 
 # Seconds since $1 (an EPOCHREALTIME), with milliseconds.
