@@ -44,7 +44,7 @@ e2e_wait_window
   >"$E2E_TMP/watcher.out" 2>&1 &
 watcher=$!
 E2E_PIDS+=($watcher)
-trap 'rc=$?; kill -CONT $watcher 2>/dev/null; (exit $rc); e2e_cleanup' EXIT
+trap 'rc=$?; kill -CONT $watcher 2>/dev/null; e2e_cleanup "$rc"' EXIT
 wait_for grep -q ' RegisterStatusNotifierItem ' "$E2E_TMP/watcher.log" || fail "no icon"
 sleep 2
 

@@ -26,7 +26,6 @@ fi
 E2E_SESSION_BUS=1
 source "$here_desktops/../e2e/lib.sh" "$1"
 source "$here_desktops/../e2e/hotkey_lib.sh"
-trap - ERR
 
 # The desktop's own files, not the machine's user's.
 export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"

@@ -201,11 +201,13 @@ wait_for osd_off || fail "choosing Enable OSD in plasmashell's menu did not swit
 e2e_stop_app
 
 # --- on the real clock: PowerDevil arms the wake request itself ---
+alarm=$(date -d '+10 minutes' +'%Y-%m-%d %H:%M')
 printf -v config '%s\r\n' "[Signal]" "Interval=0" "[Alarms]" "Count=1" "0Caption=Later" \
-  "0Time=$(date -d '+10 minutes' +%H:%M)" "0DOF=1111111" "0Enabled=1" \
+  "0Time=${alarm#* }" "0DOF=1111111" "0Enabled=1" \
   "[Options]" "WakeFromSleep=1" "[Position]" "Left=200" "Top=200" "Visible=1"
 e2e_install "$config"
-due=$(($(date -d "$(date -d '+10 minutes' +'%Y-%m-%d %H:%M'):00" +%s) - 60))
+# A minute before the alarm, as the program asks.
+due=$(($(date -d "$alarm:00" +%s) - 60))
 # Without CAP_WAKE_ALARM the program asks the desktop's power manager.
 E2E_APP_PREFIX="setpriv --inh-caps -wake_alarm --bounding-set -wake_alarm" e2e_start_app
 e2e_wait_window

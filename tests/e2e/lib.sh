@@ -18,8 +18,10 @@ if [ "${E2E_SESSION_BUS:-0}" != 1 ]; then
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/run/no-bus"
 fi
 
+# The test's status is $1 when a trap of the test's own runs first (it gives its $? here: under
+# set -e, "(exit $rc)" in a trap would end the trap there, before this cleanup).
 e2e_cleanup() {
-  local rc=$?
+  local rc=${1:-$?}
   [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[$i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
