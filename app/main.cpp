@@ -13,6 +13,7 @@
 
 #include "aclock.h"
 #include "alarm_engine.h"
+#include "app_requests.h"
 #include "application.h"
 #include "autostart.h"
 #include "command_server.h"
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
   TStartup start = PrepareStart(argc, argv);
   if (start.ExitCode) return *start.ExitCode;
 
+  // Qt's -display and -platform on the command line count as its variables do.
+  if (!start.CommandLine.QtDisplay.empty()) qputenv("DISPLAY", start.CommandLine.QtDisplay.c_str());
+  if (!start.CommandLine.QtPlatform.empty())
+    qputenv("QT_QPA_PLATFORM", start.CommandLine.QtPlatform.c_str());
   // A Wayland client can neither place its own window nor grab a global key: use XWayland.
   if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -196,6 +201,8 @@ int main(int argc, char** argv) {
   QObject::connect(engine.get(), &TAlarmEngine::QuitRequested, &app,
                    [] { QCoreApplication::exit(0); });
   commands.SetHandler([&engine](TCommand command) { return engine->RunCommand(command); });
+  TAppRequests requests(*store, *engine);
+  commands.SetRequests(&requests);
   if (start.CommandLine.Command == TCommand::Configure) engine->RunCommand(TCommand::Configure);
   app.exec();
   commands.UnregisterFromBus();

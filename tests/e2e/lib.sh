@@ -49,6 +49,30 @@ wait_for() {
   done
 }
 
+# A session bus of the test's own that starts no service (no service folders), on an
+# abstract socket that lets every user in; its address exported.
+e2e_start_private_bus() {
+  cat >"$E2E_TMP/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:abstract=dawnrook-e2e-$$-$RANDOM</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
+    3>"$E2E_TMP/bus.address" >"$E2E_TMP/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for test -s "$E2E_TMP/bus.address" || fail "the bus did not start: $(cat "$E2E_TMP/bus.log")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 # A display of our own.
 e2e_start_x() {
   # Xvfb -displayfd takes no lock, so servers started side by side could name one display.
