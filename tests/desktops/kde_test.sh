@@ -204,7 +204,7 @@ e2e_stop_app
 alarm=$(date -d '+10 minutes' +'%Y-%m-%d %H:%M')
 printf -v config '%s\r\n' "[Signal]" "Interval=0" "[Alarms]" "Count=1" "0Caption=Later" \
   "0Time=${alarm#* }" "0DOF=1111111" "0Enabled=1" \
-  "[Options]" "WakeFromSleep=1" "[Position]" "Left=200" "Top=200" "Visible=1"
+  "[Options]" "WakeFromSleep=1" "[Position]" "Left=450" "Top=300" "Visible=1"
 e2e_install "$config"
 # A minute before the alarm, as the program asks.
 due=$(($(date -d "$alarm:00" +%s) - 60))
@@ -226,6 +226,33 @@ expected=$((due - $(date +%s)))
 echo "PowerDevil's alarm timer: ${left}s left, the request was for ${expected}s from now"
 [ $((left - expected)) -le 5 ] && [ $((expected - left)) -le 5 ] ||
   fail "PowerDevil armed ${left}s, not ${expected}s"
+
+# The clock, where the dialog opens, goes into the topmost band once the program loses the
+# focus; the dialog then opens above it under KWin, and the clock lies below it.
+"$DESKTOP_FAKE_INPUT" click $((450 + 40)) $((300 + 60)) # the face: the program is active
+"$DESKTOP_FAKE_INPUT" click 900 100                     # the desktop: it is not
+above() { e2e_wm_state "$E2E_WIN" | grep -q _NET_WM_STATE_ABOVE; }
+wait_for above || fail "the clock was not put above other windows once the focus left it"
+"$E2E_APP/dawnrook" --configure
+# KWin puts an X11 window inside a frame and a wrapper: it lies deeper than under openbox.
+dialog_window() { xdotool search --onlyvisible --name '^Dawnrook configuration$' | head -n1; }
+wait_for eval '[ -n "$(dialog_window)" ]' || fail "the dialog did not open"
+dialog=$(dialog_window)
+stacked_below() {
+  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk -v a="$(printf '%d' "$1")" -v b="$(printf '%d' "$2")" '
+    { for (i = 5; i <= NF; i++) { id = sprintf("%d", $i); if (id == a) pa = i; if (id == b) pb = i } }
+    END { exit !(pa && pb && pa < pb) }'
+}
+wait_for eval '! above' || fail "the clock stays above while its dialog shows"
+wait_for stacked_below "$E2E_WIN" "$dialog" || fail "the clock lies over its dialog"
+sleep 1
+shot dialog
+desktop_keep "$E2E_TMP/dialog.png"
+# Where both lie, KWin shows the dialog: hardly a pixel of the face's blue is there.
+blue=$(convert "$E2E_TMP/dialog.png" -crop 85x77+450+300 +repage -fx '(b-r)>0.2?1:0' \
+  -format '%[fx:mean]' info:)
+echo "the face's blue in the clock's place under the dialog: $blue"
+awk -v b="$blue" 'BEGIN { exit !(b < 0.05) }' || fail "the clock's face shows over its dialog"
 e2e_stop_app
 echo "KDE checks took $(desktop_since "$checks_start") s"
 echo "PASS"
