@@ -89,6 +89,15 @@ audio_ringing_now() {
   [ "$b" -gt "$a" ] && louder "$(audio_rms $((b - AUDIO_SECOND / 5)) "$b")" 0.02
 }
 
+# A white X11 window under where the clock will be (200, 200): a shadow or anything else drawn
+# around the face shows best on white.
+desktop_white_window() {
+  display -size 400x300 -geometry +120+150 -title dawnrook-white xc:white >"$E2E_TMP/white.log" 2>&1 &
+  E2E_PIDS+=($!)
+  E2E_WAIT=20 wait_for xdotool search --onlyvisible --name '^dawnrook-white$' ||
+    fail "the white window did not show: $(cat "$E2E_TMP/white.log")"
+}
+
 # Compares the widget's rectangle at X, Y in two screenshots (without and with the program):
 # every pixel outside the face must show what lay beneath.
 desktop_see_through() {

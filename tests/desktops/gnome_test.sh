@@ -75,6 +75,8 @@ settled() {
 E2E_WAIT=60 wait_for settled || fail "the desktop never settled"
 echo "GNOME up in $(desktop_since "$up_start") s"
 checks_start=$EPOCHREALTIME
+desktop_white_window
+E2E_WAIT=20 wait_for settled || fail "the desktop never settled with the white window"
 shot before
 
 # --- the program, on a clock the test moves (alarms at 07:30, 07:31 and 07:32) ---
@@ -101,6 +103,9 @@ e2e_start_app_clock_file "$timefile"
 e2e_wait_window
 
 # No tray here: the clock shows, see-through outside its face.
+sleep 1
+# Brought to the front over the white window (a new window may open behind the active one).
+xdotool windowactivate --sync "$E2E_WIN" >/dev/null 2>&1 || true
 sleep 1
 shot with-clock
 desktop_see_through "$E2E_TMP/before.png" "$E2E_TMP/with-clock.png" 200 200 mutter ||

@@ -63,6 +63,8 @@ settled() {
 E2E_WAIT=60 wait_for settled || fail "the desktop never settled"
 echo "KDE up in $(desktop_since "$up_start") s"
 checks_start=$EPOCHREALTIME
+desktop_white_window
+E2E_WAIT=20 wait_for settled || fail "the desktop never settled with the white window"
 shot before
 
 # --- the program, on a clock the test moves (alarms at 07:30, 07:31, 07:32 and 07:33) ---
@@ -106,6 +108,9 @@ sleep 2
 ! pgrep -f 'systemsettings|kcmshell' >/dev/null || fail "the shortcut settings were opened"
 
 # The widget, see-through outside the face under KWin.
+# Brought to the front over the white window (a new window may open behind the active one).
+xdotool windowactivate --sync "$E2E_WIN" >/dev/null 2>&1 || true
+sleep 1
 shot with-clock
 desktop_see_through "$E2E_TMP/before.png" "$E2E_TMP/with-clock.png" 200 200 kwin ||
   fail "the desktop does not show outside the face"
