@@ -89,13 +89,58 @@ audio_ringing_now() {
   [ "$b" -gt "$a" ] && louder "$(audio_rms $((b - AUDIO_SECOND / 5)) "$b")" 0.02
 }
 
-# A white X11 window under where the clock will be (200, 200): a shadow or anything else drawn
-# around the face shows best on white.
+# The desktop is painted once two screenshots a second apart agree (shot NAME: the test's own
+# screenshot into $E2E_TMP/NAME.png).
+desktop_settled() {
+  shot settle-a && sleep 1 && shot settle-b && desktop_same "$E2E_TMP/settle-a.png" "$E2E_TMP/settle-b.png"
+}
+
+# What lies beneath the clock before it runs, in $E2E_TMP/before.png: a white X11 window under
+# where it will be (200, 200), as a shadow or anything else drawn around the face shows best
+# on white.
+desktop_background() {
+  desktop_white_window
+  E2E_WAIT=20 wait_for desktop_settled || fail "the desktop never settled with the white window"
+  shot before
+}
+
 desktop_white_window() {
   display -size 400x300 -geometry +120+150 -title dawnrook-white xc:white >"$E2E_TMP/white.log" 2>&1 &
   E2E_PIDS+=($!)
   E2E_WAIT=20 wait_for xdotool search --onlyvisible --name '^dawnrook-white$' ||
     fail "the white window did not show: $(cat "$E2E_TMP/white.log")"
+}
+
+# Installs and starts the program at 200, 200 with the stored hot key Ctrl+Alt+S, five snooze
+# minutes and one alarm a day for each "Name HH:MM" given, on a wall clock the test moves with
+# desktop_set_fake_time (10 minutes before 07:00 at first); every message on the session bus
+# is kept in $E2E_TMP/bus.log.
+desktop_start_program() {
+  local alarms=() k=0 entry config
+  for entry in "$@"; do
+    alarms+=("${k}Caption=${entry% *}" "${k}Time=${entry#* }" "${k}DOF=1111111" "${k}Enabled=1")
+    k=$((k + 1))
+  done
+  printf -v config '%s\r\n' "[Additional]" "HotKey=3083" "[Signal]" "Interval=0" \
+    "[Alarm]" "UseSoundCard=1" "UsePCSpeaker=0" "SCmode=3" "[Alarms]" "Count=$k" "${alarms[@]}" \
+    "[Options]" "SnoozeMinutes=5" "[Position]" "Left=200" "Top=200" "Visible=1"
+  e2e_install "$config"
+  DESKTOP_TIME_FILE="$E2E_TMP/faketime.rc"
+  desktop_set_fake_time 07:00:00 600
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
+  : >"$SDL_DISKAUDIOFILE"
+  dbus-monitor --session >"$E2E_TMP/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_start_app_clock_file "$DESKTOP_TIME_FILE"
+  e2e_wait_window
+}
+
+# The program's clock $2 seconds before $1 (a time of 2026-12-14), from the current real second.
+desktop_set_fake_time() {
+  local now=${EPOCHREALTIME%[.,]*} offset
+  offset=$(($(date -u -d "2026-12-14 $1" +%s) - $2 - now))
+  [ "$offset" -lt 0 ] || offset="+$offset"
+  echo "$offset" >"$DESKTOP_TIME_FILE"
 }
 
 # Compares the widget's rectangle at X, Y in two screenshots (without and with the program):

@@ -69,38 +69,13 @@ shot() {
 }
 # The shell starts in its overview, as at a login; the desktop is what the program meets.
 shell_eval 'Main.overview.hide()' >/dev/null
-settled() {
-  shot settle-a && sleep 1 && shot settle-b && desktop_same "$E2E_TMP/settle-a.png" "$E2E_TMP/settle-b.png"
-}
-E2E_WAIT=60 wait_for settled || fail "the desktop never settled"
+E2E_WAIT=60 wait_for desktop_settled || fail "the desktop never settled"
 echo "GNOME up in $(desktop_since "$up_start") s"
 checks_start=$EPOCHREALTIME
-desktop_white_window
-E2E_WAIT=20 wait_for settled || fail "the desktop never settled with the white window"
-shot before
+desktop_background
 
 # --- the program, on a clock the test moves (alarms at 07:30, 07:31 and 07:32) ---
-printf -v config '%s\r\n' "[Additional]" "HotKey=3083" "[Signal]" "Interval=0" \
-  "[Alarm]" "UseSoundCard=1" "UsePCSpeaker=0" "SCmode=3" \
-  "[Alarms]" "Count=3" "0Caption=Wake" "0Time=07:30" "0DOF=1111111" "0Enabled=1" \
-  "1Caption=Tea" "1Time=07:31" "1DOF=1111111" "1Enabled=1" \
-  "2Caption=Walk" "2Time=07:32" "2DOF=1111111" "2Enabled=1" \
-  "[Options]" "SnoozeMinutes=5" "[Position]" "Left=200" "Top=200" "Visible=1"
-e2e_install "$config"
-timefile="$E2E_TMP/faketime.rc"
-set_fake_time() { # the fake clock $2 seconds before $1 (a time of 2026-12-14)
-  local now=${EPOCHREALTIME%[.,]*} offset
-  offset=$(($(date -u -d "2026-12-14 $1" +%s) - $2 - now))
-  [ "$offset" -lt 0 ] || offset="+$offset"
-  echo "$offset" >"$timefile"
-}
-set_fake_time 07:00:00 600
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
-: >"$SDL_DISKAUDIOFILE"
-dbus-monitor --session >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-e2e_start_app_clock_file "$timefile"
-e2e_wait_window
+desktop_start_program "Wake 07:30" "Tea 07:31" "Walk 07:32"
 
 # No tray here: the clock shows, see-through outside its face.
 sleep 1
@@ -120,7 +95,7 @@ inhibited() {
   desktop_call org.gnome.SessionManager /org/gnome/SessionManager \
     org.gnome.SessionManager.IsInhibited 8 | grep -q true
 }
-set_fake_time 07:30:00 2
+desktop_set_fake_time 07:30:00 2
 desktop_wait_ringing "07:30"
 E2E_WAIT=10 wait_for inhibited || fail "the session is not inhibited while ringing"
 inhibitor=$(desktop_call org.gnome.SessionManager /org/gnome/SessionManager \
@@ -139,12 +114,12 @@ press() { # presses button $2 of the shell's notification whose title holds $1
     .find(n => n.title.includes('$1')); const a = n && n.actions.find(a => a.label === '$2');
     if (a) a.callback(); !!a" | grep -q "^(true, 'true')" || fail "no $2 on the shell's notification of $1"
 }
-set_fake_time 07:31:00 2
+desktop_set_fake_time 07:31:00 2
 desktop_wait_ringing "07:31"
 sleep 1
 press Tea Stop
 desktop_expect_silenced "the notification's Stop"
-set_fake_time 07:32:00 2
+desktop_set_fake_time 07:32:00 2
 desktop_wait_ringing "07:32"
 sleep 1
 press Walk Snooze
@@ -155,12 +130,7 @@ wait_for snoozed || fail "no snooze kept: $(cat "$E2E_APP/config.cfg.state")"
 # The dialog opens above the clock.
 "$E2E_APP/dawnrook" --configure
 dialog=$(e2e_wait_for_window "Dawnrook configuration") || fail "the dialog did not open"
-stacked_below() {
-  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk -v a="$(printf '%d' "$1")" -v b="$(printf '%d' "$2")" '
-    { for (i = 5; i <= NF; i++) { id = sprintf("%d", $i); if (id == a) pa = i; if (id == b) pb = i } }
-    END { exit !(pa && pb && pa < pb) }'
-}
-wait_for stacked_below "$E2E_WIN" "$dialog" || fail "the clock lies over its dialog"
+wait_for e2e_stacked_below "$E2E_WIN" "$dialog" || fail "the clock lies over its dialog"
 sleep 1
 shot dialog
 desktop_keep "$E2E_TMP/dialog.png"

@@ -56,41 +56,13 @@ host_registered() {
 }
 E2E_WAIT=60 wait_for host_registered || fail "plasmashell's tray did not register as a host"
 shot() { /usr/bin/python3 "$here/kde_shot.py" Virtual-0 "$E2E_TMP/$1.png"; }
-# The desktop is painted once two screenshots a second apart agree.
-settled() {
-  shot settle-a && sleep 1 && shot settle-b && desktop_same "$E2E_TMP/settle-a.png" "$E2E_TMP/settle-b.png"
-}
-E2E_WAIT=60 wait_for settled || fail "the desktop never settled"
+E2E_WAIT=60 wait_for desktop_settled || fail "the desktop never settled"
 echo "KDE up in $(desktop_since "$up_start") s"
 checks_start=$EPOCHREALTIME
-desktop_white_window
-E2E_WAIT=20 wait_for settled || fail "the desktop never settled with the white window"
-shot before
+desktop_background
 
 # --- the program, on a clock the test moves (alarms at 07:30, 07:31, 07:32 and 07:33) ---
-printf -v config '%s\r\n' "[Additional]" "HotKey=3083" "[Signal]" "Interval=0" \
-  "[Alarm]" "UseSoundCard=1" "UsePCSpeaker=0" "SCmode=3" \
-  "[Alarms]" "Count=4" "0Caption=Wake" "0Time=07:30" "0DOF=1111111" "0Enabled=1" \
-  "1Caption=Tea" "1Time=07:31" "1DOF=1111111" "1Enabled=1" \
-  "2Caption=Walk" "2Time=07:32" "2DOF=1111111" "2Enabled=1" \
-  "3Caption=Nap" "3Time=07:33" "3DOF=1111111" "3Enabled=1" \
-  "[Options]" "SnoozeMinutes=5" "[Position]" "Left=200" "Top=200" "Visible=1"
-e2e_install "$config"
-timefile="$E2E_TMP/faketime.rc"
-# The fake clock $2 seconds before $1 (a time of 2026-12-14), from the current real second.
-set_fake_time() {
-  local now=${EPOCHREALTIME%[.,]*} offset
-  offset=$(($(date -u -d "2026-12-14 $1" +%s) - $2 - now))
-  [ "$offset" -lt 0 ] || offset="+$offset"
-  echo "$offset" >"$timefile"
-}
-set_fake_time 07:00:00 600
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
-: >"$SDL_DISKAUDIOFILE"
-dbus-monitor --session >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-e2e_start_app_clock_file "$timefile"
-e2e_wait_window
+desktop_start_program "Wake 07:30" "Tea 07:31" "Walk 07:32" "Nap 07:33"
 
 # The hot key: bound from CreateSession's shortcuts, listed, and not bound again.
 bound() {
@@ -122,7 +94,7 @@ inhibitions() {
     org.kde.Solid.PowerManagement.PolicyAgent.ListInhibitions
 }
 inhibited() { inhibitions | grep -q 'An alarm is ringing'; }
-set_fake_time 07:30:00 2
+desktop_set_fake_time 07:30:00 2
 desktop_wait_ringing "07:30"
 E2E_WAIT=10 wait_for inhibited || fail "PowerDevil holds no inhibition while ringing: $(inhibitions)"
 inhibitions
@@ -131,7 +103,7 @@ desktop_expect_silenced "kglobalaccel's invokeShortcut"
 E2E_WAIT=10 wait_for eval '! inhibited' || fail "the inhibition outlived the ring: $(inhibitions)"
 
 # 07:31: Ctrl+Alt+S through KWin's input.
-set_fake_time 07:31:00 2
+desktop_set_fake_time 07:31:00 2
 desktop_wait_ringing "07:31"
 "$DESKTOP_FAKE_INPUT" key 29 56 31 # KEY_LEFTCTRL, KEY_LEFTALT, KEY_S
 desktop_expect_silenced "Ctrl+Alt+S through KWin"
@@ -148,14 +120,14 @@ invoke() {
   desktop_call org.freedesktop.Notifications /org/freedesktop/Notifications \
     org.kde.NotificationManager.InvokeAction "$1" "$2" >/dev/null
 }
-set_fake_time 07:32:00 2
+desktop_set_fake_time 07:32:00 2
 desktop_wait_ringing "07:32"
 sleep 1
 id=$(notification_id)
 [ -n "$id" ] || fail "no notification from plasmashell"
 invoke "$id" stop
 desktop_expect_silenced "the notification's Stop"
-set_fake_time 07:33:00 2
+desktop_set_fake_time 07:33:00 2
 desktop_wait_ringing "07:33"
 sleep 1
 id2=$(notification_id)
@@ -243,13 +215,8 @@ wait_for above || fail "the clock was not put above other windows once the focus
 dialog_window() { xdotool search --onlyvisible --name '^Dawnrook configuration$' | head -n1; }
 wait_for eval '[ -n "$(dialog_window)" ]' || fail "the dialog did not open"
 dialog=$(dialog_window)
-stacked_below() {
-  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk -v a="$(printf '%d' "$1")" -v b="$(printf '%d' "$2")" '
-    { for (i = 5; i <= NF; i++) { id = sprintf("%d", $i); if (id == a) pa = i; if (id == b) pb = i } }
-    END { exit !(pa && pb && pa < pb) }'
-}
 wait_for eval '! above' || fail "the clock stays above while its dialog shows"
-wait_for stacked_below "$E2E_WIN" "$dialog" || fail "the clock lies over its dialog"
+wait_for e2e_stacked_below "$E2E_WIN" "$dialog" || fail "the clock lies over its dialog"
 sleep 1
 shot dialog
 desktop_keep "$E2E_TMP/dialog.png"

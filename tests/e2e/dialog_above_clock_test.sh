@@ -13,13 +13,6 @@ e2e_start_app
 e2e_wait_window
 clock=$E2E_WIN
 above() { e2e_wm_state "$clock" | grep -q _NET_WM_STATE_ABOVE; }
-# The clock's place in the window manager's stacking order, bottom first, among the
-# program's windows $1 and $2 (frames of openbox's are not listed: clients are).
-stacked_below() {
-  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk -v a="$(printf '%d' "$1")" -v b="$(printf '%d' "$2")" '
-    { for (i = 5; i <= NF; i++) { id = sprintf("%d", $i); if (id == a) pa = i; if (id == b) pb = i } }
-    END { exit !(pa && pb && pa < pb) }'
-}
 # The program is active, then another program takes the focus: the clock goes into the
 # topmost band.
 xdotool windowactivate --sync "$clock" || fail "the clock could not be activated"
@@ -31,7 +24,7 @@ wait_for above || fail "the clock was not put above other windows once the focus
 "$E2E_APP/dawnrook" --configure
 dialog=$(e2e_wait_for_window "Dawnrook configuration") || fail "the dialog did not open"
 wait_for eval '! above' || fail "the clock stays above while its dialog shows"
-wait_for stacked_below "$clock" "$dialog" || fail "the clock lies over its dialog: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+wait_for e2e_stacked_below "$clock" "$dialog" || fail "the clock lies over its dialog: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 # What a click at the clock's middle reaches: the dialog.
 read -r cx cy _ _ < <(e2e_geometry "$clock")
 xdotool mousemove $((cx + 40)) $((cy + 38))
@@ -51,7 +44,7 @@ E2E_PIDS+=($another)
 wait_for eval '[ "$(xdotool getactivewindow)" != "$((dialog))" ]' || fail "the focus stayed"
 sleep 0.5
 ! above || fail "the clock went above its open dialog when the focus left the program"
-stacked_below "$clock" "$dialog" || fail "the clock came over its dialog when the focus left"
+e2e_stacked_below "$clock" "$dialog" || fail "the clock came over its dialog when the focus left"
 kill "$another"
 
 # Closed (openbox's Alt+F4 on the focused dialog): topmost again.
@@ -69,7 +62,7 @@ wait_for e2e_find_window Dawnrook || fail "no menu from the tray icon"
 xdotool key Up Return # Exit, the last item
 question=$(e2e_wait_for_window "Close") || fail "Exit asked nothing"
 wait_for eval '! above' || fail "the clock stays above its message box"
-wait_for stacked_below "$clock" "$question" || fail "the clock lies over its message box"
+wait_for e2e_stacked_below "$clock" "$question" || fail "the clock lies over its message box"
 xdotool key --window "$question" n # No
 wait_for above || fail "the clock is not topmost again after the message box"
 kill -0 "$E2E_APP_PID" || fail "No ended the program"

@@ -132,6 +132,14 @@ e2e_probe_managed() { xprop -name dawnrook-e2e-probe WM_STATE | grep -q 'window 
 # The _NET_WM_STATE atoms of a window, as the window manager keeps them.
 e2e_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
+# Whether the window manager stacks client window $1 below client window $2
+# (_NET_CLIENT_LIST_STACKING lists the clients bottom first).
+e2e_stacked_below() {
+  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk -v a="$(($1))" -v b="$(($2))" '
+    { for (i = 5; i <= NF; i++) { id = sprintf("%d", $i); if (id == a) pa = i; if (id == b) pb = i } }
+    END { exit !(pa && pb && pa < pb) }'
+}
+
 # The libfaketime library to preload.
 e2e_faketime_lib() {
   local lib
