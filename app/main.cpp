@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
   // Our own alarm timer where the session may hold one, else a desktop service.
   std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
   if (!wake) wake = CreateDBusWake(SessionBusIfAny());
-  std::unique_ptr<TIdleInhibitor> inhibitor = CreateDBusIdleInhibitor(SessionBusIfAny());
+  std::unique_ptr<TIdleInhibitor> inhibitor =
+      CreateDBusIdleInhibitor(SessionBusIfAny(), QStringLiteral("org.dawnrook.Dawnrook"));
   const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
   const TDesktopPaths& paths = start.Paths;
   std::unique_ptr<TSettingsStore> store;
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
     // each time; these answers are the watcher's cached one and one X round trip.
     view.TrayAvailable = XEmbedTrayOwned() || trayHosts.HostPresent();
     view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
+    view.StatusNotifierHost = [&trayHosts] { return trayHosts.HostPresent(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
     engine->ApplyDisplaySettings();
     clock = std::make_unique<TF_AClock>(*engine, *store, view);
