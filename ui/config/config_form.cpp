@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 #include "alarm_engine.h"
 #include "alarm_options.h"
@@ -46,15 +45,6 @@ void SetShadowText(QWidget* w) {
   w->setPalette(palette);
 }
 
-// The forms' 11-pixel font sits beside a desktop font of 12 pixels (9 points). A desktop
-// font chosen clearly larger (large text) makes the whole dialog as much larger, in quarter
-// steps, so that its texts grow with the desktop's and keep fitting their places.
-double DesktopFontScale() {
-  const double scale = QFontInfo(QApplication::font()).pixelSize() / 12.0;
-  if (scale < 1.25) return 1.0;
-  return std::min(2.5, std::round(scale * 4) / 4);
-}
-
 }  // namespace
 
 TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
@@ -65,7 +55,7 @@ TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
   setupUi(this);
   ApplyDialogStyle(this);
   setObjectName(QStringLiteral("F_Config"));
-  FontScale = DesktopFontScale();
+  FontScale = DesktopFontScale(QFontInfo(QApplication::font()).pixelSize());
   if (FontScale != 1.0) ScaleDesignedPlaces();
   setFixedSize(Scaled(377), Scaled(293));
   move(384, 186);
@@ -104,56 +94,6 @@ TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
 }
 
 TF_Config::~TF_Config() = default;
-
-void TF_Config::ScaleDesignedPlaces() {
-  for (QWidget* parent : {static_cast<QWidget*>(this), TabSheet1, TabSheet2, TabSheet3,
-                          static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2),
-                          static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(GroupBox4),
-                          static_cast<QWidget*>(GroupBox5), static_cast<QWidget*>(GroupBox6)})
-    for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-      if (!child->isWindow()) {
-        const QRect r = child->geometry();
-        child->setGeometry(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height()));
-      }
-}
-
-void TF_Config::PlaceForDirection() {
-  // The controls have fixed places, which no layout mirrors: a right-to-left language gets
-  // each one at the same distance from its parent's right edge as it has from the left.
-  if (DesignedLefts.empty()) {
-    for (QWidget* parent : {static_cast<QWidget*>(this), TabSheet1, TabSheet2, TabSheet3,
-                            static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2),
-                            static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(GroupBox4),
-                            static_cast<QWidget*>(GroupBox5), static_cast<QWidget*>(GroupBox6)})
-      for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && child != PageControl1)
-          DesignedLefts.emplace_back(child, child->x());
-  }
-  const bool mirrored = isRightToLeft();
-  if (!mirrored && !Mirrored) return;
-  const auto leftOf = [this](const QWidget* w) {
-    for (const auto& [control, left] : DesignedLefts)
-      if (control == w) return left;
-    return 0;
-  };
-  for (const auto& [control, left] : DesignedLefts) {
-    const int width = control->parentWidget()->width();
-    control->move(mirrored ? width - left - control->width() : left, control->y());
-  }
-  // A time reads left to right in any language: the arrows stay under the digits they set.
-  const std::pair<QLabel*, std::array<QPushButton*, 6>> arrows[] = {
-      {Time1, {Button6, Button7, Button8, Button9, Button10, Button11}},
-      {Time2, {Button14, Button15, Button16, Button17, Button18, Button19}}};
-  for (const auto& [display, buttons] : arrows)
-    for (QPushButton* arrow : buttons)
-      arrow->move(display->x() + leftOf(arrow) - leftOf(display), arrow->y());
-  Mirrored = mirrored;
-}
-
-void TF_Config::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LayoutDirectionChange) PlaceForDirection();
-  QDialog::changeEvent(event);
-}
 
 void TF_Config::SetupFonts() {
   setFont(PixelFont("MS Sans Serif", Scaled(11)));

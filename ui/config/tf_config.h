@@ -26,6 +26,10 @@ class TRingOptions;
 class TSettingsStore;
 struct TAlarmEntry;
 
+// The dialog's scale for a desktop font of that many pixels: 1, or in quarter steps up to 2.5
+// for one clearly larger than the 12 pixels the form's font sits beside.
+double DesktopFontScale(int desktopPixels);
+
 class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   Q_OBJECT
 
@@ -163,6 +167,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   void PlaceForDirection();
   // The form's places, sizes and fonts times the desktop font's scale.
   void ScaleDesignedPlaces();
+  std::array<QWidget*, 10> FixedContainers();
   int Scaled(int px) const { return static_cast<int>(px * FontScale + 0.5); }
   double FontScale = 1.0;
   void SetEditingState(bool adding);
