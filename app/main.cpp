@@ -4,6 +4,9 @@
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +81,32 @@ void SubstituteFonts() {
                              {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
+// The program's texts and Qt's own (its buttons, the file dialog) in the user's language,
+// when a translation is there; English otherwise. A right-to-left language mirrors the
+// views through the layout direction Qt's translation names.
+// Listed here so that our own translation names its direction also without Qt's.
+[[maybe_unused]] const char* const kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+void LoadTranslations(QCoreApplication& app, const QString& folder) {
+  const QLocale locale;
+  // English is the program's own: nothing to look for.
+  const QString first = locale.uiLanguages().value(0);
+  if (first.isEmpty() || first == QLatin1String("C") || first.startsWith(QLatin1String("en")))
+    return;
+  auto* qt = new QTranslator(&app);
+  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  else
+    delete qt;
+  auto* own = new QTranslator(&app);
+  if (own->load(locale, QStringLiteral("dawnrook"), QStringLiteral("_"), folder))
+    QCoreApplication::installTranslator(own);
+  else
+    delete own;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +127,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Dawnrook"));
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteFonts();
+  {
+    const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
+    const std::string data = start.Paths.SoundDir.empty() ? exeDir : start.Paths.SoundDir;
+    LoadTranslations(app, QString::fromStdString(data) + QStringLiteral("translations"));
+  }
   TCommandServer commands;
   if (const std::optional<int> code = StartServing(start, commands)) return *code;
   // Ending the session or a kill ends the program as Exit does, at any moment: a box open
@@ -111,8 +145,11 @@ int main(int argc, char** argv) {
 
   if (!SystemPassesGate(GetOSVersion())) {
     MessageBox(nullptr,
-               QStringLiteral("This program requires Windows 2000/XP or higher system to run."),
-               QStringLiteral("Windows incompatibility"), MB_OK | MB_ICONERROR);
+               QCoreApplication::translate("Dawnrook",
+                                           "This program requires Windows 2000/XP or higher "
+                                           "system to run."),
+               QCoreApplication::translate("Dawnrook", "Windows incompatibility"),
+               MB_OK | MB_ICONERROR);
     return 0;
   }
 
@@ -133,7 +170,8 @@ int main(int argc, char** argv) {
   // Our own alarm timer where the session may hold one, else a desktop service.
   std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
   if (!wake) wake = CreateDBusWake(SessionBusIfAny());
-  std::unique_ptr<TIdleInhibitor> inhibitor = CreateDBusIdleInhibitor(SessionBusIfAny());
+  std::unique_ptr<TIdleInhibitor> inhibitor =
+      CreateDBusIdleInhibitor(SessionBusIfAny(), QStringLiteral("org.dawnrook.Dawnrook"));
   const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
   const TDesktopPaths& paths = start.Paths;
   std::unique_ptr<TSettingsStore> store;
@@ -149,7 +187,8 @@ int main(int argc, char** argv) {
         });
     store->Load();
     if (!store->LoadProblem().empty())
-      ShowException(QStringLiteral("Unable to read %1").arg(QString::fromStdString(store->Path())) +
+      ShowException(QCoreApplication::translate("Dawnrook", "Unable to read %1")
+                        .arg(QString::fromStdString(store->Path())) +
                     QStringLiteral("\n\n") + QString::fromStdString(store->LoadProblem()));
     if (ending) return 0;
     if (portal) {
@@ -176,6 +215,7 @@ int main(int argc, char** argv) {
     // each time; these answers are the watcher's cached one and one X round trip.
     view.TrayAvailable = XEmbedTrayOwned() || trayHosts.HostPresent();
     view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
+    view.StatusNotifierHost = [&trayHosts] { return trayHosts.HostPresent(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
     engine->ApplyDisplaySettings();
     clock = std::make_unique<TF_AClock>(*engine, *store, view);

@@ -8,6 +8,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets and DBus
+  qt6-l10n-tools qt6-translations-l10n  # lrelease for our translations; Qt's own translations
   libsdl2-dev libsdl2-mixer-dev libpulse-dev
   libxcb1-dev libxcb-keysyms1-dev libxcb-shape0-dev x11proto-dev
   # fonts close to the ones the forms name
@@ -31,11 +32,24 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     python3 python3-dbus python3-gi weston xwayland
     # checks of the menu entry, the AppStream data and the Debian package
     desktop-file-utils appstream lintian dpkg-dev file binutils
+    # the accessibility bus and a client of it for the screen reader's view of the program;
+    # lupdate (qt6-l10n-tools) checks that every translation is complete and current
+    at-spi2-core gir1.2-atspi-2.0
     # a zone with daylight saving for the engine's clock-change nights
     tzdata
     # the sound servers the stream is checked on: PulseAudio and PipeWire (its PulseAudio
     # interface and session manager), each with a null sink
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
+    # the real desktops of tests/desktops: KDE Plasma (KWin with Xwayland, kded5's tray
+    # watcher, kglobalaccel, plasmashell, PowerDevil, the portal's KDE backend, which needs
+    # qtwayland5; plasmashell needs plasma-desktop's layout) and KWin's fake-input protocol
+    # with the Wayland client library for the real keys and clicks
+    kwin-wayland kded5 kactivitymanagerd libkf5globalaccel-bin plasma-workspace plasma-desktop
+    powerdevil xdg-desktop-portal xdg-desktop-portal-kde qtwayland5
+    plasma-wayland-protocols libwayland-dev libwayland-bin
+    # GNOME: the shell (headless), its notification service (gjs), the session manager and
+    # the portal's GNOME and GTK backends
+    gnome-shell gjs gnome-session-bin xdg-desktop-portal-gnome xdg-desktop-portal-gtk
   )
 fi
 if [ "${1:-}" = "--bench" ]; then

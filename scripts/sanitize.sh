@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The sanitizer gates: an AddressSanitizer + UndefinedBehaviorSanitizer build (clang) runs the
-# unit, engine and widget tests, then its program under LeakSanitizer through a ring, a snooze
+# unit, engine and widget tests (not the end-to-end and desktop ones), then its program under LeakSanitizer through a ring, a snooze
 # and the dialog (tests/e2e/leak_run.sh), and its libFuzzer targets (the settings loader, the
 # state file, the command line, the socket's request line, the decoding of what D-Bus services
 # send) each for a bounded time from its kept corpus; a ThreadSanitizer build runs the sound
@@ -29,7 +29,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/t
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 configure build-asan address,undefined -DDAWNROOK_TESTS=ON -DDAWNROOK_FUZZ=ON
 cmake --build build-asan -j"${JOBS:-$(nproc)}"
-(cd build-asan && ctest --output-on-failure --timeout 600 -j2 -LE 'e2e|package')
+(cd build-asan && ctest --output-on-failure --timeout 600 -j2 -LE 'e2e|desktops|package')
 
 echo "== the real program under LeakSanitizer: a ring, a snooze, the dialog"
 bash tests/e2e/leak_run.sh build-asan/out

@@ -108,10 +108,10 @@ wait_for() {
   done
 }
 
-# A session bus of the test's own that starts no service (tests/support/test-bus.conf has no
+# A session bus of the test's own that starts no service (tests/support/session-bus.conf has no
 # service folders), on an abstract socket that lets every user in; its address exported.
 e2e_start_private_bus() {
-  PRIVATE_BUS_CONF="${PRIVATE_BUS_CONF%/*}/test-bus-any-user.conf" private_bus_start \
+  PRIVATE_BUS_CONF="${PRIVATE_BUS_CONF%/*}/session-bus-any-user.conf" private_bus_start \
     "$E2E_TMP/bus.address" --address="unix:abstract=dawnrook-e2e-$$-$RANDOM" \
     >"$E2E_TMP/bus.log" 2>&1
   E2E_PIDS+=("$PRIVATE_BUS_PID")
@@ -140,7 +140,9 @@ e2e_start_x() {
   done
   # A real window manager, so that the window's state hints meet one.
   if [ "${E2E_NO_WM:-0}" != 1 ]; then
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    # E2E_OPENBOX_RC: a configuration of the test's own (its key bindings).
+    openbox --sm-disable ${E2E_OPENBOX_RC:+--config-file "$E2E_OPENBOX_RC"} \
+      >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for e2e_wm_running || fail "openbox did not start"
     e2e_wm_ready || fail "openbox manages no window"
@@ -179,6 +181,14 @@ e2e_probe_managed() { xprop -name dawnrook-e2e-probe WM_STATE | grep -q 'window 
 # The _NET_WM_STATE atoms of a window, as the window manager keeps them.
 e2e_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
+# Whether the window manager stacks client window $1 below client window $2
+# (_NET_CLIENT_LIST_STACKING lists the clients bottom first).
+e2e_stacked_below() {
+  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk -v a="$(($1))" -v b="$(($2))" '
+    { for (i = 5; i <= NF; i++) { id = sprintf("%d", $i); if (id == a) pa = i; if (id == b) pb = i } }
+    END { exit !(pa && pb && pa < pb) }'
+}
+
 # The libfaketime library to preload.
 e2e_faketime_lib() {
   local lib
@@ -192,6 +202,7 @@ e2e_install() {
   E2E_APP="$E2E_TMP/app"
   mkdir -p "$E2E_APP"
   cp "$E2E_OUT/dawnrook" "$E2E_OUT"/ring_*.wav "$E2E_OUT"/signal_*.wav "$E2E_APP/"
+  [ -d "$E2E_OUT/translations" ] && cp -r "$E2E_OUT/translations" "$E2E_APP/"
   # A fresh install: no state kept from an earlier run of the test (rung alarms, snoozes).
   rm -f "$E2E_APP/config.cfg.state"
   if [ $# -gt 0 ]; then printf '%s' "$1" >"$E2E_APP/config.cfg"; fi

@@ -1,4 +1,4 @@
-// A session bus of the test's own (dbus-daemon with tests/support/test-bus.conf, as the shell
+// A session bus of the test's own (dbus-daemon with tests/support/session-bus.conf, as the shell
 // tests' private_bus.sh), the desktop services' stand-ins on it
 // (desktop_services.py, which records every call it gets as a JSON line), and a Qt event loop
 // to run the code under test in. For unit tests of the D-Bus platform code.
@@ -56,7 +56,7 @@ class TPrivateBus {
     // The tests' own configuration: no service folders, so that no real service installed on
     // the machine (a desktop portal, say) is ever started on this bus.
     Daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--config-file=" DAWNROOK_SUPPORT "/test-bus.conf"),
+                 {QStringLiteral("--config-file=" DAWNROOK_SUPPORT "/session-bus.conf"),
                   QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (Daemon.waitForStarted(5000) && Daemon.waitForReadyRead(5000))
       Address = QString::fromLocal8Bit(Daemon.readLine()).trimmed();

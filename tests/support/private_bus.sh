@@ -1,8 +1,8 @@
-# A session bus of the test's own, from tests/support/test-bus.conf: no service folders, so
+# A session bus of the test's own, from tests/support/session-bus.conf: no service folders, so
 # that no real service installed on the machine is ever started on it. The one way the shell
 # tests start a bus (the C++ tests: private_bus.h, with the same file).
 # Usage: source private_bus.sh
-PRIVATE_BUS_CONF=${PRIVATE_BUS_CONF:-$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/test-bus.conf}
+PRIVATE_BUS_CONF=${PRIVATE_BUS_CONF:-$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/session-bus.conf}
 
 # Runs the calling script again inside a bus of its own (dbus-run-session ends the bus when
 # the script ends), unless variable $1 says it already runs in one:

@@ -22,7 +22,10 @@
 #include "clock_logic.h"
 #include "message_box.h"
 #include "pictures.h"
+#include "session_bus.h"
 #include "settings_store.h"
+#include "shown_texts.h"
+#include "status_notifier_item.h"
 #include "tray_icon.h"
 #include "window_helpers.h"
 
@@ -31,6 +34,8 @@ namespace {
 const QColor kLabelColour(192, 192, 192);
 const QColor kSeeThrough(255, 255, 255);
 const QColor kHandColour(23, 35, 64);
+// A pale edge round the dark hands keeps them clear on the blue dial.
+const QColor kHandEdge(205, 220, 245, 235);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
                   Qt::Alignment align) {
@@ -61,6 +66,12 @@ QPixmap Picture(const QString& name) {
   return QPixmap::fromImage(ReadPicture(name));
 }
 
+// A menu picture drawn for the size and pixel ratio the menu shows it at.
+QIcon MenuIcon(TMenuPicture picture) {
+  return DrawnIcon([picture](int side) { return DrawMenuPicture(picture, side); },
+                   QStringLiteral("dawnrook-menu-%1").arg(static_cast<int>(picture)));
+}
+
 // A picture drawn for a pixel ratio other than 1, which the build has not drawn.
 QPixmap AtRatio(QImage image, qreal dpr) {
   image.setDevicePixelRatio(dpr);
@@ -75,38 +86,40 @@ QSize DeviceSize(int width, int height, qreal dpr) {
 }  // namespace
 
 THandLayer::THandLayer(QWidget* parent, qreal dpr)
-    : QWidget(parent), Image(DeviceSize(85, 77, dpr), QImage::Format_RGB32) {
+    : QWidget(parent), Image(DeviceSize(85, 77, dpr), QImage::Format_ARGB32_Premultiplied) {
+  setAttribute(Qt::WA_TranslucentBackground);
   Image.setDevicePixelRatio(dpr);
-  Image.fill(kSeeThrough);
+  Image.fill(Qt::transparent);
   Shown = QPixmap::fromImage(Image);
 }
 
 void THandLayer::SetDpr(qreal dpr) {
-  Image = QImage(DeviceSize(85, 77, dpr), QImage::Format_RGB32);
+  Image = QImage(DeviceSize(85, 77, dpr), QImage::Format_ARGB32_Premultiplied);
   Image.setDevicePixelRatio(dpr);
-  Image.fill(kSeeThrough);
+  Image.fill(Qt::transparent);
 }
 
 void THandLayer::DrawHands(int hour, int minute) {
-  Image.fill(Qt::white);
+  Image.fill(Qt::transparent);
   {
+    // Smooth lines through the middles of the hand's pixels, over the face picture.
     QPainter painter(&Image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(kHandColour);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    const QPoint centre(kHandCentreX, kHandCentreY);
-    pen.setWidth(2);
-    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF half(0.5, 0.5);
+    const QPointF centre = QPointF(kHandCentreX, kHandCentreY) + half;
     const THandPoint m = MinuteHandEnd(minute);
-    painter.drawLine(centre, QPoint(m.X, m.Y));
-    pen.setWidth(3);
-    painter.setPen(pen);
     const THandPoint h = HourHandEnd(hour, minute);
-    painter.drawLine(centre, QPoint(h.X, h.Y));
+    const QPointF minuteEnd = QPointF(m.X, m.Y) + half, hourEnd = QPointF(h.X, h.Y) + half;
+    const auto stroke = [&painter](QColor colour, double width, QPointF from, QPointF to) {
+      painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawLine(from, to);
+    };
+    stroke(kHandEdge, 2 + 2.6, centre, minuteEnd);
+    stroke(kHandEdge, 3 + 2.6, centre, hourEnd);
+    stroke(kHandColour, 2, centre, minuteEnd);
+    stroke(kHandColour, 3, centre, hourEnd);
   }
   Shown = QPixmap::fromImage(Image);
-  Shown.setMask(QBitmap::fromImage(Image.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
   update();
 }
 
@@ -124,6 +137,7 @@ TF_AClock::TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps
   setObjectName(QStringLiteral("F_AClock"));
   setWindowTitle(QStringLiteral("AClock"));
   CreateControls();
+  WatchDialogs();
   // Without a host now, the icon is made when one comes (CheckTrayHost): Qt decides once,
   // when the first icon is made, whether it speaks StatusNotifierItem.
   if (Deps.TrayAvailable) CreateTray();
@@ -143,10 +157,10 @@ TF_AClock::~TF_AClock() = default;
 void TF_AClock::CreateControls() {
   setFixedSize(148, 82);
   move(376, 230);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSeeThrough);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  // A window with an alpha channel, see-through where the face is not, as well as shaped to
+  // the face: a compositor draws what lies beneath from the alpha and adds no shadow of its own
+  // (Mutter shadows an opaque shaped window), and without a compositor the shape shows it.
+  setAttribute(Qt::WA_TranslucentBackground);
 
   Background = new QLabel(this);
   Background->setObjectName(QStringLiteral("Background"));
@@ -169,6 +183,7 @@ void TF_AClock::CreateControls() {
   DateLabel = MakeLabel(this, "DateLabel", {47, 24, 17, 13}, "22", Qt::AlignLeft);
   DayLabel = MakeLabel(this, "DayLabel", {18, 29, 17, 13}, "FR", Qt::AlignHCenter);
   Label1 = MakeLabel(this, "Label1", {25, 14, 33, 13}, "ALARM", Qt::AlignHCenter);
+  Label1->setText(tr("ALARM"));
   Label1->hide();
 
   for (QWidget* w : {static_cast<QWidget*>(UpImage), MenuArea, static_cast<QWidget*>(TimeLabel),
@@ -178,21 +193,20 @@ void TF_AClock::CreateControls() {
 
   MainPopup = new QMenu(this);
   MainPopup->setObjectName(QStringLiteral("MainPopup"));
-  mConfigure = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_configure"))),
-                                    QStringLiteral("Configure"));
-  mEnableOSD = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_osd"))),
-                                    QStringLiteral("Enable OSD"));
+  mConfigure = MainPopup->addAction(MenuIcon(TMenuPicture::Configure), tr("Configure"));
+  mEnableOSD = MainPopup->addAction(MenuIcon(TMenuPicture::EnableOsd), tr("Enable OSD"));
   mEnableOSD->setCheckable(true);
   N2 = MainPopup->addSeparator();
-  mHideShow = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_hideshow"))),
-                                   QStringLiteral("Hide clock"));
+  mHideShow = MainPopup->addAction(MenuIcon(TMenuPicture::HideShow), tr("Hide clock"));
   N1 = MainPopup->addSeparator();
-  mExit = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_exit"))), QStringLiteral("Exit"));
+  mExit = MainPopup->addAction(MenuIcon(TMenuPicture::Exit), tr("Exit"));
   // The handlers keep the check mark themselves.
   connect(mConfigure, &QAction::triggered, this, &TF_AClock::mConfigureClick);
   connect(mEnableOSD, &QAction::triggered, this, &TF_AClock::mEnableOSDClick);
   connect(mHideShow, &QAction::triggered, this, &TF_AClock::mHideShowClick);
   connect(mExit, &QAction::triggered, this, &TF_AClock::mExitClick);
+
+  SetupAccessibility();
 
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s == Qt::ApplicationInactive) AppEventsDeactivate();
@@ -208,7 +222,13 @@ void TF_AClock::DrawPictures() {
     face.fill(QColor(40, 70, 140));
   }
   FacePicture = face.convertToFormat(QImage::Format_RGB32);
-  Background->setPixmap(AtRatio(FacePicture, PictureDpr));
+  QImage shown = FacePicture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < shown.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+    for (int x = 0; x < shown.width(); ++x)
+      if ((row[x] & 0xffffff) == (kSeeThrough.rgb() & 0xffffff)) row[x] = 0;
+  }
+  Background->setPixmap(AtRatio(shown, PictureDpr));
   // Every white pixel of the window is see-through; only the face shows.
   const QImage logical = scaled ? DrawFace(1.0) : FacePicture;
   setMask(QBitmap::fromImage(logical.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
@@ -227,6 +247,25 @@ void TF_AClock::ApplyShape() {
 
 void TF_AClock::CreateTray() {
   for (int k = 0; k < 5; ++k) TrayImages.append(TrayFrameIcon(k));
+  if (Deps.StatusNotifierHost && Deps.StatusNotifierHost()) {
+    Item = new TStatusNotifierItem(SessionBusIfAny(), QStringLiteral("org.dawnrook.Dawnrook"),
+                                   QStringLiteral("Dawnrook"), MainPopup->actions(), this);
+    Item->SetIcon(TrayImages.value(TrayIndex));
+    Item->SetToolTip(TrayToolTip());
+    // Every click hands on where it was: under XWayland the pointer's last X position may be
+    // anywhere. The panel opens the exported menu itself (the right button, the keyboard);
+    // that silences a ringing alert too.
+    connect(Item, &TStatusNotifierItem::Activated, this,
+            [this](QPoint at) { TrayIconMouseUp(at); });
+    connect(Item, &TStatusNotifierItem::ContextMenuRequested, this,
+            [this](QPoint at) { TrayIconMouseUp(at); });
+    connect(Item, &TStatusNotifierItem::SecondaryActivated, this,
+            [this](QPoint at) { TrayIconMouseUp(at); });
+    connect(Item, &TStatusNotifierItem::MenuAboutToShow, &Engine, &TAlarmEngine::Silence);
+    if (Item->Show()) return;
+    delete Item;
+    Item = nullptr;
+  }
   TrayIcon = new QSystemTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
   TrayIcon->setToolTip(TrayToolTip());
@@ -241,6 +280,11 @@ void TF_AClock::CreateTray() {
   TrayIcon->show();
 }
 
+void TF_AClock::SetTrayIcon(const QIcon& icon) {
+  if (TrayIcon) TrayIcon->setIcon(icon);
+  if (Item) Item->SetIcon(icon);
+}
+
 void TF_AClock::FormCreate() {
   PlaceFromSettings();
   const bool visible = Store.Settings().PositionVisible;
@@ -249,12 +293,12 @@ void TF_AClock::FormCreate() {
   ApplyShape();
   // Without a tray icon a hidden widget could never be brought back: the stored hidden
   // state waits for the icon.
-  if (!visible && TrayIcon) {
+  if (!visible && HasTrayIcon()) {
     hide();
-    mHideShow->setText(QStringLiteral("Restore clock"));
+    mHideShow->setText(tr("Restore clock"));
   } else {
     HideWhenTrayComes = !visible;
-    mHideShow->setText(QStringLiteral("Hide clock"));
+    mHideShow->setText(tr("Hide clock"));
   }
   // A window moved to a screen of another pixel ratio gets pictures drawn for that one.
   if (QWindow* window = windowHandle())
@@ -303,10 +347,11 @@ void TF_AClock::ShowFace() {
   Image1->setVisible(face.QuarterShown);
   DateLabel->setText(QString::fromStdString(face.DateText));
   DateLabel->setVisible(face.DateShown);
-  DayLabel->setText(QString::fromStdString(face.DayText));
+  DayLabel->setText(ShownWeekday(QString::fromStdString(face.DayText)));
   DayLabel->setVisible(face.DayShown);
   Label1->setVisible(face.AlarmMarkShown);
   mEnableOSD->setChecked(face.OsdEnabled);
+  NameForTime();
   if (face.Translucency != ShownTranslucency) {
     setWindowOpacity((255 - face.Translucency) / 255.0);
     ShownTranslucency = face.Translucency;
@@ -317,10 +362,11 @@ void TF_AClock::ShowTray() {
   const int index = Engine.TrayFrame();
   if (index != TrayIndex) {
     TrayIndex = index;
-    if (TrayIcon) TrayIcon->setIcon(TrayImages.value(index));
+    SetTrayIcon(TrayImages.value(index));
   }
   const QString tip = TrayToolTip();
   if (TrayIcon && TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
+  if (Item) Item->SetToolTip(tip);
 }
 
 QString TF_AClock::TrayToolTip() const {
@@ -329,12 +375,12 @@ QString TF_AClock::TrayToolTip() const {
 
 void TF_AClock::CheckTrayHost() {
   // Only a hidden widget, or one still waiting for its tray icon, asks.
-  if (TrayIcon && !isHidden()) return;
+  if (HasTrayIcon() && !isHidden()) return;
   const bool present = !Deps.TrayPresent || Deps.TrayPresent();
-  if (!TrayIcon && present) {
+  if (!HasTrayIcon() && present) {
     CreateTray();
     if (HideWhenTrayComes && isVisible()) {
-      mHideShow->setText(QStringLiteral("Restore clock"));
+      mHideShow->setText(tr("Restore clock"));
       hide();
     }
     HideWhenTrayComes = false;
@@ -343,7 +389,7 @@ void TF_AClock::CheckTrayHost() {
   // A hidden widget without a tray host could never be brought back. Position.Visible is
   // left as stored, as at start-up.
   if (isHidden() && !present) {
-    mHideShow->setText(QStringLiteral("Hide clock"));
+    mHideShow->setText(tr("Hide clock"));
     show();
   }
 }
