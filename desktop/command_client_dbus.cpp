@@ -42,6 +42,15 @@ QDBusMessage Call(const QString& owner, std::string_view method, const QVariantL
   return QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
 }
 
+// A reply of the one type the call answers with; of any other, it is read as nothing.
+bool AnswerIs(const QDBusMessage& reply, const char* signature, std::string* error) {
+  if (reply.signature() == QLatin1String(signature)) return true;
+  if (error)
+    *error = "the running instance answered with \"" + reply.signature().toStdString() +
+             "\" where \"" + signature + "\" belongs";
+  return false;
+}
+
 }  // namespace
 
 std::optional<bool> SendOverDBus(TCommand command, std::string* error, bool* reached) {
@@ -54,9 +63,9 @@ std::optional<bool> SendOverDBus(TCommand command, std::string* error, bool* rea
     if (error) *error = reply.errorMessage().toStdString();
     return std::nullopt;
   }
-  if (CommandAnswersRinging(command))
-    return !reply.arguments().isEmpty() && reply.arguments().first().toBool();
-  return true;
+  if (!CommandAnswersRinging(command)) return true;
+  if (!AnswerIs(reply, "b", error)) return std::nullopt;
+  return reply.arguments().first().toBool();
 }
 
 std::optional<TReply> SendRequestOverDBus(const TRequest& request, std::string* error,
@@ -94,7 +103,6 @@ std::optional<TReply> SendRequestOverDBus(const TRequest& request, std::string* 
     if (error) *error = reply.errorMessage().toStdString();
     return std::nullopt;
   }
-  const QString answer =
-      reply.arguments().isEmpty() ? QString() : reply.arguments().first().toString();
-  return Done(answer.toStdString());
+  if (!AnswerIs(reply, "s", error)) return std::nullopt;
+  return Done(reply.arguments().first().toString().toStdString());
 }

@@ -1,5 +1,7 @@
 // Feeds any bytes to the command-line parser, as arguments split at NUL bytes. Properties
-// checked on every input: an error says why, and a settings file is one that was given.
+// checked on every input: an error says why, a settings file is one that was given, and a
+// request the line makes (--list, --add, ...) is one the running instance takes, that crosses
+// the socket as one line and reads back there as itself.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "requests.h"
 
 namespace {
 
@@ -37,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               std::any_of(args.begin(), args.end(),
                           [&](const std::string& a) { return a.ends_with("=" + line.ConfigFile); }),
           "a settings file that was not given");
+  if (line.Request) {
+    Check(!CheckRequest(*line.Request), "a request the instance would refuse");
+    const std::string written = RequestLine(*line.Request);
+    Check(written.size() <= kMaxRequestLine, "a request longer than the socket takes");
+    Check(ParseRequestLine(written) == line.Request, "a request that does not read back");
+  }
 
   return 0;
 }

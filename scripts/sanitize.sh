@@ -59,7 +59,7 @@ fuzz() {  # target binary, kept corpus, libFuzzer options...
 }
 fuzz build-asan/core/fuzz_load core/fuzz_corpus -dict=core/fuzz_load.dict
 fuzz build-asan/core/fuzz_state core/fuzz_state_corpus
-fuzz build-asan/desktop/fuzz_command_line desktop/fuzz_command_line_corpus
+fuzz build-asan/desktop/fuzz_command_line desktop/fuzz_command_line_corpus -dict=desktop/fuzz_command_line.dict
 fuzz build-asan/desktop/fuzz_request desktop/fuzz_request_corpus
 fuzz build-asan/platform/dbus/fuzz_decode platform/dbus/fuzz_decode_corpus
 

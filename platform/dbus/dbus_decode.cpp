@@ -133,6 +133,18 @@ std::optional<uint> DecodeNotificationClosed(const QDBusMessage& signal) {
   return args[0].toUInt();
 }
 
+std::optional<QDBusMessage> PropertiesReply(const QDBusMessage& call, const QVariantMap& all) {
+  if (call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+  const QString member = call.member();
+  if (member == QLatin1String("GetAll") && call.signature() == QLatin1String("s"))
+    return call.createReply(QVariant(all));
+  if (member != QLatin1String("Get") || call.signature() != QLatin1String("ss"))
+    return std::nullopt;
+  const QString name = call.arguments().value(1).toString();
+  if (!all.contains(name)) return std::nullopt;
+  return call.createReply(QVariant::fromValue(QDBusVariant(all.value(name))));
+}
+
 std::optional<QString> DecodeJobRemoved(const QDBusMessage& signal) {
   if (!HasSignature(signal, "uoss")) return std::nullopt;
   const QList<QVariant> args = signal.arguments();

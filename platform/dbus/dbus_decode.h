@@ -68,5 +68,9 @@ std::optional<TNotificationAction> DecodeActionInvoked(const QDBusMessage& signa
 // org.freedesktop.Notifications.NotificationClosed (u id, u reason): the id.
 std::optional<uint> DecodeNotificationClosed(const QDBusMessage& signal);
 
+// A panel's org.freedesktop.DBus.Properties call on an object of ours whose properties are all:
+// the reply to GetAll (s) or Get (ss); nothing for a call of another form or an unknown name.
+std::optional<QDBusMessage> PropertiesReply(const QDBusMessage& call, const QVariantMap& all);
+
 // org.freedesktop.systemd1.Manager.JobRemoved (u id, o job, s unit, s result): the job.
 std::optional<QString> DecodeJobRemoved(const QDBusMessage& signal);

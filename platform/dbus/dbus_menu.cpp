@@ -10,6 +10,8 @@
 #include <QMetaObject>
 #include <QPixmap>
 
+#include "dbus_decode.h"
+
 namespace {
 
 const QString kInterface = QStringLiteral("com.canonical.dbusmenu");
@@ -190,10 +192,10 @@ bool TDBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection
                     {QStringLiteral("TextDirection"), QStringLiteral("ltr")},
                     {QStringLiteral("Status"), QStringLiteral("normal")},
                     {QStringLiteral("IconThemePath"), QStringList()}};
-    if (member == QLatin1String("GetAll")) return reply({all});
-    if (member == QLatin1String("Get") && args.size() == 2 && all.contains(args[1].toString()))
-      return reply({QVariant::fromValue(QDBusVariant(all.value(args[1].toString())))});
-    return false;
+    const std::optional<QDBusMessage> answer = PropertiesReply(message, all);
+    if (!answer) return false;
+    connection.send(*answer);
+    return true;
   }
   if (message.interface() != kInterface && !message.interface().isEmpty()) return false;
   if (member == QLatin1String("GetLayout") && message.signature() == QLatin1String("iias")) {
@@ -226,7 +228,7 @@ bool TDBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection
       QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
     return true;
   }
-  if (member == QLatin1String("EventGroup")) {
+  if (member == QLatin1String("EventGroup") && message.signature() == QLatin1String("a(isvu)")) {
     // The few hosts that send it get no action from it, but an answer.
     return reply({QVariant::fromValue(QList<int>())});
   }
@@ -234,8 +236,8 @@ bool TDBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection
     if (args[0].toInt() == 0) emit AboutToShow();
     return reply({false});
   }
-  if (member == QLatin1String("AboutToShowGroup")) {
-    const QList<int> ids = qdbus_cast<QList<int>>(args.value(0));
+  if (member == QLatin1String("AboutToShowGroup") && message.signature() == QLatin1String("ai")) {
+    const QList<int> ids = qdbus_cast<QList<int>>(args[0]);
     if (ids.contains(0)) emit AboutToShow();
     return reply({QVariant::fromValue(QList<int>()), QVariant::fromValue(QList<int>())});
   }

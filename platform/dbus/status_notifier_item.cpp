@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QtEndian>
 
+#include "dbus_decode.h"
 #include "dbus_menu.h"
 
 namespace {
@@ -208,17 +209,10 @@ bool TStatusNotifierItem::handleMessage(const QDBusMessage& message,
   const QString member = message.member();
   const QList<QVariant> args = message.arguments();
   if (message.interface() == kProperties) {
-    const QVariantMap all = Properties();
-    if (member == QLatin1String("GetAll")) {
-      connection.send(message.createReply(QVariant(all)));
-      return true;
-    }
-    if (member == QLatin1String("Get") && args.size() == 2 && all.contains(args[1].toString())) {
-      connection.send(
-          message.createReply(QVariant::fromValue(QDBusVariant(all.value(args[1].toString())))));
-      return true;
-    }
-    return false;
+    const std::optional<QDBusMessage> answer = PropertiesReply(message, Properties());
+    if (!answer) return false;
+    connection.send(*answer);
+    return true;
   }
   if (message.interface() != kItem && !message.interface().isEmpty()) return false;
   if (message.signature() == QLatin1String("ii")) {
@@ -236,7 +230,7 @@ bool TStatusNotifierItem::handleMessage(const QDBusMessage& message,
           this, [this, at] { emit SecondaryActivated(at); }, Qt::QueuedConnection);
     return true;
   }
-  if (member == QLatin1String("Scroll")) {
+  if (member == QLatin1String("Scroll") && message.signature() == QLatin1String("is")) {
     connection.send(message.createReply());
     return true;
   }

@@ -63,8 +63,10 @@ echo "@2026-12-14 07:31:58" >"$timefile"
 notified_once_more Beta 0 || fail "Beta did not ring"
 command_rings --snooze
 quit
-grep -q '^snooze ' "$E2E_APP/config.cfg.state" || fail "the snooze was not kept: $(cat "$E2E_APP/config.cfg.state")"
-run_at 07:41:58
+due=$(awk '$1 == "snooze" { print $2; exit }' "$E2E_APP/config.cfg.state")
+[ -n "$due" ] || fail "the snooze was not kept: $(cat "$E2E_APP/config.cfg.state")"
+# Ten minutes from when --snooze came, which a busy machine may take seconds to bring.
+run_at "$(date -d "@$((due - 2))" +%H:%M:%S)"
 notified_once_more Beta 1 || fail "the snooze kept across --quit did not ring"
 command_rings --silence
 echo "a snooze survives --quit"

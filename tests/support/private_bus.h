@@ -68,6 +68,8 @@ class TPrivateBus {
     Daemon.waitForFinished(5000);
   }
   bool Up() const { return !Address.isEmpty(); }
+  // For a process of the test's own that takes the bus as its session bus.
+  QString BusAddress() const { return Address; }
 
   // A connection of the program's side.
   QDBusConnection Connect() {

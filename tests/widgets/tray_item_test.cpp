@@ -201,6 +201,40 @@ TEST_F(TrayItem, AChangedActionIsAnnouncedAndOpeningTheMenuIsSaid) {
   EXPECT_EQ(opened.size(), 1);
 }
 
+TEST_F(TrayItem, CallsOfOtherTypesAreRefusedUnread) {
+  const QString item = QStringLiteral("/StatusNotifierItem");
+  const QString menu = QStringLiteral("/MenuBar");
+  const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+  const QString dbusmenu = QStringLiteral("com.canonical.dbusmenu");
+  const QString sni = QStringLiteral("org.kde.StatusNotifierItem");
+  struct TCase {
+    QString Path, Interface, Method;
+    QList<QVariant> Arguments;
+  };
+  const TCase cases[] = {
+      {item, properties, QStringLiteral("Get"), {7, QStringLiteral("Id")}},
+      {item, properties, QStringLiteral("GetAll"), {7}},
+      {menu, properties, QStringLiteral("Get"), {QStringList(), QStringLiteral("Version")}},
+      {menu, dbusmenu, QStringLiteral("AboutToShowGroup"), {QStringList{QStringLiteral("0")}}},
+      {menu, dbusmenu, QStringLiteral("AboutToShowGroup"), {0}},
+      {menu, dbusmenu, QStringLiteral("EventGroup"), {QStringLiteral("clicked")}},
+      {menu, dbusmenu, QStringLiteral("Event"), {1, QStringLiteral("clicked"), 0, 0u}},
+      {item, sni, QStringLiteral("Scroll"), {QStringLiteral("up"), 3}},
+      {item, sni, QStringLiteral("Activate"), {1.5, 2.5}},
+  };
+  QSignalSpy configure(&Configure, &QAction::triggered);
+  QSignalSpy activated(Item.get(), &TStatusNotifierItem::Activated);
+  for (const TCase& c : cases) {
+    const QDBusMessage reply = Call(c.Path, c.Interface, c.Method, c.Arguments);
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << qPrintable(c.Method);
+  }
+  SpinUntil([] { return false; }, 200);
+  EXPECT_EQ(configure.size(), 0);
+  EXPECT_EQ(activated.size(), 0);
+  // And the item still answers the panel.
+  EXPECT_EQ(Layout().Children.size(), 4u);
+}
+
 }  // namespace
 
 #include "tray_item_test.moc"
