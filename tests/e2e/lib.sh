@@ -78,9 +78,23 @@ trap e2e_cleanup EXIT
 # A signal (ctest's, or the deadline's below) ends the test through the same cleanup.
 trap 'exit 143' TERM
 trap 'exit 130' INT
+# The processes below $1 (children, their children, ...), leaving out $2 and what is below it.
+e2e_descendants() {
+  ps -e -o pid=,ppid= | awk -v root="$1" -v spare="$2" '
+    { parent[$1] = $2 }
+    END {
+      for (p in parent) {
+        q = p
+        while (q in parent && q != root && q != spare && q > 1) q = parent[q]
+        if (q == root && p != root) print p
+      }
+    }'
+}
+
 # Each test ends within its own deadline (E2E_DEADLINE seconds, default 240: within ctest's
 # 300; 0 for none, as the benchmarks have), stopped as if by a signal, even where a step
-# hangs.
+# hangs: bash runs its trap only once the step in front ends, so the test's own processes
+# are ended too.
 E2E_WATCHDOG=
 if [ "${E2E_DEADLINE:-240}" != 0 ]; then
   (
@@ -90,6 +104,12 @@ if [ "${E2E_DEADLINE:-240}" != 0 ]; then
     wait "$nap"
     echo "FAIL: the test took longer than ${E2E_DEADLINE:-240} s" >&2
     kill -TERM $$
+    mapfile -t stuck < <(e2e_descendants $$ "$BASHPID")
+    if [ ${#stuck[@]} -gt 0 ]; then
+      kill -TERM "${stuck[@]}" 2>/dev/null
+      kill -CONT "${stuck[@]}" 2>/dev/null
+    fi
+    exit 0
   ) &
   E2E_WATCHDOG=$!
 fi

@@ -56,7 +56,7 @@ class CommandClientDBus : public testing::Test {
 TEST_F(CommandClientDBus, AnAnswerIsTakenOnlyOfTheMethodsType) {
   struct TCase {
     QList<QVariant> Answer;
-    std::optional<bool> Ringing;  // what Silence takes
+    std::optional<bool> Ringing;         // what Silence takes
     std::optional<std::string> Listing;  // what List takes
   };
   const TCase cases[] = {
