@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The sanitizer gates: an AddressSanitizer + UndefinedBehaviorSanitizer build (clang) runs the
-# unit, engine and widget tests (not the end-to-end and desktop ones), then its program under LeakSanitizer through a ring, a snooze
-# and the dialog (tests/e2e/leak_run.sh), and its libFuzzer targets (the settings loader, the
-# state file, the command line, the socket's request line, the decoding of what D-Bus services
-# send) each for a bounded time from its kept corpus; a ThreadSanitizer build runs the sound
-# and beep-worker tests. Any finding fails the run.
+# unit, engine and widget tests (not the end-to-end and desktop ones), then its program under
+# LeakSanitizer through a ring, a snooze and the dialog (tests/e2e/leak_run.sh), and its
+# libFuzzer targets (the settings loader, the state file, the command line, the socket's
+# request line, the decoding of what D-Bus services send) each for a bounded time from its
+# kept corpus; a ThreadSanitizer build runs the sound and beep-worker tests. Any finding fails
+# the run.
 #   FUZZ_SECONDS (default 25) bounds each fuzz run; JOBS=N limits the builds to N jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
