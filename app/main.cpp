@@ -21,6 +21,7 @@
 #include "hotkey_portal.h"
 #include "hotkey_x11.h"
 #include "idle_inhibitor_dbus.h"
+#include "memory_release.h"
 #include "message_box.h"
 #include "notifier_dbus.h"
 #include "process_signals.h"
@@ -87,14 +88,11 @@ int main(int argc, char** argv) {
   // Ending the session or a kill ends the program as Exit does.
   HandleProcessSignals(&app, [] { QCoreApplication::exit(0); });
 
-  if (!SystemPassesGate(GetOSVersion())) {
-    MessageBox(nullptr,
-               QStringLiteral("This program requires Windows 2000/XP or higher system to run."),
-               QStringLiteral("Windows incompatibility"), MB_OK | MB_ICONERROR);
-    return 0;
-  }
-
-  std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput();
+  TSdlSoundOptions soundOptions;
+  // The device's buffers and the sound libraries' code are gone: the pages go back rather
+  // than stay for hours.
+  soundOptions.AfterClose = ReleaseIdleMemory;
+  std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput(soundOptions);
   std::unique_ptr<THotKeyPlatform> hotKeys = CreateHotKeyPlatform();
   // On Wayland the compositor gives keys to the focused client only: the portal's global
   // shortcut, with the XWayland grab until it is bound (and for good without a portal).
@@ -154,10 +152,20 @@ int main(int argc, char** argv) {
     view.TrayAvailable = XEmbedTrayOwned() || trayHosts.HostPresent();
     view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
-    engine->ApplyDisplaySettings();
-    clock = std::make_unique<TF_AClock>(*engine, *store, view);
+    engine->Face().ApplyDisplay(store->Settings());
+    clock = std::make_unique<TF_AClock>(engine->Face(), engine->Alert(), *store, view);
     QObject::connect(&trayHosts, &TTrayHostWatcher::Changed, clock.get(),
                      &TF_AClock::TrayHostChanged);
+    QObject::connect(engine.get(), &TAlarmEngine::ShowRequested, clock.get(),
+                     &TF_AClock::ShowClock);
+    QObject::connect(clock.get(), &TF_AClock::ConfigureClicked, engine.get(),
+                     [&engine] { engine->RunCommand(TCommand::Configure); });
+    QObject::connect(clock.get(), &TF_AClock::ExitConfirmed, engine.get(),
+                     [&engine] { engine->RunCommand(TCommand::Quit); });
+    QObject::connect(engine.get(), &TAlarmEngine::WriteFailed, clock.get(),
+                     [](const QString& path, const QString& reason) {
+                       ShowUnableToWrite(path.toStdString(), reason.toStdString());
+                     });
     engine->Start();
   } catch (const std::exception& e) {
     ShowException(QString::fromUtf8(e.what()));
@@ -169,7 +177,9 @@ int main(int argc, char** argv) {
   // Most days nobody opens the dialog: it is built when first asked for, and stays.
   QObject::connect(engine.get(), &TAlarmEngine::ConfigureRequested, [&] {
     if (!dialog) {
-      dialog = std::make_unique<TF_Config>(*store, *engine);
+      dialog = std::make_unique<TF_Config>(
+          *store, TConfigParts{engine->Countdowns(), engine->Stopwatch(), engine->Previews(),
+                               engine->Alert(), engine->Face(), engine->Wake()});
       TAutostartPort autostart;
       autostart.File = paths.AutostartFile;
       if (!paths.AutostartFile.empty()) {

@@ -70,7 +70,8 @@ onset=$(e2e_time_of_byte "$(e2e_first_sound)")
 [ -n "$onset" ] || fail "no time for the ring's first sound"
 after=$(awk -v a="$ALARM_REAL" -v b="$onset" 'BEGIN { printf "%.3f", b - a }')
 echo "ring heard ${after}s after 07:30:00 with the watcher stopped"
-awk -v t="$after" 'BEGIN { exit !(t >= 0 && t <= 1.0) }' || fail "ring ${after}s after the minute"
+# A sound armed for its moment may be placed a few ms before it.
+awk -v t="$after" 'BEGIN { exit !(t >= -0.02 && t <= 1.0) }' || fail "ring ${after}s after the minute"
 answer=$(timeout 10 gdbus call --session --dest org.dawnrook.Dawnrook \
   --object-path /org/dawnrook/Dawnrook --method org.dawnrook.Dawnrook.Silence) ||
   fail "the program does not answer on the bus"

@@ -3,62 +3,37 @@
 // an alarm without a day. Each run is an engine of its own on the same state file.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <memory>
-#include <sstream>
 
-#include "alarm_engine.h"
-#include "fakes.h"
-#include "settings_store.h"
+#include "engine_rig.h"
 
 namespace {
 
-class EngineState : public testing::Test {
+class EngineState : public testing::Test, protected TEngineRig {
  protected:
   void SetUp() override {
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
     Clock.Set(2026, 12, 14, 7, 29, 50);  // a Monday
+    StateFile = Path("state");
   }
   void TearDown() override {
-    Engine.reset();
+    Drop();
     setenv("TZ", "UTC", 1);
     tzset();
   }
-  std::string Path(const char* name) const {
-    return Dir.filePath(QLatin1String(name)).toStdString();
-  }
 
   void WriteConfig(const std::string& alarms) {
-    std::ofstream(Path("config.cfg"), std::ios::binary)
-        << "[Alarm]\r\nUseSoundCard=0\r\nUsePCSpeaker=0\r\n[Signal]\r\nInterval=0\r\n"
-        << alarms;
-  }
-  std::string ReadConfig() const {
-    std::ifstream in(Path("config.cfg"), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    TEngineRig::WriteConfig(
+        "[Alarm]\r\nUseSoundCard=0\r\nUsePCSpeaker=0\r\n[Signal]\r\nInterval=0\r\n" + alarms);
   }
   // A program run: the settings loaded, the engine started on the kept state.
   void StartRun() {
-    Engine.reset();
-    Store = std::make_unique<TSettingsStore>(Path("config.cfg"));
-    Store->Load();
-    TClockDeps deps;
-    deps.Sound = &Sound;
-    deps.HotKeys = &HotKeys;
-    deps.Notifier = &Notifier;
-    deps.LocalTime = Clock.Source();
-    deps.Wall = Clock.WallSource();
-    deps.Monotonic = Clock.MonoSource();
-    deps.SoundDir = Dir.path().toStdString() + "/";
-    deps.StateFile = Path("state");
-    Engine = std::make_unique<TAlarmEngine>(*Store, deps);
+    Build();
     Engine->Start();
     Engine->ClkTimerTimer();
   }
@@ -74,14 +49,9 @@ class EngineState : public testing::Test {
     for (const auto& n : Notifier.Of("alert")) names.push_back(n.Summary);
     return names;
   }
-
-  QTemporaryDir Dir;
-  TFakeClock Clock;
-  TRecordingSound Sound;
-  TRecordingHotKeys HotKeys;
-  TRecordingNotifier Notifier;
-  std::unique_ptr<TSettingsStore> Store;
-  std::unique_ptr<TAlarmEngine> Engine;
+  TAlert& Ringer() { return Engine->Alert(); }
+  size_t PendingSnoozes() { return Engine->Schedule().PendingSnoozes(); }
+  TCountdowns& Timers() { return Engine->Countdowns(); }
 };
 
 const char kWake[] =
@@ -92,12 +62,12 @@ TEST_F(EngineState, ASilencedAlarmDoesNotRingAgainAfterARestartInItsMinute) {
   StartRun();
   Run(12);  // 07:30:02
   ASSERT_EQ(Alerts(), std::vector<std::string>{"Wake"});
-  EXPECT_TRUE(Engine->Silence());
-  Engine.reset();  // quit at 07:30:02
+  EXPECT_TRUE(Ringer().Silence());
+  Drop();  // quit at 07:30:02
   Clock.Pass(4);
   StartRun();
   Run(5);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Alerts().size(), 1u);
 }
 
@@ -105,18 +75,18 @@ TEST_F(EngineState, WhatRangWhenTheProgramWasKilledRingsAgainButQuitAnswersIt) {
   WriteConfig(kWake);
   StartRun();
   Run(12);
-  ASSERT_TRUE(Engine->Alerting());
-  Engine.reset();  // killed (a signal, a crash) while it rings
+  ASSERT_TRUE(Ringer().Alerting());
+  Drop();  // killed (a signal, a crash) while it rings
   Clock.Pass(60);
   StartRun();
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(Alerts(), (std::vector<std::string>{"Wake", "Wake"}));
   // Quit on purpose while it rings: it counts as answered.
   EXPECT_TRUE(Engine->RunCommand(TCommand::Quit));
-  Engine.reset();
+  Drop();
   Clock.Pass(60);
   StartRun();
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Alerts().size(), 2u);
 }
 
@@ -126,14 +96,14 @@ TEST_F(EngineState, MinutesMissedWhileNotRunningAreWalkedAtTheNextStart) {
       "0DOF=1111111\r\n0Enabled=1\r\n1Caption=Tea\r\n1Time=08:00\r\n1DOF=1111111\r\n1Enabled="
       "1\r\n");
   StartRun();  // alive at 07:29
-  Engine.reset();
+  Drop();
   Clock.Set(2026, 12, 14, 8, 5, 0);  // started again at 08:05
   StartRun();
   ASSERT_EQ(Alerts(), std::vector<std::string>{"Tea"});  // 5 minutes late
   EXPECT_NE(Notifier.Of("alert")[0].Body.find("5 minutes late"), std::string::npos);
   ASSERT_EQ(Notifier.Of("missed").size(), 1u);  // 35 minutes: past the limit
   EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Wake (07:30)");
-  EXPECT_NE(Engine->ToolTip().find("Missed: Wake (07:30)"), std::string::npos);
+  EXPECT_NE(Ringer().ToolTip().find("Missed: Wake (07:30)"), std::string::npos);
 }
 
 TEST_F(EngineState, ASnoozeOutlivesTheProgramAndEachSnoozeRingsUnderItsOwnName) {
@@ -146,18 +116,18 @@ TEST_F(EngineState, ASnoozeOutlivesTheProgramAndEachSnoozeRingsUnderItsOwnName) 
   ASSERT_TRUE(Engine->Snooze());
   Run(60);  // Beta at 07:31
   ASSERT_TRUE(Engine->Snooze());
-  EXPECT_EQ(Engine->PendingSnoozes(), 2u);
-  EXPECT_NE(Engine->ToolTip().find("Snoozed until 07:40\nSnoozed until 07:41"), std::string::npos);
-  Engine.reset();  // --quit: nothing asked, the snoozes kept
+  EXPECT_EQ(Engine->Schedule().PendingSnoozes(), 2u);
+  EXPECT_NE(Ringer().ToolTip().find("Snoozed until 07:40\nSnoozed until 07:41"), std::string::npos);
+  Drop();  // --quit: nothing asked, the snoozes kept
   Clock.Pass(120);
   StartRun();  // 07:33
-  EXPECT_EQ(Engine->PendingSnoozes(), 2u);
+  EXPECT_EQ(Engine->Schedule().PendingSnoozes(), 2u);
   Run(7 * 60 + 10);  // past 07:40
   EXPECT_EQ(Alerts(), (std::vector<std::string>{"Alpha", "Beta", "Alpha"}));
-  Engine->Silence();
+  Ringer().Silence();
   Run(60);
   EXPECT_EQ(Alerts(), (std::vector<std::string>{"Alpha", "Beta", "Alpha", "Beta"}));
-  EXPECT_EQ(Engine->PendingSnoozes(), 0u);
+  EXPECT_EQ(Engine->Schedule().PendingSnoozes(), 0u);
 }
 
 TEST_F(EngineState, ASnoozeTooLateAfterARestartIsReported) {
@@ -165,13 +135,13 @@ TEST_F(EngineState, ASnoozeTooLateAfterARestartIsReported) {
   StartRun();
   Run(15);
   ASSERT_TRUE(Engine->Snooze());  // due 07:40
-  Engine.reset();
+  Drop();
   Clock.Set(2026, 12, 14, 9, 0, 0);
   StartRun();
   EXPECT_EQ(Alerts().size(), 1u);
   ASSERT_EQ(Notifier.Of("missed").size(), 1u);
   EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Wake, snoozed (07:40)");
-  EXPECT_EQ(Engine->PendingSnoozes(), 0u);
+  EXPECT_EQ(Engine->Schedule().PendingSnoozes(), 0u);
 }
 
 TEST_F(EngineState, AlarmsOfOneMinuteMakeOneAlertAndACountdownKeepsItsOwnNotification) {
@@ -186,10 +156,10 @@ TEST_F(EngineState, AlarmsOfOneMinuteMakeOneAlertAndACountdownKeepsItsOwnNotific
   Run(10 * 60 + 5);
   ASSERT_EQ(Alerts(), (std::vector<std::string>{"Wake, Pills", "Wake, Pills"}));
   // A countdown that runs out while they ring has a notification of its own.
-  Engine->StepCountdownField(3);
-  Engine->StartCountdown(1);
+  Timers().StepCountdownField(3);
+  Timers().StartCountdown(1);
   Clock.Pass(2);
-  Engine->ActiveTimerTimer();
+  Timers().ActiveTimerTimer();
   ASSERT_EQ(Notifier.Of("timer").size(), 1u);
   EXPECT_EQ(Notifier.Of("timer")[0].Summary, "Timer 1");
   EXPECT_EQ(Alerts().size(), 2u);
@@ -205,7 +175,7 @@ TEST_F(EngineState, AnAlarmWithoutADayRingsOnceAndSwitchesItselfOff) {
   EXPECT_FALSE(Store->Settings().Alarms.at(0).Enabled);
   EXPECT_EQ(Store->Settings().Alarms.at(0).DaysText, "once");
   EXPECT_NE(ReadConfig().find("0Enabled=0"), std::string::npos);
-  Engine->Silence();
+  Ringer().Silence();
   Clock.Pass(24 * 3600);
   Run(60);
   EXPECT_EQ(Alerts().size(), 1u);
@@ -228,7 +198,7 @@ TEST_F(EngineState, NothingIsWrittenWhileNothingCanRing) {
       "[Alarms]\r\nCount=1\r\n0Caption=Off\r\n0Time=07:30\r\n0DOF=1111111\r\n0Enabled=0\r\n");
   StartRun();
   Run(90);
-  Engine.reset();
+  Drop();
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("state"))));
 }
 

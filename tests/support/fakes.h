@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -37,9 +38,10 @@ class TRecordingSound : public TSoundOutput {
   void Beep(int frequency, int durationMs) override;
   void Prepare() override { ++Prepares; }
   void SetStream(const TStreamInfo& stream) override;
-  // Readies the device as Prepare does, and records what was armed.
+  // Records what was asked for: a moment ahead of Now readies the device as Prepare does; one
+  // that has come plays.
   void PlayAt(const std::string& name, unsigned flags, TimePoint at) override;
-  void Disarm() override;
+  void Disarm(TimePoint at) override;
   // Kept until Answer gives the sound server's verdict.
   void CheckAudible(QObject* context, std::function<void(TAudibility)> done) override;
   // Answers every check asked so far, on the caller's thread (GUI thread only).
@@ -49,6 +51,8 @@ class TRecordingSound : public TSoundOutput {
   std::vector<TBeep> Beeps() const;
   // What the one WAV channel would be playing now: the last play, or "" after a stop.
   std::string Current() const;
+  // The asked duration of the tone that sounds now, 0 when none does.
+  std::atomic<int> Sounding{0};
   void Clear();
   bool BeepsTakeTime = true;
   // A device that is slow to finish: each tone takes this much longer than asked.
@@ -63,7 +67,9 @@ class TRecordingSound : public TSoundOutput {
   };
   std::vector<TStreamInfo> Streams;
   std::vector<TArm> Arms;
-  int Disarms = 0;
+  std::vector<TimePoint> Disarms;
+  // The clock the armed moments are placed on; empty: std::chrono::steady_clock.
+  std::function<TimePoint()> Now;
   int PendingChecks() const { return static_cast<int>(Checks.size()); }
 
  private:
@@ -115,6 +121,14 @@ class TFakeClock {
   }
   TMonotonicClock MonoSource() {
     return [this] { return MonoMs; };
+  }
+  // A steady clock that stands where the wall clock and its milliseconds stand, so that a
+  // moment placed on it from the local time comes when the local time does.
+  std::function<std::chrono::steady_clock::time_point()> SteadySource() {
+    return [this] {
+      return std::chrono::steady_clock::time_point(
+          std::chrono::milliseconds(WallSeconds() * 1000 + Now.wMilliseconds));
+    };
   }
 };
 

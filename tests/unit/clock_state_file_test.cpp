@@ -9,22 +9,19 @@
 #include <fstream>
 #include <string>
 
+#include "../support/temp_folder.h"
 #include "state_file.h"
 
 namespace {
 
 class StateFile : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/dawnrook-state.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + Dir + "'").c_str()); }
+  void SetUp() override { ASSERT_FALSE(Dir.empty()); }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(Dir + "/" + name, std::ios::binary) << text;
   }
-  std::string Dir;
+  TTempFolder Folder{"state"};
+  const std::string Dir = Folder.Path();
 };
 
 TEST_F(StateFile, WhatIsWrittenIsReadBackWhateverTheNames) {

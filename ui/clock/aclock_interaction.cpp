@@ -8,7 +8,8 @@
 #include <QTimer>
 
 #include "aclock.h"
-#include "alarm_engine.h"
+#include "alert.h"
+#include "clock_face.h"
 #include "message_box.h"
 #include "settings_store.h"
 #include "window_helpers.h"
@@ -46,7 +47,7 @@ bool TF_AClock::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TF_AClock::UpImageMouseDown(QWidget* sender, QPoint pos) {
-  Engine.Silence();
+  Alert.Silence();
   const QPoint inWidget = mapFromGlobal(sender->mapToGlobal(pos));
   DragX = inWidget.x();
   DragY = inWidget.y();
@@ -68,23 +69,26 @@ void TF_AClock::PopupMenuAtCursor() {
 }
 
 void TF_AClock::MenuAreaMouseUp() {
-  if (Engine.Silence()) return;
+  if (Alert.Silence()) return;
   PopupMenuAtCursor();
 }
 
 void TF_AClock::TrayIconMouseUp() {
-  if (Engine.Silence()) return;
+  if (Alert.Silence()) return;
   activateWindow();
   PopupMenuAtCursor();
 }
 
 void TF_AClock::mConfigureClick() {
-  Engine.RunCommand(TCommand::Configure);
+  emit ConfigureClicked();
 }
 
 void TF_AClock::mEnableOSDClick() {
-  // The action checks itself on the click; the engine's face says what it is.
-  Engine.SetOsdEnabled(!Engine.Face().OsdEnabled);
+  // The action checks itself on the click; the face says what it is.
+  const bool on = !Face.Face().OsdEnabled;
+  Store.Set(&TSettings::OsdEnable, on);
+  Face.SetOsdEnabled(on, Store.Settings());
+  Face.RequestTick();
   std::string reason;
   if (!Store.Save(&reason)) ShowUnableToWrite(Store.Path(), reason);
 }
@@ -105,7 +109,7 @@ void TF_AClock::mHideShowClick() {
 void TF_AClock::mExitClick() {
   if (MessageBox(this, QStringLiteral("Do you really want to close Dawnrook?"),
                  QStringLiteral("Close"), MB_YESNO | MB_ICONQUESTION) == IDYES)
-    Engine.RunCommand(TCommand::Quit);
+    emit ExitConfirmed();
 }
 
 void TF_AClock::closeEvent(QCloseEvent* event) {
@@ -122,7 +126,7 @@ void TF_AClock::ShowClock() {
 
 void TF_AClock::FormClose() {
   HideWhenTrayComes = false;
-  Engine.StopAlert();
+  Alert.StopAlert();
   mHideShow->setText(QStringLiteral("Restore clock"));
   hide();
   WriteVisibleNow(false);

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "alarm_engine.h"
+#include "alert.h"
 #include "config_options.h"
 #include "gen_func.h"
 #include "tf_config.h"
@@ -53,7 +53,7 @@ void TF_Config::ShowDesktopHotKey(const QString& text) {
 }
 
 void TF_Config::Edit1Enter() {
-  Engine.ReleaseAlertHotKey();
+  Parts.Alert.ReleaseAlertHotKey();
 }
 
 void TF_Config::Edit1Exit() {}
