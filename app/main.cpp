@@ -163,9 +163,7 @@ int main(int argc, char** argv) {
     QObject::connect(clock.get(), &TF_AClock::ExitConfirmed, engine.get(),
                      [&engine] { engine->RunCommand(TCommand::Quit); });
     QObject::connect(engine.get(), &TAlarmEngine::WriteFailed, clock.get(),
-                     [](const QString& path, const QString& reason) {
-                       ShowUnableToWrite(path.toStdString(), reason.toStdString());
-                     });
+                     &TF_AClock::ShowWriteFailed);
     engine->Start();
   } catch (const std::exception& e) {
     ShowException(QString::fromUtf8(e.what()));

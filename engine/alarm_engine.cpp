@@ -3,7 +3,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
+#include "alert_text.h"
 #include "clock_logic.h"
 #include "gen_func.h"
 #include "hotkey.h"
@@ -59,6 +61,12 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   connect(&ClockFace, &TClockFace::TickWanted, this, [this] { ClkTimer->setInterval(1); });
   if (Deps.Notifier)
     Deps.Notifier->OnAction = [this](const std::string& action) { Alerts.NotifierAction(action); };
+  if (Deps.Notifier)
+    Deps.Notifier->OnHandleChanged = [this] {
+      // Kept at once: a kill right after the notification showed leaves it to the next run.
+      Keeper.SetNotice(Deps.Notifier->AlertHandle());
+      SaveState();
+    };
   if (Deps.HotKeys) Deps.HotKeys->OnHotKey = [this](int id) { Alerts.WMHotKey(id); };
   connect(&Alerts, &TAlert::Answered, this, [this] { Keeper.MarkChanged(); });
   connect(&Alerts, &TAlert::SnoozeRequested, this, [this] { Snooze(); });
@@ -72,7 +80,7 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   // moment may have moved.
   connect(&Timers, &TCountdowns::CountdownsChanged, this, &TAlarmEngine::UpdateWake);
   connect(&SettingsStore, &TSettingsStore::Changed, this, [this](int row) {
-    if (row == TSettingsStore::kAlarmsRow) Alarms = ScheduledAlarms(Settings());
+    if (row == TSettingsStore::kAlarmsRow) AlarmsEdited();
     UpdateWake();
   });
 }
@@ -81,12 +89,21 @@ TAlarmEngine::~TAlarmEngine() {
   // The program ends: what is pending and the minute it ended in are kept for the next run.
   if (Keeper.HasWalked()) SaveState();
   WakeUp.Shutdown();
-  if (Deps.Notifier) Deps.Notifier->OnAction = nullptr;
+  if (Deps.Notifier) {
+    Deps.Notifier->OnAction = nullptr;
+    Deps.Notifier->OnHandleChanged = nullptr;
+  }
   if (Deps.HotKeys) Deps.HotKeys->OnHotKey = nullptr;
 }
 
 void TAlarmEngine::Start() {
   Keeper.Load(ReadWallSeconds(), ReadMonotonicMs());
+  // The last run's alert notification, if it was killed while one was open, goes before
+  // this run shows its own.
+  if (!Keeper.Notice().empty()) {
+    if (Deps.Notifier) Deps.Notifier->CloseLeftOver(Keeper.Notice());
+    Keeper.SetNotice(std::string());
+  }
   ShowSnoozes();
   ClockFace.ApplyDisplay(Settings());
   ClkTimer->setInterval(1);
@@ -143,6 +160,7 @@ void TAlarmEngine::ClkTimerTimer() {
   // The day rolling over, the clock or the zone changed, an alarm rung: the next moment moves.
   UpdateWake();
   if (!Alerts.Alerting()) ClockFace.HideAlarmMark();
+  Alerts.Tick();
   emit Ticked();
 }
 
@@ -193,7 +211,7 @@ void TAlarmEngine::SaveState() {
     if (pending) break;
     pending = alarm.Enabled && ParseAlarmTime(alarm.Time);
   }
-  Keeper.Save(ReadWallSeconds(), pending, Alerts.Ringing());
+  Keeper.Save(ReadWallSeconds(), ReadMonotonicMs(), pending, Alerts.Ringing());
 }
 
 void TAlarmEngine::ShowSnoozes() {
@@ -203,18 +221,24 @@ void TAlarmEngine::ShowSnoozes() {
 void TAlarmEngine::StartTimerAlert(int timer) {
   TRinging item;
   item.Kind = TRinging::Timer;
-  item.Name = TCountdowns::Name(timer);
-  item.Time = ClockText(ReadLocalTime());
   item.DueWall = ReadWallSeconds();
+  item.Members = {{TCountdowns::Name(timer), ClockText(ReadLocalTime()), std::string(), false}};
   Alerts.StartAlert({item});
+}
+
+void TAlarmEngine::AlarmsEdited() {
+  std::vector<TScheduledAlarm> before = std::exchange(Alarms, ScheduledAlarms(Settings()));
+  if (!Keeper.AlarmsEdited(before, Alarms)) return;
+  ShowSnoozes();
+  SaveState();
 }
 
 bool TAlarmEngine::Snooze() {
   if (!Alerts.Alerting()) return false;
-  const std::string names = Alerts.Summary();
-  const std::string time = Alerts.Time();
+  // Everything that rings comes back as one snooze.
+  const std::vector<TRinging> rang = Alerts.Ringing();
   Alerts.StopAlert();
-  Keeper.Snooze(names, time, Settings().SnoozeMinutes, ReadWallSeconds(), ReadMonotonicMs());
+  Keeper.Snooze(rang, Settings().SnoozeMinutes, ReadWallSeconds(), ReadMonotonicMs());
   SaveState();
   ShowSnoozes();
   UpdateWake();
@@ -239,9 +263,7 @@ void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s, in
     names = Keeper.DueAt(want.MinuteWall, Alarms, s.LateLimit);
   TStreamInfo stream;
   if (!names.empty()) {
-    std::string joined = names.front();
-    for (size_t i = 1; i < names.size(); ++i) joined += ", " + names[i];
-    stream = AlarmStream(joined);
+    stream = AlarmStream(AlertNames(names));
     const std::string file =
         LevelSoundFile(Deps.SoundDir, "ring_", s.AlarmSCmode, s.AlarmExternalFile);
     if (s.AlarmUseSoundCard && SoundFileExists(file)) {

@@ -101,6 +101,8 @@ class TAlarmEngine : public QObject {
   void SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& came);
   void SaveState();
   void ShowSnoozes();
+  // The alarm list was replaced: the snoozes follow it.
+  void AlarmsEdited();
   void StartTimerAlert(int timer);
   // The sound of the coming minute, armed in its last seconds.
   void WarmSoundAhead(const TSystemTime& now, const TSettings& s, int64_t wall, int64_t mono);

@@ -2,8 +2,10 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "alert_text.h"
 #include "clock_face.h"
 #include "clock_logic.h"
 #include "gen_func.h"
@@ -16,13 +18,28 @@ namespace {
 
 const char kAlertAtomName[] = "DawnrookAlertAbort";
 const char kToolTip[] = "Quorvane  Dawnrook";
+// An answer that never comes does not stop the asking for good.
+constexpr int kAskAgainTicks = 5;
 
-std::string AlertBody(const std::string& time, int lateMinutes) {
-  std::string body = time;
-  if (lateMinutes > 0)
-    body += " \u2014 " + std::to_string(lateMinutes) +
-            (lateMinutes == 1 ? " minute late" : " minutes late");
-  return body;
+bool IsTimer(const TRinging& r) {
+  return r.Kind == TRinging::Timer;
+}
+
+// The names and the times of what rings, the alarms' or the countdowns'.
+std::vector<std::string> NamesOf(const std::vector<TRinging>& items, bool timers) {
+  std::vector<std::string> names;
+  for (const TRinging& r : items)
+    if (IsTimer(r) == timers)
+      for (const TAlertMember& m : r.Members) names.push_back(m.Name);
+  return names;
+}
+
+std::string TimesOf(const std::vector<TRinging>& items, bool timers) {
+  std::vector<TAlertTime> times;
+  for (const TRinging& r : items)
+    if (IsTimer(r) == timers)
+      for (const TAlertMember& m : r.Members) times.push_back({m.Time, r.LateMinutes});
+  return AlertTimes(times);
 }
 
 }  // namespace
@@ -52,12 +69,10 @@ TAlert::~TAlert() = default;
 bool TAlert::StartAlert(std::vector<TRinging> items,
                         std::optional<TSoundOutput::TimePoint> minute) {
   if (items.empty()) return false;
-  Names = items.front().Name;
-  for (size_t i = 1; i < items.size(); ++i) Names += ", " + items[i].Name;
-  FirstTime = items.front().Time;
-  FirstLate = items.front().LateMinutes;
-  TimerAlert = items.front().Kind == TRinging::Timer;
-  Items.insert(Items.end(), items.begin(), items.end());
+  const bool alarms = std::any_of(items.begin(), items.end(), [](auto& r) { return !IsTimer(r); });
+  const bool timers = std::any_of(items.begin(), items.end(), IsTimer);
+  Items.insert(Items.end(), std::make_move_iterator(items.begin()),
+               std::make_move_iterator(items.end()));
   // The report of missed alarms stays in the tooltip until the next alert.
   if (!MissedNote.empty()) {
     MissedNote.clear();
@@ -73,7 +88,9 @@ bool TAlert::StartAlert(std::vector<TRinging> items,
   const bool was = IsAlerting;
   IsAlerting = true;
   // The alert's own stream in the mixer, at full stream volume whatever was remembered.
-  Deps.Sound->SetStream(TimerAlert ? TimerStream(Names) : AlarmStream(Names));
+  const std::vector<std::string> alarmNames = NamesOf(Items, false);
+  Deps.Sound->SetStream(alarmNames.empty() ? TimerStream(AlertNames(NamesOf(Items, true)))
+                                           : AlarmStream(AlertNames(alarmNames)));
   if (s.AlarmUsePCSpeaker) Deps.Melody->StartMelody(s.AlarmPCmode, false);
   bool played = false;
   if (s.AlarmUseSoundCard) {
@@ -88,33 +105,55 @@ bool TAlert::StartAlert(std::vector<TRinging> items,
       played = true;
     }
   }
+  Sounds = played || s.AlarmUsePCSpeaker;
   Timer1Tag = -1;
   Timer1->start();
   const bool noted = !SilentNote.empty();
   SilentNote.clear();
   ++Serial;
-  Notify();
-  if (played || s.AlarmUsePCSpeaker) CheckHeard();
+  Notify(alarms, timers);
+  if (Sounds) CheckHeard();
   if (noted) emit TrayChanged();
   if (!was) emit AlertingChanged(true);
   return played;
 }
 
+std::string TAlert::Summary() const {
+  std::vector<std::string> names = NamesOf(Items, false);
+  const std::vector<std::string> timers = NamesOf(Items, true);
+  names.insert(names.end(), timers.begin(), timers.end());
+  return AlertNames(names);
+}
+
+void TAlert::Tick() {
+  if (!IsAlerting || !Sounds) return;
+  // Once a tick; an answer awaited for a while is given up.
+  if (Awaiting && ++AwaitedTicks < kAskAgainTicks) return;
+  CheckHeard();
+}
+
 void TAlert::CheckHeard() {
   // Asked, never waited for: the answer comes on this thread once the stream is on the server.
   const uint64_t serial = Serial;
+  Awaiting = true;
+  AwaitedTicks = 0;
   Deps.Sound->CheckAudible(
       this, [this, serial](TAudibility audibility) { HeardOrNot(serial, audibility); });
 }
 
 void TAlert::HeardOrNot(uint64_t serial, TAudibility heard) {
   if (serial != Serial || !IsAlerting) return;
-  const std::string note = SilentAlertText(heard, Names);
-  if (note.empty() || note == SilentNote) return;
+  Awaiting = false;
+  // Nothing known: what was said stands.
+  if (heard == TAudibility::Unknown) return;
+  const std::string note = SilentAlertText(heard, Summary());
+  if (note == SilentNote) return;
   SilentNote = note;
   // No device at all was already said by the sound output, once.
-  if (heard != TAudibility::NoOutput) std::fprintf(stderr, "dawnrook: %s\n", note.c_str());
-  Notify();
+  if (!note.empty() && heard != TAudibility::NoOutput)
+    std::fprintf(stderr, "dawnrook: %s\n", note.c_str());
+  Notify(std::any_of(Items.begin(), Items.end(), [](auto& r) { return !IsTimer(r); }),
+         std::any_of(Items.begin(), Items.end(), IsTimer));
   emit TrayChanged();
 }
 
@@ -123,6 +162,7 @@ void TAlert::StopAlert() {
   const bool answered = !Items.empty();
   Items.clear();
   IsAlerting = false;
+  Sounds = false;
   Deps.Melody->Stop();
   Deps.Sound->PlaySound(std::string(), 0);
   if (!SilentNote.empty()) {
@@ -175,14 +215,13 @@ void TAlert::NotifierAction(const std::string& action) {
     emit SnoozeRequested();
 }
 
-void TAlert::Notify() {
+void TAlert::Notify(bool alarms, bool timers) {
   if (!Deps.Notifier || !Store.Settings().Notify) return;
-  std::string body = AlertBody(FirstTime, FirstLate);
-  if (!SilentNote.empty()) body += "\n" + SilentNote;
-  if (TimerAlert)
-    Deps.Notifier->ShowTimerAlert(Names, body);
-  else
-    Deps.Notifier->ShowAlert(Names, body);
+  const std::string note = SilentNote.empty() ? std::string() : "\n" + SilentNote;
+  if (alarms)
+    Deps.Notifier->ShowAlert(AlertNames(NamesOf(Items, false)), TimesOf(Items, false) + note);
+  if (timers)
+    Deps.Notifier->ShowTimerAlert(AlertNames(NamesOf(Items, true)), TimesOf(Items, true) + note);
 }
 
 void TAlert::ShowSnoozedUntil(std::vector<std::string> untils) {

@@ -1,7 +1,8 @@
 // The alert: what rings now and everything that shows it, until something silences it. It
-// holds the occurrences that ring, plays the sound and the melody, registers the alarm-off hot
-// key, blinks the face's "ALARM" and steps the tray icon, shows the desktop notification, and
-// says when the sound cannot be heard.
+// holds every occurrence that rings (what comes due while it rings joins it), plays the sound
+// and the melody, registers the alarm-off hot key, blinks the face's "ALARM" and steps the
+// tray icon, shows the desktop notifications (the alarms' and the countdowns' apart), and
+// says, while it sounds, whether the sound can be heard.
 #pragma once
 
 #include <QObject>
@@ -45,9 +46,10 @@ class TAlert : public QObject {
   TAlert(const TSettingsStore& store, TAlertDeps deps);
   ~TAlert() override;
 
-  // Rings for these, as the settings say at this moment; a start while ringing starts the
-  // sound anew. minute: the moment of the minute they are due at, for which the ring may
-  // have been armed already. True when a sound file plays.
+  // Rings for these too, as the settings say at this moment: a start while ringing starts the
+  // sound anew, and the notification names all that ring. minute: the moment of the minute
+  // they are due at, for which the ring may have been armed already. True when a sound file
+  // plays.
   bool StartAlert(std::vector<TRinging> items,
                   std::optional<TSoundOutput::TimePoint> minute = std::nullopt);
   // Silences everything; harmless when nothing rings (a WAV that plays still stops).
@@ -60,14 +62,16 @@ class TAlert : public QObject {
   void WMHotKey(int id);
   // The blink: "ALARM" shown or hidden, the tray's next frame. Run by Timer1.
   void Timer1Timer();
+  // The clock's tick: while the alert sounds, the sound server is asked again whether it can
+  // be heard (the output muted or turned up, the stream moved).
+  void Tick();
 
   bool Alerting() const { return IsAlerting; }
   // What rings, since the alert began (the next start rings it again if the program is killed
   // before it is answered).
   const std::vector<TRinging>& Ringing() const { return Items; }
-  // The names the notification gives, the time and how late: what the last start rang for.
-  const std::string& Summary() const { return Names; }
-  const std::string& Time() const { return FirstTime; }
+  // The names of what rings, as the notification gives them.
+  std::string Summary() const;
   // The tray icon's picture: 0..3 while an alert rings, 4 at rest.
   int TrayFrame() const { return Frame; }
   std::string ToolTip() const;
@@ -91,17 +95,15 @@ class TAlert : public QObject {
  private:
   void CheckHeard();
   void HeardOrNot(uint64_t serial, TAudibility audibility);
-  void Notify();
+  // The alarms' notification, the countdowns' notification: shown anew or told in place.
+  void Notify(bool alarms, bool timers);
   void SetFrame(int frame);
 
   const TSettingsStore& Store;
   TAlertDeps Deps;
   bool IsAlerting = false;
   std::vector<TRinging> Items;
-  std::string Names;
-  std::string FirstTime;
-  int FirstLate = 0;
-  bool TimerAlert = false;
+  bool Sounds = false;  // a file or the melody plays
   uint16_t AlertAtom = 0;
   std::unique_ptr<QTimer> Timer1;
   int Timer1Tag = -1;  // tray animation frame
@@ -110,6 +112,8 @@ class TAlert : public QObject {
   // answer of the sound server is for.
   std::string SilentNote;
   uint64_t Serial = 0;
+  bool Awaiting = false;  // the server was asked, its answer has not come
+  int AwaitedTicks = 0;
   std::vector<std::string> Untils;
   std::string MissedNote;
 };

@@ -7,17 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "alarm_schedule.h"
+#include "state_file.h"
 
 struct TRinging {
-  enum TKind { Alarm, Snooze, Timer };
+  enum TKind { Alarm = TKeptAlert::Alarm, Snooze = TKeptAlert::Snooze, Timer = TKeptAlert::Timer };
   TKind Kind = Alarm;
-  std::string Name;  // the alarm's, the names a snooze rings for, "Timer 1"
-  std::string Time;  // "HH:MM": the alarm's, the one a snooze first rang for
   int LateMinutes = 0;
   int64_t DueWall = 0;  // the wall second it came due (an alarm: the start of its minute)
-  // An alarm: which one, and the local minute of the occurrence.
-  TAlarmKey Key;
-  int64_t Minute = 0;
+  int64_t Minute = 0;   // an alarm: the local minute of the occurrence
+  // An alarm: itself; a snooze: everything it was snoozed for; a countdown: itself.
+  std::vector<TAlertMember> Members;
   friend bool operator==(const TRinging&, const TRinging&) = default;
 };

@@ -85,10 +85,11 @@ TEST_F(LateAlarms, SeveralAlarmsInOneJumpMakeOneAlertAndMissedOnesOneNotificatio
   EXPECT_EQ(Alerts(), 1);
   ASSERT_EQ(Notifier.Of("alert").size(), 1u);
   EXPECT_EQ(Notifier.Of("alert")[0].Summary, "Wake, Tea");
-  EXPECT_EQ(Notifier.Of("alert")[0].Body, "07:30 \u2014 11 minutes late");
+  EXPECT_EQ(Notifier.Of("alert")[0].Body,
+            "07:30 \u2014 11 minutes late, 07:35 \u2014 6 minutes late");
   ASSERT_EQ(Notifier.Of("missed").size(), 1u);
-  // One report names every missed alarm.
-  EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Early (06:50), Dawn (06:55)");
+  // One report names every missed alarm, the newest first.
+  EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Dawn (06:55), Early (06:50)");
   Ringer().StopAlert();
   TickWall(Mon(7, 50, 0));
   EXPECT_EQ(Alerts(), 2);
@@ -273,9 +274,9 @@ TEST_F(DaylightSaving, SpringForwardRingsTheGapsAlarmsAtThreeOClock) {
   EXPECT_EQ(AlertsBetween(change - 2 * 60, change + 2 * 60),
             (std::vector<std::string>{"01:59 x1", "03:00 x1"}));
   EXPECT_EQ(Faces, (std::set<std::string>{"01:58", "01:59", "03:00", "03:01"}));
-  // The alert names them all and gives the first one's time.
+  // The alert names them all with their times.
   EXPECT_EQ(Notifier.Of("alert").back().Summary, "b, c, d, e");
-  EXPECT_EQ(Notifier.Of("alert").back().Body, "02:00");
+  EXPECT_EQ(Notifier.Of("alert").back().Body, "02:00, 02:30, 02:59, 03:00");
   EXPECT_TRUE(Notifier.Of("missed").empty());
 }
 
@@ -297,7 +298,8 @@ TEST_F(DaylightSaving, ASleepOverTheSpringGapRingsItsAlarmLateByRealMinutes) {
   EXPECT_EQ(Shown().TimeText, "03:10");
   EXPECT_EQ(Alerts(), 1);
   EXPECT_EQ(Notifier.Of("alert")[0].Summary, "a, b, c, d, e");
-  EXPECT_EQ(Notifier.Of("alert")[0].Body, "01:59 \u2014 11 minutes late");
+  EXPECT_EQ(Notifier.Of("alert")[0].Body,
+            "01:59 \u2014 11 minutes late, 02:00, 02:30, 02:59, 03:00 \u2014 10 minutes late");
 }
 
 }  // namespace

@@ -39,10 +39,12 @@ TEST_F(Schedule, TwoAlarmsInTheSameMinuteMakeOneAlertThatNamesBoth) {
   EXPECT_EQ(HotKeys.RegisterCalls, 1);
   EXPECT_EQ(HotKeys.Registered.size(), 1u);
   EXPECT_TRUE(Ringer().Alerting());
-  // A ringing alert makes no difference to the next alarm.
+  // The next alarm joins the alert that rings: the ring starts anew, the notification names
+  // all three.
   TickAt(7, 31, 0);
   EXPECT_EQ(Alerts(), 2);
-  EXPECT_EQ(Ringer().Summary(), "B");
+  EXPECT_EQ(Ringer().Summary(), "A, C, B");
+  EXPECT_EQ(Notifier.Of("alert").back().Body, "07:30, 07:31");
 }
 
 TEST_F(Schedule, AnAlarmRingsOnceInItsMinuteEvenFromTheFirstTick) {

@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine_rig.h"
 
@@ -190,7 +192,7 @@ TEST_F(EngineState, ADamagedStateFileIsReplacedAndNeverStopsTheStart) {
   std::ifstream in(Path("state"));
   std::string first;
   std::getline(in, first);
-  EXPECT_EQ(first, "dawnrook-state 1");
+  EXPECT_EQ(first, "dawnrook-state 2");
 }
 
 TEST_F(EngineState, NothingIsWrittenWhileNothingCanRing) {
@@ -200,6 +202,114 @@ TEST_F(EngineState, NothingIsWrittenWhileNothingCanRing) {
   Run(90);
   Drop();
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("state"))));
+}
+
+TEST_F(EngineState, AKillWhileAJoinedAlertRingsLeavesAllOfItForTheNextStart) {
+  WriteConfig(
+      "[Alarms]\r\nCount=3\r\n0Caption=Charlie\r\n0Time=07:30\r\n0DOF=1111111\r\n"
+      "0Enabled=1\r\n1Caption=Alpha\r\n1Time=07:31\r\n1DOF=1111111\r\n1Enabled=1\r\n"
+      "2Caption=Bravo\r\n2Time=07:31\r\n2DOF=1111111\r\n2Enabled=1\r\n");
+  StartRun();
+  Run(75);  // Charlie at 07:30, nobody answers; Alpha and Bravo join at 07:31
+  ASSERT_EQ(Alerts().back(), "Charlie, Alpha, Bravo");
+  // Killed: no destructor runs; what was last written is what the next start finds.
+  const std::string kept = [this] {
+    std::ifstream in(Path("state"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  Drop();
+  std::ofstream(Path("state"), std::ios::binary) << kept;
+  Clock.Pass(60);
+  StartRun();
+  ASSERT_TRUE(Ringer().Alerting());
+  EXPECT_EQ(Alerts().back(), "Charlie, Alpha, Bravo");
+  EXPECT_EQ(Notifier.Of("alert").back().Body,
+            "07:30 \u2014 2 minutes late, 07:31 \u2014 1 minute late");
+  // Stop answers all of it, for good.
+  EXPECT_TRUE(Ringer().Silence());
+  Run(5);
+  Drop();
+  Clock.Pass(60);
+  StartRun();
+  EXPECT_FALSE(Ringer().Alerting());
+}
+
+TEST_F(EngineState, TenThousandAlarmsAWeekOffKeepASmallFileThatSurvivesARestartWithItsSnooze) {
+  std::string alarms = "[Alarms]\r\nCount=10000\r\n";
+  for (int i = 0; i < 10000; ++i) {
+    const std::string k = std::to_string(i);
+    alarms += k + "Caption=A" + k + "\r\n" + k + "Time=" + (i == 0 ? "07:30" : "06:00") + "\r\n" +
+              k + "DOF=1111111\r\n" + k + "Enabled=1\r\n";
+  }
+  WriteConfig(alarms);
+  StartRun();  // alive at 07:29 on Monday 14 December
+  Drop();
+  Clock.Set(2026, 12, 21, 7, 29, 50);  // a week later: seven mornings of all of them missed
+  StartRun();
+  ASSERT_EQ(Notifier.Of("missed").size(), 1u);
+  EXPECT_NE(Notifier.Of("missed")[0].Summary.find(" and 69990 more"), std::string::npos)
+      << Notifier.Of("missed")[0].Summary;
+  Run(12);
+  ASSERT_TRUE(Engine->Snooze());  // A0 at 07:30
+  Drop();
+  const uintmax_t size = std::filesystem::file_size(Path("state"));
+  EXPECT_LT(size, 4096u);
+  Clock.Pass(60);
+  StartRun();
+  EXPECT_EQ(PendingSnoozes(), 1u);
+  EXPECT_EQ(Notifier.Of("missed").size(), 1u);  // nothing reported twice
+  Run(10 * 60);
+  EXPECT_EQ(Alerts().back(), "A0");
+}
+
+TEST_F(EngineState, AClockFarAwayAndBackDoesNotRingWhatRangAgain) {
+  WriteConfig(kWake);
+  StartRun();
+  Run(12);
+  ASSERT_TRUE(Engine->Snooze());  // rung at 07:30
+  // A year ahead (where that day's Wake rings, on time), then 1970, then 07:32 the same day:
+  // the monotonic clock moved by seconds.
+  Clock.SetWall(Clock.WallSeconds() + 365 * 86400);
+  Engine->ClkTimerTimer();
+  Ringer().Silence();
+  Clock.SetWall(120);
+  Engine->ClkTimerTimer();
+  const size_t alerts = Alerts().size();
+  Clock.Set(2026, 12, 14, 7, 32, 0);
+  Engine->ClkTimerTimer();
+  Run(60);
+  EXPECT_EQ(Alerts().size(), alerts);
+  for (const auto& a : Notifier.Of("alert"))
+    EXPECT_EQ(a.Body.find("late"), std::string::npos) << a.Summary << ": " << a.Body;
+}
+
+TEST_F(EngineState, TheAlertNotificationLeftOpenByAKilledRunIsClosedAtTheNextStart) {
+  WriteConfig(kWake);
+  StartRun();
+  Run(12);
+  ASSERT_TRUE(Ringer().Alerting());
+  Notifier.SetHandle("bus :1.7 42 0");  // the server has shown it
+  const std::string kept = [this] {
+    std::ifstream in(Path("state"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  EXPECT_NE(kept.find("notice bus :1.7 42 0"), std::string::npos);
+  Drop();  // killed
+  std::ofstream(Path("state"), std::ios::binary) << kept;
+  Notifier.Log.clear();
+  Notifier.Handle.clear();
+  StartRun();
+  ASSERT_FALSE(Notifier.Log.empty());
+  EXPECT_EQ(Notifier.Log[0].Kind, "leftover");  // before its own
+  EXPECT_EQ(Notifier.Log[0].Summary, "bus :1.7 42 0");
+  EXPECT_EQ(Notifier.Of("alert").size(), 1u);
+  // Answered, the next start has nothing to close.
+  Ringer().Silence();
+  Run(2);
+  Drop();
+  Notifier.Log.clear();
+  StartRun();
+  EXPECT_TRUE(Notifier.Of("leftover").empty());
 }
 
 }  // namespace

@@ -15,10 +15,8 @@ std::string AlarmsText(const std::vector<TTestAlarm>& alarms) {
 
 TRinging Occurrence(const std::string& name, const std::string& time, int late) {
   TRinging item;
-  item.Name = name;
-  item.Time = time;
   item.LateMinutes = late;
-  item.Key = {name, time, "1111111"};
+  item.Members = {{name, time, "1111111", true}};
   return item;
 }
 

@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "hotkey.h"
+#include "idle_inhibitor.h"
 #include "local_time.h"
 #include "notifier.h"
 #include "sound_output.h"
+#include "wake.h"
 
 class TRecordingSound : public TSoundOutput {
  public:
@@ -136,7 +138,7 @@ class TFakeClock {
 class TRecordingNotifier : public TNotifier {
  public:
   struct TShown {
-    std::string Kind;  // "alert", "timer", "close", "missed"
+    std::string Kind;  // "alert", "timer", "close", "missed", "leftover"
     std::string Summary;
     std::string Body;
   };
@@ -150,6 +152,16 @@ class TRecordingNotifier : public TNotifier {
   void ShowMissed(const std::string& summary, const std::string& body) override {
     Log.push_back({"missed", summary, body});
   }
+  std::string AlertHandle() const override { return Handle; }
+  void CloseLeftOver(const std::string& handle) override {
+    Log.push_back({"leftover", handle, {}});
+  }
+  // The server's name for the alert's notification, as a test sets it; told when it changes.
+  void SetHandle(const std::string& handle) {
+    Handle = handle;
+    if (OnHandleChanged) OnHandleChanged();
+  }
+  std::string Handle;
   std::vector<TShown> Of(const std::string& kind) const {
     std::vector<TShown> shown;
     for (const TShown& s : Log)
@@ -157,6 +169,24 @@ class TRecordingNotifier : public TNotifier {
     return shown;
   }
   std::vector<TShown> Log;
+};
+
+// Records the wake requests and what is asked of the idle inhibitor.
+class TRecordingWake : public TWakePort {
+ public:
+  void Arm(int64_t wallSeconds) override { Log.push_back("arm " + std::to_string(wallSeconds)); }
+  void Disarm() override { Log.push_back("disarm"); }
+  void DisarmBeforeExit() override { Log.push_back("exit"); }
+  TWakeStatus Status() const override { return Said; }
+  std::vector<std::string> Log;
+  TWakeStatus Said{true, "by the system's alarm timer"};
+};
+
+class TRecordingInhibitor : public TIdleInhibitor {
+ public:
+  void Hold() override { Log.push_back("hold"); }
+  void Release() override { Log.push_back("release"); }
+  std::vector<std::string> Log;
 };
 
 // Answers the next modal message box with the given standard button and records it.

@@ -74,6 +74,9 @@ class TF_AClock : public QWidget {
   void TrayHostChanged();
   // The Show command: shown as "Restore clock" does, and brought to the front.
   void ShowClock();
+  // The engine could not write config.cfg: said in a box that nobody waits for, so the clock
+  // and its alarms go on while it is open.
+  void ShowWriteFailed(const QString& path, const QString& reason);
 
   // The form's controls, by the names the layout gives them; the tray icon once a host was
   // there.

@@ -136,6 +136,10 @@ void TF_AClock::AppEventsDeactivate() {
   if (isVisible()) SetTopmost(this);
 }
 
+void TF_AClock::ShowWriteFailed(const QString& path, const QString& reason) {
+  ShowUnableToWriteLater(path.toStdString(), reason.toStdString());
+}
+
 void TF_AClock::WriteVisibleNow(bool visible) {
   std::string reason;
   if (!Store.SaveVisible(visible, &reason)) ShowUnableToWrite(Store.Path(), reason);

@@ -24,6 +24,7 @@ TF_AClock& ViewTest::Start() {
   Widget = std::make_unique<TF_AClock>(Engine->Face(), Engine->Alert(), *Store, view);
   TAlarmEngine* engine = Engine.get();
   QObject::connect(engine, &TAlarmEngine::ShowRequested, Widget.get(), &TF_AClock::ShowClock);
+  QObject::connect(engine, &TAlarmEngine::WriteFailed, Widget.get(), &TF_AClock::ShowWriteFailed);
   QObject::connect(Widget.get(), &TF_AClock::ConfigureClicked, engine,
                    [engine] { engine->RunCommand(TCommand::Configure); });
   QObject::connect(Widget.get(), &TF_AClock::ExitConfirmed, engine,
