@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "alert_text.h"
 #include "clock_logic.h"
 #include "gen_func.h"
 #include "hotkey.h"
@@ -45,8 +44,9 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
       Deps(std::move(deps)),
       Alarms(ScheduledAlarms(store.Settings())),
       Melody(Deps.Sound),
-      // A preview's play takes the channel and its stream: the next warm second arms anew.
-      Preview(Deps.Sound, Melody, Deps.SoundDir, [this] { Armed.reset(); }),
+      MinuteSound(Deps.Sound, Deps.SoundDir, Deps.Steady),
+      // A preview's play takes the channel and its stream: the next warm second asks anew.
+      Preview(Deps.Sound, Melody, Deps.SoundDir, [this] { MinuteSound.Forget(); }),
       Alerts(store, {Deps.Sound, Deps.HotKeys, Deps.Notifier, &Melody, &ClockFace, Deps.SoundDir}),
       Keeper(Deps.StateFile),
       Timers([this] { return ReadMonotonicMs(); }),
@@ -74,8 +74,9 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   // until it is silenced, whether or not the machine is woken for it.
   connect(&Alerts, &TAlert::AlertingChanged, &WakeUp, &TWakeKeeper::HoldAwake);
   connect(&Timers, &TCountdowns::RanOut, this, &TAlarmEngine::StartTimerAlert);
-  connect(&Timers, &TCountdowns::EndingSoon, this,
-          [this](int timer) { WarmForAlert(TimerStream(TCountdowns::Name(timer))); });
+  connect(&Timers, &TCountdowns::EndingSoon, this, [this](int timer) {
+    MinuteSound.WarmForAlert(TimerStream(TCountdowns::Name(timer)), Settings());
+  });
   // A countdown started, reset or run out, the alarm list, the option itself: the next
   // moment may have moved.
   connect(&Timers, &TCountdowns::CountdownsChanged, this, &TAlarmEngine::UpdateWake);
@@ -138,49 +139,30 @@ void TAlarmEngine::ClkTimerTimer() {
   const int64_t mono = ReadMonotonicMs();
   const int64_t minuteStart = MinuteStart(wall);
   TScheduleKeeper::TDue due = Keeper.Tick(wall, mono, Alarms, s.LateLimit);
-  // The moment this minute's sound was armed for, if it was.
-  std::optional<TSoundOutput::TimePoint> armedAt;
-  if (Armed && Armed->MinuteWall == minuteStart) armedAt = Armed->At;
+  const std::optional<TSoundOutput::TimePoint> asked = MinuteSound.AskedFor(minuteStart);
   bool played = false;
   if (newMinute && SignalDue(s.SignalInterval, now.wMinute))
-    SoundSignal(s, !due.Ring.empty(), armedAt, played);
-  // Whatever is due in one tick, on time or late, alarms and snoozes, is one alert.
-  if (!due.Ring.empty()) played = Alerts.StartAlert(std::move(due.Ring), armedAt) || played;
+    played = MinuteSound.PlaySignal(s, !due.Ring.empty(), asked);
+  // Whatever is due in one tick, on time or late, alarms, snoozes and what the last run left
+  // unanswered, rings in the one alert, with whatever rings already.
+  if (!due.Ring.empty()) played = Alerts.StartAlert(std::move(due.Ring), asked) || played;
   if (!due.MissedReport.empty()) Alerts.ShowMissed(due.MissedReport);
   if (due.SnoozesChanged) ShowSnoozes();
   SwitchOffOnceAlarms(due.Came);
-  // A sound armed for this minute that nothing played (its alarm was switched off after it
-  // was armed) stops before it is heard for long.
-  if (Armed && Armed->MinuteWall <= minuteStart) {
-    if (!played && !Armed->File.empty()) Deps.Sound->Disarm(Armed->At);
-    Armed.reset();
-  }
+  MinuteSound.MinuteDone(minuteStart, played);
   if (newMinute || Keeper.StateChanged()) SaveState();
-  WarmSoundAhead(now, s, wall, mono);
+  // A snooze due within seconds: the device readied on its stream.
+  if (const auto names = Keeper.SnoozeDueWithin(mono, kSoundWarmLeadSeconds * 1000))
+    MinuteSound.WarmForAlert(AlarmStream(*names), s);
+  MinuteSound.Warm(now, wall,
+                   WarmSecond(now.wSecond) ? Keeper.DueAt(minuteStart + 60, Alarms, s.LateLimit)
+                                           : std::vector<std::string>(),
+                   s);
   // The day rolling over, the clock or the zone changed, an alarm rung: the next moment moves.
   UpdateWake();
   if (!Alerts.Alerting()) ClockFace.HideAlarmMark();
   Alerts.Tick();
   emit Ticked();
-}
-
-void TAlarmEngine::SoundSignal(const TSettings& s, bool ringing,
-                               std::optional<TSoundOutput::TimePoint> at, bool& played) {
-  // An alarm that starts ringing in this tick would cut the signal's sound short at once.
-  std::string file;
-  if (s.SignalUseSoundCard && (!ringing || !s.AlarmUseSoundCard))
-    file = LevelSoundFile(Deps.SoundDir, "signal_", s.SignalSCmode, s.SignalExternalFile);
-  const bool wav = !file.empty() && SoundFileExists(file);
-  const int frequency = s.SignalUsePCSpeaker ? SignalBeepFrequency(s.SignalPCmode) : 0;
-  if (wav || frequency) Deps.Sound->SetStream(SignalStream());
-  if (wav) {
-    if (at)
-      Deps.Sound->PlayAt(file, SND_ASYNC, *at);
-    else
-      Deps.Sound->PlaySound(file, SND_ASYNC);
-    played = true;
-  }
-  if (frequency) Deps.Sound->Beep(frequency, kSignalBeepMs);
 }
 
 void TAlarmEngine::SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& came) {
@@ -243,77 +225,6 @@ bool TAlarmEngine::Snooze() {
   ShowSnoozes();
   UpdateWake();
   return true;
-}
-
-// Opening the sound device takes a while (loading the libraries, reaching the sound
-// server), too long for a sound that should start with its minute: a few seconds before a
-// minute that sounds, the device is opened on the stream that will sound and the sound armed
-// to start at the minute itself, whenever the tick comes.
-void TAlarmEngine::WarmSoundAhead(const TSystemTime& now, const TSettings& s, int64_t wall,
-                                  int64_t mono) {
-  if (const auto names = Keeper.SnoozeDueWithin(mono, kSoundWarmLeadSeconds * 1000))
-    WarmForAlert(AlarmStream(*names));
-  if (!WarmSecond(now.wSecond)) return;
-  const TWallMinute next =
-      NextWallMinute(now.wYear, now.wMonth, now.wDay, now.wDayOfWeek, now.wHour, now.wMinute);
-  TArmed want;
-  want.MinuteWall = MinuteStart(wall) + 60;
-  std::vector<std::string> names;
-  if (s.AlarmUseSoundCard || s.AlarmUsePCSpeaker)
-    names = Keeper.DueAt(want.MinuteWall, Alarms, s.LateLimit);
-  TStreamInfo stream;
-  if (!names.empty()) {
-    stream = AlarmStream(AlertNames(names));
-    const std::string file =
-        LevelSoundFile(Deps.SoundDir, "ring_", s.AlarmSCmode, s.AlarmExternalFile);
-    if (s.AlarmUseSoundCard && SoundFileExists(file)) {
-      want.File = file;
-      want.Flags = SND_ASYNC | SND_LOOP;
-    }
-  } else if ((s.SignalUseSoundCard || s.SignalUsePCSpeaker) &&
-             SignalDue(s.SignalInterval, next.Minute)) {
-    stream = SignalStream();
-    const std::string file =
-        LevelSoundFile(Deps.SoundDir, "signal_", s.SignalSCmode, s.SignalExternalFile);
-    if (s.SignalUseSoundCard && SoundFileExists(file)) {
-      want.File = file;
-      want.Flags = SND_ASYNC;
-    }
-  } else {
-    if (Armed && !Armed->File.empty()) Deps.Sound->Disarm(Armed->At);
-    Armed.reset();
-    return;
-  }
-  want.Stream = stream.Name;
-  const bool same = Armed && Armed->MinuteWall == want.MinuteWall && Armed->File == want.File &&
-                    Armed->Flags == want.Flags && Armed->Stream == want.Stream;
-  if (same) {
-    want.At = Armed->At;
-  } else {
-    // The minute by the local clock, placed on the steady clock the sound output keeps.
-    const int toMinuteMs = (59 - std::clamp(now.wSecond, 0, 59)) * 1000 +
-                           (1000 - std::clamp(now.wMilliseconds, 0, 999));
-    want.At = (Deps.Steady ? Deps.Steady() : std::chrono::steady_clock::now()) +
-              std::chrono::milliseconds(toMinuteMs);
-    if (Armed && !Armed->File.empty() && want.File.empty()) Deps.Sound->Disarm(Armed->At);
-    Deps.Sound->SetStream(stream);
-  }
-  // Asked again every warm second, which changes nothing for the output unless something
-  // else played meanwhile; and the device's idle period counts from the last.
-  if (want.File.empty())
-    Deps.Sound->Prepare();
-  else
-    Deps.Sound->PlayAt(want.File, want.Flags, want.At);
-  Armed = std::move(want);
-}
-
-void TAlarmEngine::WarmForAlert(const TStreamInfo& stream) {
-  const TSettings& s = Settings();
-  if (!s.AlarmUseSoundCard && !s.AlarmUsePCSpeaker) return;
-  // A sound armed for the minute keeps its stream: naming another could open the device anew
-  // and lose it.
-  if (!Armed || Armed->File.empty()) Deps.Sound->SetStream(stream);
-  Deps.Sound->Prepare();
 }
 
 void TAlarmEngine::UpdateWake() {

@@ -1,8 +1,8 @@
 // The alarm clock: the once-a-second tick and the parts it drives. The tick steps the face,
 // sounds the timed signal, asks the schedule keeper what is due and hands it to the alert,
-// arms the sound of a minute that sounds a few seconds ahead, and keeps the wake request on
-// what comes next. Everything that changes while the clock runs lives in the parts; the clock
-// widget and the dialog show them and forward what the user does. The engine reaches the
+// has the sound of a minute that sounds asked for a few seconds ahead, and keeps the wake
+// request on what comes next. Everything that changes while the clock runs lives in the parts; the
+// clock widget and the dialog show them and forward what the user does. The engine reaches the
 // world only through TClockDeps.
 #pragma once
 
@@ -22,6 +22,7 @@
 #include "countdowns.h"
 #include "local_time.h"
 #include "melody_player.h"
+#include "minute_sound.h"
 #include "previews.h"
 #include "schedule_keeper.h"
 #include "sound_output.h"
@@ -96,19 +97,12 @@ class TAlarmEngine : public QObject {
   TSystemTime ReadLocalTime() const;
   int64_t ReadWallSeconds() const;
   int64_t ReadMonotonicMs() const;
-  void SoundSignal(const TSettings& s, bool ringing, std::optional<TSoundOutput::TimePoint> at,
-                   bool& played);
   void SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& came);
   void SaveState();
   void ShowSnoozes();
   // The alarm list was replaced: the snoozes follow it.
   void AlarmsEdited();
   void StartTimerAlert(int timer);
-  // The sound of the coming minute, armed in its last seconds.
-  void WarmSoundAhead(const TSystemTime& now, const TSettings& s, int64_t wall, int64_t mono);
-  // An alert comes within seconds, at no whole minute: the device is opened ahead on its
-  // stream.
-  void WarmForAlert(const TStreamInfo& stream);
   void UpdateWake();
 
   TSettingsStore& SettingsStore;
@@ -119,21 +113,11 @@ class TAlarmEngine : public QObject {
 
   TClockFace ClockFace;
   TMelodyPlayer Melody;
+  TMinuteSound MinuteSound;
   TPreviews Preview;
   TAlert Alerts;
   TScheduleKeeper Keeper;
   TCountdowns Timers;
   TStopwatch Watch;
   TWakeKeeper WakeUp;
-
-  // What was armed for the coming minute: the file (none: the device only readied), and the
-  // moment on the steady clock it was armed for.
-  struct TArmed {
-    int64_t MinuteWall = 0;
-    std::string File;
-    unsigned Flags = 0;
-    std::string Stream;
-    TSoundOutput::TimePoint At;
-  };
-  std::optional<TArmed> Armed;
 };
