@@ -13,6 +13,7 @@
 
 #include "aclock.h"
 #include "alarm_engine.h"
+#include "app_requests.h"
 #include "application.h"
 #include "autostart.h"
 #include "command_server.h"
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
   TStartup start = PrepareStart(argc, argv);
   if (start.ExitCode) return *start.ExitCode;
 
+  // Qt's -display and -platform on the command line count as its variables do.
+  if (!start.CommandLine.QtDisplay.empty()) qputenv("DISPLAY", start.CommandLine.QtDisplay.c_str());
+  if (!start.CommandLine.QtPlatform.empty())
+    qputenv("QT_QPA_PLATFORM", start.CommandLine.QtPlatform.c_str());
   // A Wayland client can neither place its own window nor grab a global key: use XWayland.
   if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -109,7 +114,8 @@ int main(int argc, char** argv) {
   // Our own alarm timer where the session may hold one, else a desktop service.
   std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
   if (!wake) wake = CreateDBusWake(SessionBusIfAny());
-  std::unique_ptr<TIdleInhibitor> inhibitor = CreateDBusIdleInhibitor(SessionBusIfAny());
+  std::unique_ptr<TIdleInhibitor> inhibitor =
+      CreateDBusIdleInhibitor(SessionBusIfAny(), QStringLiteral("org.dawnrook.Dawnrook"));
   const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
   const TDesktopPaths& paths = start.Paths;
   std::unique_ptr<TSettingsStore> store;
@@ -151,6 +157,7 @@ int main(int argc, char** argv) {
     // each time; these answers are the watcher's cached one and one X round trip.
     view.TrayAvailable = XEmbedTrayOwned() || trayHosts.HostPresent();
     view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
+    view.StatusNotifierHost = [&trayHosts] { return trayHosts.HostPresent(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
     engine->Face().ApplyDisplay(store->Settings());
     clock = std::make_unique<TF_AClock>(engine->Face(), engine->Alert(), *store, view);
@@ -202,6 +209,8 @@ int main(int argc, char** argv) {
   QObject::connect(engine.get(), &TAlarmEngine::QuitRequested, &app,
                    [] { QCoreApplication::exit(0); });
   commands.SetHandler([&engine](TCommand command) { return engine->RunCommand(command); });
+  TAppRequests requests(*store, engine->Countdowns());
+  commands.SetRequests(&requests);
   if (start.CommandLine.Command == TCommand::Configure) engine->RunCommand(TCommand::Configure);
   app.exec();
   commands.UnregisterFromBus();

@@ -38,6 +38,7 @@ int64_t LocalMinuteOf(int64_t wall) {
 }
 
 bool TRungRecord::Has(const TAlarmKey& alarm, int64_t localMinute) const {
+  if (Single.count({alarm, localMinute})) return true;
   const auto since = Since.find(alarm);
   if (since != Since.end() && localMinute < since->second) return false;
   // The first span that ends at or after the minute.
@@ -76,6 +77,10 @@ void TRungRecord::Add(const TSpan& span) {
   Walk = std::move(kept);
 }
 
+void TRungRecord::Add(const TAlarmKey& alarm, int64_t localMinute, int64_t nowMs) {
+  Single.emplace(std::make_pair(alarm, localMinute), nowMs);
+}
+
 void TRungRecord::Walked(int64_t from, int64_t to, int64_t nowMs) {
   // Minutes walked again (the clock set back) keep the monotonic time they were first walked.
   for (int64_t m = from; m <= to;) {
@@ -108,6 +113,9 @@ void TRungRecord::Prune(int64_t localMinute, int64_t nowMs) {
   const int64_t window = (kLookBackDays + 1) * kMinutesPerDay;
   const int64_t oldestMinute = localMinute - window;
   const int64_t oldestMs = nowMs - window * 60000;
+  for (auto it = Single.begin(); it != Single.end();)
+    it =
+        it->first.second < oldestMinute && it->second < oldestMs ? Single.erase(it) : std::next(it);
   std::vector<TSpan> kept;
   for (TSpan s : Walk) {
     // The monotonic time of a minute of the span, as it was walked minute by minute.

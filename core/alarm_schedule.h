@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -66,6 +67,8 @@ class TRungRecord {
   void Walked(int64_t from, int64_t to, int64_t nowMs);
   // A span as it was kept.
   void Add(const TSpan& span);
+  // One occurrence taken as rung by itself (a skipped one), at monotonic nowMs.
+  void Add(const TAlarmKey& alarm, int64_t localMinute, int64_t nowMs = 0);
   // The list changed: an alarm that is new in it counts as done only from fromMinute on (one
   // that is gone is forgotten, so that it is new again if it comes back).
   void Edited(const std::vector<TAlarmKey>& before, const std::vector<TAlarmKey>& after,
@@ -77,6 +80,7 @@ class TRungRecord {
  private:
   std::vector<TSpan> Walk;  // by From, none overlapping or touching
   std::map<TAlarmKey, int64_t> Since;
+  std::map<std::pair<TAlarmKey, int64_t>, int64_t> Single;  // and the monotonic time added
 };
 
 // How far back a long sleep or a stopped program is walked: older occurrences are neither rung

@@ -184,9 +184,17 @@ class TRecordingWake : public TWakePort {
 
 class TRecordingInhibitor : public TIdleInhibitor {
  public:
-  void Hold() override { Log.push_back("hold"); }
-  void Release() override { Log.push_back("release"); }
+  void Hold() override {
+    Log.push_back("hold");
+    Held = true;
+  }
+  void Release() override {
+    Log.push_back("release");
+    Held = false;
+  }
+  bool IsHeld() const override { return Held; }
   std::vector<std::string> Log;
+  bool Held = false;
 };
 
 // Answers the next modal message box with the given standard button and records it.

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -18,6 +19,7 @@ class QMenu;
 class QSystemTrayIcon;
 class TAlert;
 class TClockFace;
+class TStatusNotifierItem;
 class TSettingsStore;
 
 // What the widget needs beside the parts it shows and the store.
@@ -31,6 +33,10 @@ struct TClockViewDeps {
   // answer at once (a cached answer, never a wait on the bus). Empty: the host is taken to
   // stay.
   std::function<bool()> TrayPresent;
+  // Whether the tray host is a StatusNotifierItem host (a panel on the session bus): the icon
+  // is then an item of our own there, with its menu exported; else Qt's icon (XEmbed).
+  // Empty: never.
+  std::function<bool()> StatusNotifierHost;
   // Whether the configuration dialog shows: meanwhile the widget takes no mouse input, as
   // under a modal dialog. Empty: never.
   std::function<bool()> DialogShowing;
@@ -68,7 +74,7 @@ class TF_AClock : public QWidget {
   // The menu, as the tray icon and the menu tab pop it up.
   QMenu* Menu() const { return MainPopup; }
   // Whether the tray icon has been made (a tray host was there).
-  bool HasTrayIcon() const { return TrayIcon != nullptr; }
+  bool HasTrayIcon() const { return TrayIcon != nullptr || Item != nullptr; }
 
   // A tray host came or went (the desktop layer's watcher says so): as at a tick.
   void TrayHostChanged();
@@ -97,6 +103,7 @@ class TF_AClock : public QWidget {
   QAction* N1 = nullptr;
   QAction* mExit = nullptr;
   QSystemTrayIcon* TrayIcon = nullptr;
+  TStatusNotifierItem* Item = nullptr;
   QVector<QIcon> TrayImages;
 
  signals:
@@ -126,14 +133,21 @@ class TF_AClock : public QWidget {
   void UpImageMouseMove(Qt::MouseButtons buttons);
   void UpImageMouseUp();
   void MenuAreaMouseUp();
-  void TrayIconMouseUp();
+  // at: where the tray was clicked, when the tray says so.
+  void TrayIconMouseUp(std::optional<QPoint> at = std::nullopt);
   void mConfigureClick();
   void mEnableOSDClick();
   void mHideShowClick();
   void mExitClick();
   void FormClose();
   void AppEventsDeactivate();
+  // A dialog of the program (the configuration dialog, a message box) opened or closed: while
+  // one shows the clock leaves the topmost band and lies below it, so that it covers no
+  // dialog of its own.
+  void DialogsChanged();
+  void WatchDialogs();
   void PopupMenuAtCursor();
+  void SetTrayIcon(const QIcon& icon);
   void WriteVisibleNow(bool visible);
 
   TClockFace& Face;
@@ -150,6 +164,8 @@ class TF_AClock : public QWidget {
   int TrayIndex = 4;
   // The stored hidden state waits for a tray icon; the user's own show or hide ends that.
   bool HideWhenTrayComes = false;
+  bool Topmost = false;      // put into the topmost band (at a deactivation)
+  bool UnderDialog = false;  // out of it while a dialog of the program shows
   qreal PictureDpr = 1.0;
   QImage FacePicture;  // at PictureDpr, white where see-through
 };

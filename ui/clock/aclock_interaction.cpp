@@ -1,7 +1,9 @@
 // What the user does to the widget: dragging, the menu, the tray icon, hiding and exit.
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,6 +15,35 @@
 #include "message_box.h"
 #include "settings_store.h"
 #include "window_helpers.h"
+
+namespace {
+
+// Sees every dialog of the program show and hide, however it was made (the configuration
+// dialog, a message box, a file dialog).
+class TDialogWatch : public QObject {
+ public:
+  TDialogWatch(TF_AClock* clock, void (TF_AClock::*changed)())
+      : QObject(clock), Clock(clock), Changed(changed) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && qobject_cast<QDialog*>(watched))
+      (Clock->*Changed)();
+    return false;
+  }
+
+ private:
+  TF_AClock* Clock;
+  void (TF_AClock::*Changed)();
+};
+
+}  // namespace
+
+void TF_AClock::WatchDialogs() {
+  qApp->installEventFilter(new TDialogWatch(this, &TF_AClock::DialogsChanged));
+}
 
 bool TF_AClock::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
@@ -73,10 +104,13 @@ void TF_AClock::MenuAreaMouseUp() {
   PopupMenuAtCursor();
 }
 
-void TF_AClock::TrayIconMouseUp() {
+void TF_AClock::TrayIconMouseUp(std::optional<QPoint> at) {
   if (Alert.Silence()) return;
   activateWindow();
-  PopupMenuAtCursor();
+  if (at)
+    MainPopup->popup(*at);
+  else
+    PopupMenuAtCursor();
 }
 
 void TF_AClock::mConfigureClick() {
@@ -133,7 +167,26 @@ void TF_AClock::FormClose() {
 }
 
 void TF_AClock::AppEventsDeactivate() {
-  if (isVisible()) SetTopmost(this);
+  if (!isVisible()) return;
+  Topmost = true;
+  // Back above everything once the dialog has closed, not over it now.
+  if (!UnderDialog) SetTopmost(this);
+}
+
+void TF_AClock::DialogsChanged() {
+  bool open = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    open = open || (w != this && w->isVisible() && qobject_cast<QDialog*>(w));
+  if (open == UnderDialog) return;
+  UnderDialog = open;
+  if (open) {
+    if (Topmost) ClearTopmost(this);
+    lower();
+  } else if (Topmost) {
+    SetTopmost(this);
+  } else if (isVisible()) {
+    raise();
+  }
 }
 
 void TF_AClock::ShowWriteFailed(const QString& path, const QString& reason) {

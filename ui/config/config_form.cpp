@@ -15,6 +15,7 @@
 #include "dialog_style.h"
 #include "memory_release.h"
 #include "message_box.h"
+#include "ring_options.h"
 #include "settings_store.h"
 #include "tf_config.h"
 #include "wake_keeper.h"
@@ -60,6 +61,15 @@ TF_Config::TF_Config(TSettingsStore& store, TConfigParts parts)
   SnoozeEdit = AlarmOptions->SnoozeEdit;
   NotifyBox = AlarmOptions->NotifyBox;
   WakeBox = AlarmOptions->WakeBox;
+  RingOptions = new TRingOptions(OptionsPage);
+  RiseEdit = RingOptions->RiseEdit;
+  RiseLevelEdit = RingOptions->RiseLevelEdit;
+  NotifyBeforeBox = RingOptions->NotifyBeforeBox;
+  NotifyBeforeEdit = RingOptions->NotifyBeforeEdit;
+  ShowSnoozesBox = RingOptions->ShowSnoozesBox;
+  StopAfterEdit = RingOptions->StopAfterEdit;
+  StopThenList = RingOptions->StopThenList;
+  KeepCountdownsBox = RingOptions->KeepCountdownsBox;
   SetupBindings();
   AlarmOptions->ShowWake(Parts.Wake.WakeStatus());
   connect(&Parts.Wake, &TWakeKeeper::WakeStatusChanged, this,

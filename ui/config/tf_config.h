@@ -24,6 +24,7 @@ class TClockFace;
 class TCountdowns;
 class TOptionsPage;
 class TPreviews;
+class TRingOptions;
 class TSettingsStore;
 class TStopwatch;
 class TWakeKeeper;
@@ -54,10 +55,19 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   QSpinBox* SnoozeEdit = nullptr;
   QCheckBox* NotifyBox = nullptr;
   QCheckBox* WakeBox = nullptr;
+  QSpinBox* RiseEdit = nullptr;
+  QSpinBox* RiseLevelEdit = nullptr;
+  QCheckBox* NotifyBeforeBox = nullptr;
+  QSpinBox* NotifyBeforeEdit = nullptr;
+  QCheckBox* ShowSnoozesBox = nullptr;
+  QSpinBox* StopAfterEdit = nullptr;
+  QComboBox* StopThenList = nullptr;
+  QCheckBox* KeepCountdownsBox = nullptr;
 
   QTimer* ChTimer = nullptr;
   int ChTimerTag = 0;  // step code of the held arrow button
   TAlarmOptions* AlarmOptions = nullptr;
+  TRingOptions* RingOptions = nullptr;
 
   // Frame and General page.
   void SaveSettings();
