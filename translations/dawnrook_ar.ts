@@ -17,10 +17,173 @@
     </message>
 </context>
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>المنبه: %1</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>إشارة</translation>
+    </message>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>مؤجل حتى %1</translation>
+    </message>
+    <message>
+        <source>An alarm is ringing</source>
+        <translation>منبه يرن</translation>
+    </message>
+    <message>
+        <source>Sound is muted: %1 rings silently</source>
+        <translation>الصوت مكتوم: %1 يرن بصمت</translation>
+    </message>
+    <message>
+        <source>Sound volume is at 0%: %1 rings silently</source>
+        <translation>مستوى الصوت 0%: %1 يرن بصمت</translation>
+    </message>
+    <message>
+        <source>No sound output: %1 rings silently</source>
+        <translation>لا يوجد مخرج للصوت: %1 يرن بصمت</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute late</source>
+        <translation>
+            <numerusform>متأخر %n دقيقة</numerusform>
+            <numerusform>متأخر دقيقة واحدة</numerusform>
+            <numerusform>متأخر دقيقتين</numerusform>
+            <numerusform>متأخر %n دقائق</numerusform>
+            <numerusform>متأخر %n دقيقة</numerusform>
+            <numerusform>متأخر %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes late</source>
+        <translation>
+            <numerusform>متأخر %n دقيقة</numerusform>
+            <numerusform>متأخر دقيقة واحدة</numerusform>
+            <numerusform>متأخر دقيقتين</numerusform>
+            <numerusform>متأخر %n دقائق</numerusform>
+            <numerusform>متأخر %n دقيقة</numerusform>
+            <numerusform>متأخر %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <comment>after a list cut short</comment>
+        <translation>
+            <numerusform> و%n أخرى</numerusform>
+            <numerusform> وواحد آخر</numerusform>
+            <numerusform> واثنان آخران</numerusform>
+            <numerusform> و%n أخرى</numerusform>
+            <numerusform> و%n أخرى</numerusform>
+            <numerusform> و%n أخرى</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Dawnrook</name>
     <message>
         <source>Unable to read %1</source>
         <translation>تعذرت قراءة %1</translation>
+    </message>
+</context>
+<context>
+    <name>Days</name>
+    <message>
+        <source>once</source>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>السبت</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>يناير</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>فبراير</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>مارس</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>أبريل</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>مايو</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>يونيو</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>يوليو</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>أغسطس</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>سبتمبر</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>أكتوبر</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>نوفمبر</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>ديسمبر</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>weekday, day of the month, month</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -45,12 +208,85 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Silence the alarm</source>
+        <translation>إسكات المنبه</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: asking the desktop for a global shortcut…</source>
+        <translation>مفتاح إيقاف المنبه: جارٍ طلب اختصار عام من سطح المكتب…</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: the desktop has assigned no key to it yet</source>
+        <translation>مفتاح إيقاف المنبه: لم يخصص له سطح المكتب مفتاحًا بعد</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key on this desktop: %1</source>
+        <translation>مفتاح إيقاف المنبه على سطح المكتب هذا: %1</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>مفتاح إيقاف المنبه في نوافذ X11 فقط: أُلغي مربع حوار الاختصارات في سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: this desktop offers no global shortcuts</source>
+        <translation>مفتاح إيقاف المنبه في نوافذ X11 فقط: سطح المكتب هذا لا يوفر اختصارات عامة</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Unable to write to %1</source>
         <translation>تعذرت الكتابة في %1</translation>
+    </message>
+</context>
+<context>
+    <name>Missed</name>
+    <message>
+        <source>Missed: %1</source>
+        <translation>فائتة: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a missed alarm and when it was due</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, snoozed</source>
+        <translation>%1، مؤجل</translation>
+    </message>
+    <message numerus="yes">
+        <source>, and %n more before %1</source>
+        <translation>
+            <numerusform>، و%n أخرى قبل %1</numerusform>
+            <numerusform>، وواحد آخر قبل %1</numerusform>
+            <numerusform>، واثنان آخران قبل %1</numerusform>
+            <numerusform>، و%n أخرى قبل %1</numerusform>
+            <numerusform>، و%n أخرى قبل %1</numerusform>
+            <numerusform>، و%n أخرى قبل %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n before %1</source>
+        <translation>
+            <numerusform>%n قبل %1</numerusform>
+            <numerusform>واحد قبل %1</numerusform>
+            <numerusform>اثنان قبل %1</numerusform>
+            <numerusform>%n قبل %1</numerusform>
+            <numerusform>%n قبل %1</numerusform>
+            <numerusform>%n قبل %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>غفوة</translation>
     </message>
 </context>
 <context>

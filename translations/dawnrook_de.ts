@@ -17,10 +17,161 @@
     </message>
 </context>
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>Wecker: %1</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>Schlummert bis %1</translation>
+    </message>
+    <message>
+        <source>An alarm is ringing</source>
+        <translation>Ein Wecker klingelt</translation>
+    </message>
+    <message>
+        <source>Sound is muted: %1 rings silently</source>
+        <translation>Ton ist stummgeschaltet: %1 klingelt lautlos</translation>
+    </message>
+    <message>
+        <source>Sound volume is at 0%: %1 rings silently</source>
+        <translation>Lautstärke steht auf 0 %: %1 klingelt lautlos</translation>
+    </message>
+    <message>
+        <source>No sound output: %1 rings silently</source>
+        <translation>Keine Tonausgabe: %1 klingelt lautlos</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute late</source>
+        <translation>
+            <numerusform>%n Minute zu spät</numerusform>
+            <numerusform>%n Minuten zu spät</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes late</source>
+        <translation>
+            <numerusform>%n Minute zu spät</numerusform>
+            <numerusform>%n Minuten zu spät</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <comment>after a list cut short</comment>
+        <translation>
+            <numerusform> und %n weiterer</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Dawnrook</name>
     <message>
         <source>Unable to read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Days</name>
+    <message>
+        <source>once</source>
+        <translation>einmal</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>weekday, day of the month, month</comment>
+        <translation>%1, %2. %3</translation>
     </message>
 </context>
 <context>
@@ -45,12 +196,77 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Silence the alarm</source>
+        <translation>Wecker abschalten</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: asking the desktop for a global shortcut…</source>
+        <translation>Tastenkürzel zum Abschalten: die Arbeitsumgebung wird um ein globales Tastenkürzel gebeten…</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: the desktop has assigned no key to it yet</source>
+        <translation>Tastenkürzel zum Abschalten: die Arbeitsumgebung hat noch keine Taste dafür vergeben</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key on this desktop: %1</source>
+        <translation>Tastenkürzel zum Abschalten in dieser Arbeitsumgebung: %1</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>Tastenkürzel zum Abschalten nur in X11-Fenstern: der Tastenkürzel-Dialog der Arbeitsumgebung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: this desktop offers no global shortcuts</source>
+        <translation>Tastenkürzel zum Abschalten nur in X11-Fenstern: diese Arbeitsumgebung bietet keine globalen Tastenkürzel</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Missed</name>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Verpasst: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a missed alarm and when it was due</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, snoozed</source>
+        <translation>%1, geschlummert</translation>
+    </message>
+    <message numerus="yes">
+        <source>, and %n more before %1</source>
+        <translation>
+            <numerusform>, und %n weiterer vor %1</numerusform>
+            <numerusform>, und %n weitere vor %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n before %1</source>
+        <translation>
+            <numerusform>%n vor %1</numerusform>
+            <numerusform>%n vor %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
     </message>
 </context>
 <context>

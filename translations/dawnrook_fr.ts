@@ -17,10 +17,161 @@
     </message>
 </context>
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>Alarme : %1</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>Reportée à %1</translation>
+    </message>
+    <message>
+        <source>An alarm is ringing</source>
+        <translation>Une alarme sonne</translation>
+    </message>
+    <message>
+        <source>Sound is muted: %1 rings silently</source>
+        <translation>Le son est coupé : %1 sonne en silence</translation>
+    </message>
+    <message>
+        <source>Sound volume is at 0%: %1 rings silently</source>
+        <translation>Le volume est à 0 % : %1 sonne en silence</translation>
+    </message>
+    <message>
+        <source>No sound output: %1 rings silently</source>
+        <translation>Aucune sortie son : %1 sonne en silence</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute late</source>
+        <translation>
+            <numerusform>%n minute de retard</numerusform>
+            <numerusform>%n minutes de retard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes late</source>
+        <translation>
+            <numerusform>%n minute de retard</numerusform>
+            <numerusform>%n minutes de retard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <comment>after a list cut short</comment>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Dawnrook</name>
     <message>
         <source>Unable to read %1</source>
         <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
+    <name>Days</name>
+    <message>
+        <source>once</source>
+        <translation>une fois</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>weekday, day of the month, month</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -45,12 +196,77 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Silence the alarm</source>
+        <translation>Arrêter l’alarme</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: asking the desktop for a global shortcut…</source>
+        <translation>Raccourci d’arrêt d’alarme : demande d’un raccourci global au bureau…</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: the desktop has assigned no key to it yet</source>
+        <translation>Raccourci d’arrêt d’alarme : le bureau ne lui a encore attribué aucune touche</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key on this desktop: %1</source>
+        <translation>Raccourci d’arrêt d’alarme sur ce bureau : %1</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>Raccourci d’arrêt d’alarme dans les fenêtres X11 seulement : la boîte de dialogue des raccourcis du bureau a été annulée</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: this desktop offers no global shortcuts</source>
+        <translation>Raccourci d’arrêt d’alarme dans les fenêtres X11 seulement : ce bureau n’offre pas de raccourcis globaux</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>Missed</name>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Manquées : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a missed alarm and when it was due</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, snoozed</source>
+        <translation>%1, reportée</translation>
+    </message>
+    <message numerus="yes">
+        <source>, and %n more before %1</source>
+        <translation>
+            <numerusform>, et %n autre avant le %1</numerusform>
+            <numerusform>, et %n autres avant le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n before %1</source>
+        <translation>
+            <numerusform>%n avant le %1</numerusform>
+            <numerusform>%n avant le %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
     </message>
 </context>
 <context>

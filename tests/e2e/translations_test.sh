@@ -13,7 +13,7 @@ mkdir -p "$shots" "$E2E_TMP/ts"
   fail "a translation is not complete"
 # Current: lupdate run over the sources leaves each file as it is.
 cp "$src"/translations/*.ts "$E2E_TMP/ts/"
-(cd "$src" && "$lupdate" -silent -locations none -no-obsolete ui app engine platform desktop \
+(cd "$src" && "$lupdate" -silent -locations none -no-obsolete ui app engine platform desktop sound \
   -ts "$E2E_TMP"/ts/*.ts) || fail "lupdate failed"
 for ts in "$E2E_TMP"/ts/*.ts; do
   /usr/bin/python3 "$(dirname "$0")/translations_check.py" "$ts" >/dev/null ||
