@@ -33,6 +33,7 @@
 #include "settings.h"
 #include "settings_store.h"
 #include "sound_output.h"
+#include "start_language.h"
 #include "startup.h"
 #include "tf_config.h"
 #include "tray_watcher.h"
@@ -80,10 +81,7 @@ void SubstituteFonts() {
 
 void LoadTranslations(QCoreApplication& app, const QString& folder) {
   const QLocale locale;
-  // English is the program's own: nothing to look for.
-  const QString first = locale.uiLanguages().value(0);
-  if (first.isEmpty() || first == QLatin1String("C") || first.startsWith(QLatin1String("en")))
-    return;
+  if (ShownInEnglish(locale)) return;
   auto* qt = new QTranslator(&app);
   if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
