@@ -537,6 +537,14 @@ Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as 
         <source>the D-Bus name went away</source>
         <translation>اختفى اسم D-Bus</translation>
     </message>
+    <message>
+        <source>no display to connect to (DISPLAY is not set)</source>
+        <translation>لا توجد شاشة للاتصال بها (DISPLAY غير مضبوط)</translation>
+    </message>
+    <message>
+        <source>cannot connect to display %1</source>
+        <translation>لا يمكن الاتصال بالشاشة %1</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmOptions</name>

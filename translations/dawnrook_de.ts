@@ -517,6 +517,14 @@ Auch Qts eigene Optionen (-style, -platform, -display, -reverse, ...) werden ang
         <source>the D-Bus name went away</source>
         <translation>der D-Bus-Name ist verschwunden</translation>
     </message>
+    <message>
+        <source>no display to connect to (DISPLAY is not set)</source>
+        <translation>keine Anzeige zum Verbinden (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot connect to display %1</source>
+        <translation>kann keine Verbindung zur Anzeige %1 herstellen</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmOptions</name>

@@ -517,6 +517,14 @@ Les options propres à Qt (-style, -platform, -display, -reverse, ...) sont acce
         <source>the D-Bus name went away</source>
         <translation>le nom D-Bus a disparu</translation>
     </message>
+    <message>
+        <source>no display to connect to (DISPLAY is not set)</source>
+        <translation>aucun affichage auquel se connecter (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot connect to display %1</source>
+        <translation>impossible de se connecter à l’affichage %1</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmOptions</name>
