@@ -8,7 +8,8 @@
 #include <QMenu>
 
 #include "aclock.h"
-#include "alarm_engine.h"
+#include "alert.h"
+#include "clock_face.h"
 
 namespace {
 
