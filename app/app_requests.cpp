@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "alarm_engine.h"
 #include "alarm_plan.h"
 #include "countdown_duration.h"
+#include "countdowns.h"
 #include "listing.h"
 #include "settings.h"
 #include "settings_store.h"
@@ -36,8 +36,8 @@ TReply UnknownName(const std::string& name, const std::vector<TAlarmEntry>& alar
 
 }  // namespace
 
-TAppRequests::TAppRequests(TSettingsStore& store, const TAlarmEngine& engine, TWallClock wall)
-    : Store(store), Engine(engine), Wall(std::move(wall)) {}
+TAppRequests::TAppRequests(TSettingsStore& store, const TCountdowns& countdowns, TWallClock wall)
+    : Store(store), Countdowns(countdowns), Wall(std::move(wall)) {}
 
 int64_t TAppRequests::Now() const {
   return Wall ? Wall() : GetWallSeconds();
@@ -68,7 +68,7 @@ TReply TAppRequests::List(bool json) const {
   TListing listing;
   listing.Alarms = ListAlarms(now, Scheduled(Store.Settings().Alarms));
   for (int timer = 1; timer <= 2; ++timer) {
-    const TCountdown& c = Engine.Countdown(timer);
+    const TCountdown& c = Countdowns.Countdown(timer);
     TListedCountdown listed{timer, c.Display, c.Running, std::nullopt};
     // A count shown as N seconds runs out on the step after the one that shows zero.
     if (const std::optional<int64_t> left = CountdownDisplaySeconds(c.Display); left && c.Running)

@@ -11,14 +11,14 @@
 #include "local_time.h"
 #include "remote_requests.h"
 
-class TAlarmEngine;
+class TCountdowns;
 class TSettingsStore;
 struct TAlarmEntry;
 
 class TAppRequests : public TRemoteRequests {
  public:
   // wall: the clock the schedule reads (the system's when empty).
-  TAppRequests(TSettingsStore& store, const TAlarmEngine& engine, TWallClock wall = {});
+  TAppRequests(TSettingsStore& store, const TCountdowns& countdowns, TWallClock wall = {});
 
   TReply Handle(const TRequest& request) override;
 
@@ -31,6 +31,6 @@ class TAppRequests : public TRemoteRequests {
   int64_t Now() const;
 
   TSettingsStore& Store;
-  const TAlarmEngine& Engine;
+  const TCountdowns& Countdowns;
   TWallClock Wall;
 };

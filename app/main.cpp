@@ -25,13 +25,16 @@
 #include "hotkey_portal.h"
 #include "hotkey_x11.h"
 #include "idle_inhibitor_dbus.h"
+#include "memory_release.h"
 #include "message_box.h"
 #include "notifier_dbus.h"
 #include "process_signals.h"
 #include "session_bus.h"
 #include "settings.h"
 #include "settings_store.h"
+#include "shown_text.h"
 #include "sound_output.h"
+#include "start_language.h"
 #include "startup.h"
 #include "tf_config.h"
 #include "tray_watcher.h"
@@ -59,13 +62,16 @@ bool DisplayReachable() {
   if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
-    std::fprintf(stderr, "dawnrook: no display to connect to (DISPLAY is not set)\n");
+    std::fprintf(stderr, "dawnrook: %s\n",
+                 ShownText("Startup", "no display to connect to (DISPLAY is not set)").c_str());
     return false;
   }
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   const bool ok = c && !xcb_connection_has_error(c);
   if (c) xcb_disconnect(c);
-  if (!ok) std::fprintf(stderr, "dawnrook: cannot connect to display %s\n", display);
+  if (!ok)
+    std::fprintf(stderr, "dawnrook: %s\n",
+                 FillText(ShownText("Startup", "cannot connect to display %1"), {display}).c_str());
   return ok;
 }
 
@@ -90,10 +96,7 @@ void SubstituteFonts() {
 
 void LoadTranslations(QCoreApplication& app, const QString& folder) {
   const QLocale locale;
-  // English is the program's own: nothing to look for.
-  const QString first = locale.uiLanguages().value(0);
-  if (first.isEmpty() || first == QLatin1String("C") || first.startsWith(QLatin1String("en")))
-    return;
+  if (ShownInEnglish(locale)) return;
   auto* qt = new QTranslator(&app);
   if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -143,17 +146,11 @@ int main(int argc, char** argv) {
     QCoreApplication::exit(0);
   });
 
-  if (!SystemPassesGate(GetOSVersion())) {
-    MessageBox(nullptr,
-               QCoreApplication::translate("Dawnrook",
-                                           "This program requires Windows 2000/XP or higher "
-                                           "system to run."),
-               QCoreApplication::translate("Dawnrook", "Windows incompatibility"),
-               MB_OK | MB_ICONERROR);
-    return 0;
-  }
-
-  std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput();
+  TSdlSoundOptions soundOptions;
+  // The device's buffers and the sound libraries' code are gone: the pages go back rather
+  // than stay for hours.
+  soundOptions.AfterClose = ReleaseIdleMemory;
+  std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput(soundOptions);
   std::unique_ptr<THotKeyPlatform> hotKeys = CreateHotKeyPlatform();
   // On Wayland the compositor gives keys to the focused client only: the portal's global
   // shortcut, with the XWayland grab until it is bound (and for good without a portal).
@@ -217,10 +214,18 @@ int main(int argc, char** argv) {
     view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
     view.StatusNotifierHost = [&trayHosts] { return trayHosts.HostPresent(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
-    engine->ApplyDisplaySettings();
-    clock = std::make_unique<TF_AClock>(*engine, *store, view);
+    engine->Face().ApplyDisplay(store->Settings());
+    clock = std::make_unique<TF_AClock>(engine->Face(), engine->Alert(), *store, view);
     QObject::connect(&trayHosts, &TTrayHostWatcher::Changed, clock.get(),
                      &TF_AClock::TrayHostChanged);
+    QObject::connect(engine.get(), &TAlarmEngine::ShowRequested, clock.get(),
+                     &TF_AClock::ShowClock);
+    QObject::connect(clock.get(), &TF_AClock::ConfigureClicked, engine.get(),
+                     [&engine] { engine->RunCommand(TCommand::Configure); });
+    QObject::connect(clock.get(), &TF_AClock::ExitConfirmed, engine.get(),
+                     [&engine] { engine->RunCommand(TCommand::Quit); });
+    QObject::connect(engine.get(), &TAlarmEngine::WriteFailed, clock.get(),
+                     &TF_AClock::ShowWriteFailed);
     engine->Start();
   } catch (const std::exception& e) {
     ShowException(QString::fromUtf8(e.what()));
@@ -232,7 +237,9 @@ int main(int argc, char** argv) {
   // Most days nobody opens the dialog: it is built when first asked for, and stays.
   QObject::connect(engine.get(), &TAlarmEngine::ConfigureRequested, [&] {
     if (!dialog) {
-      dialog = std::make_unique<TF_Config>(*store, *engine);
+      dialog = std::make_unique<TF_Config>(
+          *store, TConfigParts{engine->Countdowns(), engine->Stopwatch(), engine->Previews(),
+                               engine->Alert(), engine->Face(), engine->Wake()});
       TAutostartPort autostart;
       autostart.File = paths.AutostartFile;
       if (!paths.AutostartFile.empty()) {
@@ -257,7 +264,7 @@ int main(int argc, char** argv) {
   QObject::connect(engine.get(), &TAlarmEngine::QuitRequested, &app,
                    [] { QCoreApplication::exit(0); });
   commands.SetHandler([&engine](TCommand command) { return engine->RunCommand(command); });
-  TAppRequests requests(*store, *engine);
+  TAppRequests requests(*store, engine->Countdowns());
   commands.SetRequests(&requests);
   if (start.CommandLine.Command == TCommand::Configure) engine->RunCommand(TCommand::Configure);
   if (!ending) app.exec();

@@ -16,8 +16,8 @@ void Check(bool ok, const char* what) {
   std::abort();
 }
 
-bool InRange(int64_t value, int64_t last) {
-  return value >= 0 && value <= last;
+bool InRange(int64_t value, int64_t first, int64_t last) {
+  return value >= first && value <= last;
 }
 
 }  // namespace
@@ -27,18 +27,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<TKeptState> state = ParseState(text);
   if (!state) return 0;
   constexpr int64_t kLastWall = 253402300799;  // the end of the year 9999
-  if (state->LastAlive) Check(InRange(*state->LastAlive, kLastWall), "alive out of range");
-  for (const TPendingSnooze& s : state->Snoozes)
-    Check(InRange(s.DueWall, kLastWall), "a snooze out of range");
-  for (const TRungRecord::TEntry& e : state->Rung)
-    Check(InRange(e.Minute, kLastWall / 60 + 24 * 60), "a rung minute out of range");
+  // Local minutes of the same years, a day to spare either side for the zone.
+  constexpr int64_t kFirstMinute = -24 * 60;
+  constexpr int64_t kLastMinute = kLastWall / 60 + 24 * 60;
+  if (state->LastAlive) Check(InRange(*state->LastAlive, 0, kLastWall), "alive out of range");
+  for (const auto* alerts : {&state->Snoozes, &state->Unanswered})
+    for (const TKeptAlert& a : *alerts)
+      Check(InRange(a.DueWall, 0, kLastWall), "an alert's moment out of range");
+  for (const TKeptSpan& s : state->Walked) {
+    Check(InRange(s.From, kFirstMinute, kLastMinute) && InRange(s.To, s.From, kLastMinute),
+          "a walked span out of range");
+    Check(InRange(s.FromAge, 0, kLastWall) && InRange(s.ToAge, 0, kLastWall),
+          "a walked span's age out of range");
+  }
 
   const std::string written = SerializeState(*state);
   const std::optional<TKeptState> back = ParseState(written);
   Check(back.has_value(), "a written state does not read back");
+  Check(*back == *state, "a written state reads back as another");
   Check(SerializeState(*back) == written, "a second write changes the file");
-  Check(back->LastAlive == state->LastAlive && back->Rung.size() == state->Rung.size() &&
-            back->Snoozes.size() == state->Snoozes.size(),
-        "a written state reads back other entries");
   return 0;
 }

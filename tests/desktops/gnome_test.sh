@@ -121,7 +121,10 @@ desktop_wait_ringing "07:32"
 sleep 1
 press Walk Snooze
 desktop_expect_silenced "the notification's Snooze"
-snoozed() { grep -q '^snooze .* 07:32 Walk$' "$E2E_APP/config.cfg.state"; }
+snoozed() { # a snooze line, and the alarm among its member lines
+  awk '/^snooze / { s = 1; next } /^member / { if (s && / 07:32 [01]+ Walk$/) found = 1; next }
+    { s = 0 } END { exit !found }' "$E2E_APP/config.cfg.state"
+}
 wait_for snoozed || fail "no snooze kept: $(cat "$E2E_APP/config.cfg.state")"
 
 # The dialog opens above the clock.

@@ -136,7 +136,10 @@ invoke "$id2" snooze
 desktop_expect_silenced "the notification's Snooze"
 # The snooze is kept (it rings on the real clock's minutes, which the test does not move;
 # the engine's tests ring it).
-snoozed() { grep -q '^snooze .* 07:33 Nap$' "$E2E_APP/config.cfg.state"; }
+snoozed() { # a snooze line, and the alarm among its member lines
+  awk '/^snooze / { s = 1; next } /^member / { if (s && / 07:33 [01]+ Nap$/) found = 1; next }
+    { s = 0 } END { exit !found }' "$E2E_APP/config.cfg.state"
+}
 wait_for snoozed || fail "no snooze kept: $(cat "$E2E_APP/config.cfg.state")"
 
 # The tray: the icon plasmashell added. The tray grows to the left, so the leftmost change in

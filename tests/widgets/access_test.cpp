@@ -86,10 +86,10 @@ TEST_F(Access, TheClockIsNamedWithItsTimeAndItsTabIsAButtonThatOpensTheMenu) {
   TickAt(7, 5, 0);
   QAccessibleInterface* clock = Of(Widget.get());
   EXPECT_EQ(clock->text(QAccessible::Name), "Dawnrook clock, 07:05");
-  Engine->StartAlert();
+  Engine->Alert().StartAlert({Occurrence("Wake")});
   TickAt(7, 5, 1);
   EXPECT_EQ(clock->text(QAccessible::Name), "Dawnrook clock, 07:05, alarm ringing");
-  Engine->StopAlert();
+  Engine->Alert().StopAlert();
   TickAt(7, 5, 2);
 
   QAccessibleInterface* tab = Of(Part("MenuArea"));
@@ -101,9 +101,9 @@ TEST_F(Access, TheClockIsNamedWithItsTimeAndItsTabIsAButtonThatOpensTheMenu) {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(Widget->Menu()));
   Widget->Menu()->hide();
   // A ringing alarm is silenced by it, as by a release on the tab, and no menu opens.
-  Engine->StartAlert();
+  Engine->Alert().StartAlert({Occurrence("Wake")});
   Do(tab, QAccessibleActionInterface::pressAction());
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Engine->Alert().Alerting());
   EXPECT_FALSE(Widget->Menu()->isVisible());
 }
 
@@ -136,7 +136,7 @@ TEST_F(Access, TheCountdownIsSetByKeysOnItsDisplayAndByTheArrowsAction) {
     QTest::keyClick(c.Time1, k.Key);
     EXPECT_EQ(c.Time1->text().toStdString(), k.Shown);
   }
-  EXPECT_EQ(Engine->Countdown(1).Display, "000:02:59");
+  EXPECT_EQ(Engine->Countdowns().Countdown(1).Display, "000:02:59");
   EXPECT_EQ(Of(c.Time1)->text(QAccessible::Name), "Timer 1: 000:02:59");
 
   // The arrows' Press steps once; Space on an arrow does nothing, as keys on the arrows
@@ -152,7 +152,7 @@ TEST_F(Access, TheCountdownIsSetByKeysOnItsDisplayAndByTheArrowsAction) {
   c.Button12->click();
   c.Time1->setFocus(Qt::TabFocusReason);
   QTest::keyClick(c.Time1, Qt::Key_Up);
-  EXPECT_EQ(Engine->Countdown(1).Display, "000:03:59");
+  EXPECT_EQ(Engine->Countdowns().Countdown(1).Display, "000:03:59");
 }
 
 TEST_F(Access, EveryFocusableControlOfAPageHasANameOfItsOwn) {

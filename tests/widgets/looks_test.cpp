@@ -138,7 +138,7 @@ TEST_F(FaceLooks, TheLabelsAndTheHandsStandOutOnTheDial) {
   Start();
   // The labels' silver on the dial behind each label's place.
   Store->Set(&TSettings::OsdEnable, false);
-  Engine->ApplyDisplaySettings();
+  Engine->Face().ApplyDisplay(Store->Settings());
   TickAt(10, 8, 0);
   const QImage dial = Part("Background")->grab().toImage();
   const QColor silver(192, 192, 192);

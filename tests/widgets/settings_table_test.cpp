@@ -419,7 +419,7 @@ TEST_F(SettingsTable, ControlStoreAndFileHoldEveryValueAlike) {
       }
       // The dialog that followed the change shows what one built now shows.
       if (!IsPosition(def)) {
-        const TF_Config fresh(*Store, *Engine);
+        const TF_Config fresh(*Store, DialogParts());
         EXPECT_EQ(DialogState(*Config), DialogState(fresh));
       }
       if (ControlTakes(def, value)) ExpectSame(store, ThroughControl(def, value), "the control");

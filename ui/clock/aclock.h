@@ -1,7 +1,7 @@
 // The clock widget: a borderless, colour-keyed window with the face, the hands, the labels
-// and the tray icon. A view of the alarm engine: it paints what the engine's face shows and
-// hands what the user does (a press on the face, a drag, the menu tab, the tray icon, the
-// menu) to the engine and the settings store.
+// and the tray icon. A view of the engine's face and alert: it paints what they show and hands
+// what the user does (a press on the face, a drag, the menu tab, the tray icon, the menu) to
+// them and the settings store; Configure and Exit go to whoever wired it.
 #pragma once
 
 #include <QImage>
@@ -17,11 +17,12 @@ class QAction;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
+class TAlert;
+class TClockFace;
 class TStatusNotifierItem;
-class TAlarmEngine;
 class TSettingsStore;
 
-// What the widget needs beside the engine and the store.
+// What the widget needs beside the parts it shows and the store.
 struct TClockViewDeps {
   // Whether a tray host is known to be there at start. Without one the tray icon is made
   // once TrayPresent says a host has come, and until then the widget stays shown (stored
@@ -63,7 +64,7 @@ class TF_AClock : public QWidget {
   Q_OBJECT
 
  public:
-  TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps deps,
+  TF_AClock(TClockFace& face, TAlert& alert, TSettingsStore& store, TClockViewDeps deps,
             QWidget* parent = nullptr);
   ~TF_AClock() override;
 
@@ -77,6 +78,38 @@ class TF_AClock : public QWidget {
 
   // A tray host came or went (the desktop layer's watcher says so): as at a tick.
   void TrayHostChanged();
+  // The Show command: shown as "Restore clock" does, and brought to the front.
+  void ShowClock();
+  // The engine could not write config.cfg: said in a box that nobody waits for, so the clock
+  // and its alarms go on while it is open.
+  void ShowWriteFailed(const QString& path, const QString& reason);
+
+  // The form's controls, by the names the layout gives them; the tray icon once a host was
+  // there.
+  QLabel* Background = nullptr;
+  THandLayer* UpImage = nullptr;
+  QWidget* MenuArea = nullptr;
+  QLabel* TimeLabel = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* DateLabel = nullptr;
+  QLabel* DayLabel = nullptr;
+  QLabel* Label1 = nullptr;
+  QVector<QPixmap> ImageList1;
+  QMenu* MainPopup = nullptr;
+  QAction* mConfigure = nullptr;
+  QAction* mEnableOSD = nullptr;
+  QAction* N2 = nullptr;
+  QAction* mHideShow = nullptr;
+  QAction* N1 = nullptr;
+  QAction* mExit = nullptr;
+  QSystemTrayIcon* TrayIcon = nullptr;
+  TStatusNotifierItem* Item = nullptr;
+  QVector<QIcon> TrayImages;
+
+ signals:
+  // The menu's Configure, and Exit once confirmed.
+  void ConfigureClicked();
+  void ExitConfirmed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,7 +127,6 @@ class TF_AClock : public QWidget {
   void ShowFace();
   void ShowTray();
   void CheckTrayHost();
-  void ShowClock();
   // The face, the quarter pictures and the window's outline for the screen's pixel ratio.
   void DrawPictures();
   void ApplyShape();
@@ -121,7 +153,8 @@ class TF_AClock : public QWidget {
   void SetTrayIcon(const QIcon& icon);
   void WriteVisibleNow(bool visible);
 
-  TAlarmEngine& Engine;
+  TClockFace& Face;
+  TAlert& Alert;
   TSettingsStore& Store;
   TClockViewDeps Deps;
 
@@ -138,25 +171,4 @@ class TF_AClock : public QWidget {
   bool UnderDialog = false;  // out of it while a dialog of the program shows
   qreal PictureDpr = 1.0;
   QImage FacePicture;  // at PictureDpr, white where see-through
-
-  // Controls, bottom to top.
-  QLabel* Background = nullptr;
-  THandLayer* UpImage = nullptr;
-  QWidget* MenuArea = nullptr;
-  QLabel* TimeLabel = nullptr;
-  QLabel* Image1 = nullptr;
-  QLabel* DateLabel = nullptr;
-  QLabel* DayLabel = nullptr;
-  QLabel* Label1 = nullptr;
-  QVector<QPixmap> ImageList1;
-  QMenu* MainPopup = nullptr;
-  QAction* mConfigure = nullptr;
-  QAction* mEnableOSD = nullptr;
-  QAction* N2 = nullptr;
-  QAction* mHideShow = nullptr;
-  QAction* N1 = nullptr;
-  QAction* mExit = nullptr;
-  QSystemTrayIcon* TrayIcon = nullptr;
-  TStatusNotifierItem* Item = nullptr;
-  QVector<QIcon> TrayImages;
 };

@@ -8,7 +8,8 @@
 #include <QMenu>
 
 #include "aclock.h"
-#include "alarm_engine.h"
+#include "alert.h"
+#include "clock_face.h"
 
 namespace {
 
@@ -60,12 +61,12 @@ void TF_AClock::SetupAccessibility() {
 }
 
 void TF_AClock::NameForTime() {
-  const TFace& face = Engine.Face();
+  const TFace& face = Face.Face();
   const QString time = QStringLiteral("%1:%2")
                            .arg(face.Hour, 2, 10, QLatin1Char('0'))
                            .arg(face.Minute, 2, 10, QLatin1Char('0'));
-  const QString name = Engine.Alerting() ? tr("Dawnrook clock, %1, alarm ringing").arg(time)
-                                         : tr("Dawnrook clock, %1").arg(time);
+  const QString name = Alert.Alerting() ? tr("Dawnrook clock, %1, alarm ringing").arg(time)
+                                        : tr("Dawnrook clock, %1").arg(time);
   if (accessibleName() != name) setAccessibleName(name);
 }
 
@@ -76,7 +77,7 @@ void TF_AClock::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Menu:
       // As a release on the menu tab: a ringing alarm is silenced first.
-      if (!Engine.Silence()) MainPopup->popup(mapToGlobal(QPoint(64, 21)));
+      if (!Alert.Silence()) MainPopup->popup(mapToGlobal(QPoint(64, 21)));
       event->accept();
       return;
     default:

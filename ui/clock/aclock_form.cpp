@@ -18,7 +18,8 @@
 #include <cmath>
 
 #include "aclock.h"
-#include "alarm_engine.h"
+#include "alert.h"
+#include "clock_face.h"
 #include "clock_logic.h"
 #include "message_box.h"
 #include "pictures.h"
@@ -128,10 +129,11 @@ void THandLayer::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, Shown);
 }
 
-TF_AClock::TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps deps,
+TF_AClock::TF_AClock(TClockFace& face, TAlert& alert, TSettingsStore& store, TClockViewDeps deps,
                      QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
-      Engine(engine),
+      Face(face),
+      Alert(alert),
       Store(store),
       Deps(std::move(deps)) {
   setObjectName(QStringLiteral("F_AClock"));
@@ -141,14 +143,9 @@ TF_AClock::TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps
   // Without a host now, the icon is made when one comes (CheckTrayHost): Qt decides once,
   // when the first icon is made, whether it speaks StatusNotifierItem.
   if (Deps.TrayAvailable) CreateTray();
-  connect(&Engine, &TAlarmEngine::FaceChanged, this, &TF_AClock::ShowFace);
-  connect(&Engine, &TAlarmEngine::Ticked, this, &TF_AClock::CheckTrayHost);
-  connect(&Engine, &TAlarmEngine::TrayChanged, this, &TF_AClock::ShowTray);
-  connect(&Engine, &TAlarmEngine::ShowRequested, this, &TF_AClock::ShowClock);
-  connect(&Engine, &TAlarmEngine::WriteFailed, this,
-          [](const QString& path, const QString& reason) {
-            ShowUnableToWrite(path.toStdString(), reason.toStdString());
-          });
+  connect(&Face, &TClockFace::Changed, this, &TF_AClock::ShowFace);
+  connect(&Face, &TClockFace::Ticked, this, &TF_AClock::CheckTrayHost);
+  connect(&Alert, &TAlert::TrayChanged, this, &TF_AClock::ShowTray);
   FormCreate();
 }
 
@@ -261,7 +258,7 @@ void TF_AClock::CreateTray() {
             [this](QPoint at) { TrayIconMouseUp(at); });
     connect(Item, &TStatusNotifierItem::SecondaryActivated, this,
             [this](QPoint at) { TrayIconMouseUp(at); });
-    connect(Item, &TStatusNotifierItem::MenuAboutToShow, &Engine, &TAlarmEngine::Silence);
+    connect(Item, &TStatusNotifierItem::MenuAboutToShow, &Alert, &TAlert::Silence);
     if (Item->Show()) return;
     delete Item;
     Item = nullptr;
@@ -332,7 +329,7 @@ void TF_AClock::PlaceFromSettings() {
 }
 
 void TF_AClock::ShowFace() {
-  const TFace& face = Engine.Face();
+  const TFace& face = Face.Face();
   if (face.Hour != DrawnHour || face.Minute != DrawnMinute) {
     UpImage->DrawHands(face.Hour, face.Minute);
     DrawnHour = face.Hour;
@@ -359,7 +356,7 @@ void TF_AClock::ShowFace() {
 }
 
 void TF_AClock::ShowTray() {
-  const int index = Engine.TrayFrame();
+  const int index = Alert.TrayFrame();
   if (index != TrayIndex) {
     TrayIndex = index;
     SetTrayIcon(TrayImages.value(index));
@@ -370,7 +367,7 @@ void TF_AClock::ShowTray() {
 }
 
 QString TF_AClock::TrayToolTip() const {
-  return QString::fromStdString(Engine.ToolTip());
+  return QString::fromStdString(Alert.ToolTip());
 }
 
 void TF_AClock::CheckTrayHost() {

@@ -10,7 +10,8 @@
 #include <QTimer>
 
 #include "aclock.h"
-#include "alarm_engine.h"
+#include "alert.h"
+#include "clock_face.h"
 #include "message_box.h"
 #include "settings_store.h"
 #include "window_helpers.h"
@@ -77,7 +78,7 @@ bool TF_AClock::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TF_AClock::UpImageMouseDown(QWidget* sender, QPoint pos) {
-  Engine.Silence();
+  Alert.Silence();
   const QPoint inWidget = mapFromGlobal(sender->mapToGlobal(pos));
   DragX = inWidget.x();
   DragY = inWidget.y();
@@ -99,12 +100,12 @@ void TF_AClock::PopupMenuAtCursor() {
 }
 
 void TF_AClock::MenuAreaMouseUp() {
-  if (Engine.Silence()) return;
+  if (Alert.Silence()) return;
   PopupMenuAtCursor();
 }
 
 void TF_AClock::TrayIconMouseUp(std::optional<QPoint> at) {
-  if (Engine.Silence()) return;
+  if (Alert.Silence()) return;
   activateWindow();
   if (at)
     MainPopup->popup(*at);
@@ -113,12 +114,15 @@ void TF_AClock::TrayIconMouseUp(std::optional<QPoint> at) {
 }
 
 void TF_AClock::mConfigureClick() {
-  Engine.RunCommand(TCommand::Configure);
+  emit ConfigureClicked();
 }
 
 void TF_AClock::mEnableOSDClick() {
-  // The action checks itself on the click; the engine's face says what it is.
-  Engine.SetOsdEnabled(!Engine.Face().OsdEnabled);
+  // The action checks itself on the click; the face says what it is.
+  const bool on = !Face.Face().OsdEnabled;
+  Store.Set(&TSettings::OsdEnable, on);
+  Face.SetOsdEnabled(on, Store.Settings());
+  Face.RequestTick();
   std::string reason;
   if (!Store.Save(&reason)) ShowUnableToWrite(Store.Path(), reason);
 }
@@ -139,7 +143,7 @@ void TF_AClock::mHideShowClick() {
 void TF_AClock::mExitClick() {
   if (MessageBox(this, tr("Do you really want to close Dawnrook?"), tr("Close"),
                  MB_YESNO | MB_ICONQUESTION) == IDYES)
-    Engine.RunCommand(TCommand::Quit);
+    emit ExitConfirmed();
 }
 
 void TF_AClock::closeEvent(QCloseEvent* event) {
@@ -156,7 +160,7 @@ void TF_AClock::ShowClock() {
 
 void TF_AClock::FormClose() {
   HideWhenTrayComes = false;
-  Engine.StopAlert();
+  Alert.StopAlert();
   mHideShow->setText(tr("Restore clock"));
   hide();
   WriteVisibleNow(false);
@@ -183,6 +187,10 @@ void TF_AClock::DialogsChanged() {
   } else if (isVisible()) {
     raise();
   }
+}
+
+void TF_AClock::ShowWriteFailed(const QString& path, const QString& reason) {
+  ShowUnableToWriteLater(path.toStdString(), reason.toStdString());
 }
 
 void TF_AClock::WriteVisibleNow(bool visible) {

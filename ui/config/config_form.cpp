@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-#include "alarm_engine.h"
 #include "alarm_options.h"
+#include "clock_face.h"
 #include "config_options.h"
 #include "dialog_style.h"
 #include "memory_release.h"
@@ -21,6 +21,7 @@
 #include "ring_options.h"
 #include "settings_store.h"
 #include "tf_config.h"
+#include "wake_keeper.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ void SetShadowText(QWidget* w) {
 
 }  // namespace
 
-TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
+TF_Config::TF_Config(TSettingsStore& store, TConfigParts parts)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       Store(store),
-      Engine(engine) {
+      Parts(parts) {
   setupUi(this);
   ApplyDialogStyle(this);
   setObjectName(QStringLiteral("F_Config"));
@@ -83,9 +84,9 @@ TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
   StopThenList = RingOptions->StopThenList;
   KeepCountdownsBox = RingOptions->KeepCountdownsBox;
   SetupBindings();
-  AlarmOptions->ShowWake(Engine.WakeStatus());
-  connect(&Engine, &TAlarmEngine::WakeStatusChanged, this,
-          [this] { AlarmOptions->ShowWake(Engine.WakeStatus()); });
+  AlarmOptions->ShowWake(Parts.Wake.WakeStatus());
+  connect(&Parts.Wake, &TWakeKeeper::WakeStatusChanged, this,
+          [this] { AlarmOptions->ShowWake(Parts.Wake.WakeStatus()); });
   ListView1->clearSelection();
   ListView1->setCurrentItem(nullptr);
   ListView1Click();
@@ -313,9 +314,9 @@ void TF_Config::PlaceOnScreen() {
 }
 
 void TF_Config::FormClose() {
-  Engine.ApplyDisplaySettings();
+  Parts.Face.ApplyDisplay(Store.Settings());
   SaveSettings();
-  Engine.TickNow();
+  Parts.Face.RequestTick();
 }
 
 void TF_Config::SaveSettings() {

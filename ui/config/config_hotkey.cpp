@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "alarm_engine.h"
+#include "alert.h"
 #include "config_options.h"
 #include "gen_func.h"
 #include "settings_store.h"
@@ -66,7 +66,7 @@ void TF_Config::ShowDesktopHotKey(const QString& text) {
 }
 
 void TF_Config::Edit1Enter() {
-  Engine.ReleaseAlertHotKey();
+  Parts.Alert.ReleaseAlertHotKey();
 }
 
 void TF_Config::Edit1Exit() {}
