@@ -34,7 +34,7 @@
 #include "vk_keys.h"
 #include "wake_alarm_timer.h"
 #include "wake_dbus.h"
-#include "window_helpers.h"
+#include "xembed_tray_watcher.h"
 
 namespace {
 
@@ -105,8 +105,10 @@ int main(int argc, char** argv) {
     portal = viaPortal.get();
     hotKeys = std::move(viaPortal);
   }
-  // Whether a StatusNotifierItem host is there, without ever waiting on the bus.
+  // Whether a StatusNotifierItem host or an XEmbed tray is there, followed by what the bus and
+  // the X server announce, never asked on a timer.
   TTrayHostWatcher trayHosts;
+  TXEmbedTrayWatcher xembedTray;
   std::unique_ptr<TNotifier> notifier = CreateDBusNotifier();
   // Our own alarm timer where the session may hold one, else a desktop service.
   std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
@@ -150,13 +152,17 @@ int main(int argc, char** argv) {
     engine = std::make_unique<TAlarmEngine>(*store, deps);
     TClockViewDeps view;
     // Qt's own question (isSystemTrayAvailable) makes a blocking call on a new bus connection
-    // each time; these answers are the watcher's cached one and one X round trip.
-    view.TrayAvailable = XEmbedTrayOwned() || trayHosts.HostPresent();
-    view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
+    // each time; these answers are the watchers' kept ones.
+    view.TrayAvailable = xembedTray.Owned() || trayHosts.HostPresent();
+    view.TrayPresent = [&trayHosts, &xembedTray] {
+      return trayHosts.HostPresent() || xembedTray.Owned();
+    };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
     engine->ApplyDisplaySettings();
     clock = std::make_unique<TF_AClock>(*engine, *store, view);
     QObject::connect(&trayHosts, &TTrayHostWatcher::Changed, clock.get(),
+                     &TF_AClock::TrayHostChanged);
+    QObject::connect(&xembedTray, &TXEmbedTrayWatcher::Changed, clock.get(),
                      &TF_AClock::TrayHostChanged);
     engine->Start();
   } catch (const std::exception& e) {
