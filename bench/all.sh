@@ -6,7 +6,8 @@
 # nothing.
 #   bench/all.sh [--quick] [folder of the built program]
 # --quick: fewer repetitions (3 starts, 3 onsets, 20 s of idle CPU, 3 melody passes).
-# BENCH_BUILD: the build folder the floor program is built in (default: build/ beside bench/).
+# BENCH_BUILD: the build folder the floor program (and faketime_wake, for the faked clocks) is
+# built in (default: build/ beside bench/).
 #
 # Wakeups are the scheduler's run counts of all the process's threads
 # (/proc/PID/task/*/schedstat): each time a thread was put on a CPU.
@@ -37,9 +38,11 @@ build=${BENCH_BUILD:-$here/../build}
 echo "building the floor program in $build" >&2
 cmake -S "$here/.." -B "$build" -DDAWNROOK_BENCH=ON >"$E2E_TMP/cmake.log" 2>&1 ||
   fail "cmake: $(tail -n 5 "$E2E_TMP/cmake.log")"
-cmake --build "$build" --target floor >>"$E2E_TMP/cmake.log" 2>&1 ||
+cmake --build "$build" --target floor faketime_wake >>"$E2E_TMP/cmake.log" 2>&1 ||
   fail "the floor program did not build: $(tail -n 5 "$E2E_TMP/cmake.log")"
 floor_program=$build/bench/floor
+# The faked clocks here and in the scripts this one runs (lib.sh's e2e_faketime_lib).
+export E2E_FAKETIME_WAKE=${E2E_FAKETIME_WAKE:-$build/tests/faketime/faketime_wake.so}
 
 # --- sound server: a null sink on a private socket ---
 source "$here/pulse.sh"
