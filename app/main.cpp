@@ -1,6 +1,7 @@
 // The program entry: names the application, applies the start-up gate, wires the settings
 // store, the alarm engine, their views and the desktop layer together, and runs the message
 // loop until Exit.
+#include <malloc.h>
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QFont>
@@ -69,6 +70,13 @@ void SubstituteFonts() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One malloc arena for all threads, set before any starts. glibc gives a new thread its own
+  // arena, and each opening of the sound device starts a few (the server's and the mixer's):
+  // the pages their allocations leave behind stay written in those arenas after the threads
+  // end, a little more with every ring. The threads here hardly ever allocate at once.
+  // MALLOC_ARENA_MAX in the environment still chooses.
+  if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 1);
+
   // The command line, the file places and the one-instance check need no display.
   TStartup start = PrepareStart(argc, argv);
   if (start.ExitCode) return *start.ExitCode;
