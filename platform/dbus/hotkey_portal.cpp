@@ -11,6 +11,8 @@
 
 #include <utility>
 
+#include "dbus_decode.h"
+
 namespace {
 
 const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -25,12 +27,6 @@ const QString kDescription = QStringLiteral("Silence the alarm");
 constexpr int kPortalTimeoutMs = 30000;
 // A combination being typed into the hot-key field passes through others first.
 constexpr int kSettleMs = 1000;
-
-QString PathOf(const QVariant& value) {
-  if (value.userType() == qMetaTypeId<QDBusObjectPath>())
-    return value.value<QDBusObjectPath>().path();
-  return value.toString();
-}
 
 }  // namespace
 
@@ -83,6 +79,7 @@ THotKeyPortal::THotKeyPortal(const QDBusConnection& bus, std::unique_ptr<THotKey
       new QDBusServiceWatcher(kPortal, Bus, QDBusServiceWatcher::WatchForOwnerChange, this);
   connect(PortalOwner, &QDBusServiceWatcher::serviceOwnerChanged, this,
           [this](const QString&, const QString&, const QString& newOwner) {
+            PortalUnique = newOwner;
             CloseSession();
             PortalReady = false;
             Started = false;
@@ -195,6 +192,8 @@ void THotKeyPortal::Probe() {
               SetState(TState::Unavailable);
               return;
             }
+            // Signals count only from the connection that answers for the portal.
+            PortalUnique = reply.reply().service();
             PortalReady = true;
             ApplyPreferred();
           });
@@ -221,7 +220,7 @@ void THotKeyPortal::CreateSession() {
   Request(QStringLiteral("CreateSession"), {}, options,
           [this, generation](uint response, const QVariantMap& results) {
             if (generation != Generation) return;
-            const QString path = PathOf(results.value(QStringLiteral("session_handle")));
+            const QString path = ResultPath(results, QStringLiteral("session_handle"));
             if (response != 0 || path.isEmpty()) {
               SetState(response == 1 ? TState::Cancelled : TState::Unavailable);
               return;
@@ -310,23 +309,30 @@ void THotKeyPortal::Listen(const QString& requestPath, TResultHandler handler) {
               SLOT(Response(QDBusMessage)));
 }
 
+bool THotKeyPortal::FromPortal(const QDBusMessage& message) const {
+  return !PortalUnique.isEmpty() && message.service() == PortalUnique;
+}
+
 void THotKeyPortal::Response(const QDBusMessage& message) {
+  if (!FromPortal(message)) return;
   auto it = Requests.find(message.path());
   if (it == Requests.end()) return;
   TResultHandler handler = std::move(it->second);
   Requests.erase(it);
   Bus.disconnect(kPortal, message.path(), kRequest, QStringLiteral("Response"), this,
                  SLOT(Response(QDBusMessage)));
-  const QList<QVariant> args = message.arguments();
-  const uint response = args.value(0).toUInt();
-  const QVariantMap results = qdbus_cast<QVariantMap>(args.value(1));
-  handler(args.size() >= 2 ? response : 2, results);
+  // An answer of other types ends the request as a failure.
+  const std::optional<TPortalResponse> response = DecodePortalResponse(message);
+  if (response)
+    handler(response->Code, response->Results);
+  else
+    handler(2, {});
 }
 
 void THotKeyPortal::Activated(const QDBusMessage& message) {
-  const QList<QVariant> args = message.arguments();
-  if (args.size() < 2 || SessionPath.isEmpty()) return;
-  if (PathOf(args[0]) != SessionPath || args[1].toString() != kShortcutId) return;
+  if (!FromPortal(message) || SessionPath.isEmpty()) return;
+  const std::optional<TShortcutActivation> activation = DecodeActivated(message);
+  if (!activation || activation->Session != SessionPath || activation->Id != kShortcutId) return;
   // Only while the engine holds the hot key, that is while an alert rings.
   if (Armed.empty() || !OnHotKey) return;
   const int id = *Armed.begin();
@@ -334,25 +340,30 @@ void THotKeyPortal::Activated(const QDBusMessage& message) {
 }
 
 void THotKeyPortal::ShortcutsChanged(const QDBusMessage& message) {
-  const QList<QVariant> args = message.arguments();
-  if (args.size() < 2 || SessionPath.isEmpty() || PathOf(args[0]) != SessionPath) return;
+  if (!FromPortal(message) || SessionPath.isEmpty()) return;
+  const std::optional<TShortcutsChange> change = DecodeShortcutsChanged(message);
+  if (!change || change->Session != SessionPath) return;
   BoundTrigger.clear();
-  TakeShortcuts(args[1]);
+  TakeShortcuts(change->Shortcuts);
   emit StatusChanged();
 }
 
 void THotKeyPortal::SessionClosed(const QDBusMessage& message) {
-  if (message.path() != SessionPath) return;
+  if (!FromPortal(message) || message.path() != SessionPath) return;
   SessionPath.clear();
   CloseSession();
   SetState(TState::Unavailable);
 }
 
 void THotKeyPortal::TakeShortcuts(const QVariant& shortcuts) {
-  for (const TPortalShortcut& shortcut : qdbus_cast<TPortalShortcuts>(shortcuts)) {
-    if (shortcut.Id == kShortcutId)
-      BoundTrigger = shortcut.Info.value(QStringLiteral("trigger_description")).toString();
-  }
+  // A list of other types says nothing of what was bound.
+  if (const std::optional<std::vector<TBoundShortcut>> list = DecodeShortcuts(shortcuts))
+    TakeShortcuts(*list);
+}
+
+void THotKeyPortal::TakeShortcuts(const std::vector<TBoundShortcut>& shortcuts) {
+  for (const TBoundShortcut& shortcut : shortcuts)
+    if (shortcut.Id == kShortcutId) BoundTrigger = shortcut.Trigger;
 }
 
 void THotKeyPortal::SetState(TState state) {

@@ -19,11 +19,13 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "hotkey.h"
 
 class QDBusMessage;
 class QDBusServiceWatcher;
+struct TBoundShortcut;
 
 // WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland.
 bool IsWaylandSession();
@@ -86,6 +88,9 @@ class THotKeyPortal : public QObject, public THotKeyPlatform {
                TResultHandler handler);
   void Listen(const QString& requestPath, TResultHandler handler);
   void TakeShortcuts(const QVariant& shortcuts);
+  void TakeShortcuts(const std::vector<TBoundShortcut>& shortcuts);
+  // Sent by the portal's current owner (another connection may send the same signals).
+  bool FromPortal(const QDBusMessage& message) const;
   void SetState(TState state);
   QString NextToken();
   QString SenderPart() const;
@@ -94,6 +99,7 @@ class THotKeyPortal : public QObject, public THotKeyPlatform {
   std::unique_ptr<THotKeyPlatform> Fallback;
   QString AppId;
   QDBusServiceWatcher* PortalOwner = nullptr;
+  QString PortalUnique;  // the unique name of the portal's owner, once it answered
   QTimer Settle;
 
   TState Now = TState::Asking;

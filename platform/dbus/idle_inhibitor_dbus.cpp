@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "dbus_decode.h"
 #include "session_bus.h"
 
 namespace {
@@ -71,8 +72,8 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
                                                     QStringLiteral("Inhibit"));
     m << QString() << kInhibitIdle << QVariantMap{{QStringLiteral("reason"), kReason}};
     Send(m, [this](const QDBusMessage& reply) {
-      const QString handle = reply.arguments().value(0).value<QDBusObjectPath>().path();
-      if (reply.type() == QDBusMessage::ReplyMessage && !handle.isEmpty()) {
+      const QString handle = DecodeObjectPath(reply).value_or(QString());
+      if (!handle.isEmpty()) {
         Held = handle;
         return;
       }
@@ -85,8 +86,8 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
                                                     QStringLiteral("Inhibit"));
     m << QStringLiteral("Dawnrook") << kReason;
     Send(m, [this, portalError](const QDBusMessage& reply) {
-      if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-        Held = reply.arguments().first().toUInt();
+      if (const std::optional<uint> cookie = DecodeUint(reply)) {
+        Held = *cookie;
         return;
       }
       Held = TFailed{};

@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "dbus_decode.h"
 #include "notifier_dbus.h"
 #include "session_bus.h"
 
@@ -34,9 +35,9 @@ class TDBusNotifier : public QObject, public TNotifier {
       return;
     }
     Bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                SLOT(ActionInvoked(uint, QString)));
+                SLOT(ActionInvoked(QDBusMessage)));
     Bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                SLOT(NotificationClosed(uint, uint)));
+                SLOT(NotificationClosed(QDBusMessage)));
     Ready();  // asks for the capabilities now, so that the first alert need not wait
   }
 
@@ -82,14 +83,16 @@ class TDBusNotifier : public QObject, public TNotifier {
         watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
           w->deleteLater();
           Asking = false;
-          const QDBusPendingReply<QStringList> reply = *w;
-          if (reply.isError()) {
-            Warn("no notification server (" + reply.error().name().toStdString() + ")");
+          const std::optional<QStringList> capabilities = DecodeStringList(w->reply());
+          if (!capabilities) {
+            Warn("no notification server (" +
+                 (w->isError() ? w->error().name().toStdString() : "wrong reply") + ")");
             WaitingAlert.reset();
             WaitingMissed.reset();
             return;
           }
-          Capabilities = reply.value();
+          Server = w->reply().service();
+          Capabilities = capabilities;
           if (auto a = std::exchange(WaitingAlert, std::nullopt))
             Send(AlertId, a->first, a->second, true);
           if (auto m = std::exchange(WaitingMissed, std::nullopt))
@@ -117,8 +120,10 @@ class TDBusNotifier : public QObject, public TNotifier {
       QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
                        [this](QDBusPendingCallWatcher* w) {
                          w->deleteLater();
-                         const QDBusPendingReply<uint> reply = *w;
-                         if (!reply.isError()) TimerId = reply.value();
+                         if (const std::optional<uint> id = DecodeUint(w->reply())) {
+                           Server = w->reply().service();
+                           TimerId = *id;
+                         }
                        });
       return;
     }
@@ -136,13 +141,16 @@ class TDBusNotifier : public QObject, public TNotifier {
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
                      [this, target, alert](QDBusPendingCallWatcher* w) {
                        w->deleteLater();
-                       const QDBusPendingReply<uint> reply = *w;
+                       const std::optional<uint> shown = DecodeUint(w->reply());
                        if (alert) AlertPending = false;
-                       if (reply.isError()) {
-                         Warn("notification refused (" + reply.error().name().toStdString() + ")");
+                       if (!shown) {
+                         Warn("notification refused (" +
+                              (w->isError() ? w->error().name().toStdString() : "wrong reply") +
+                              ")");
                          return;
                        }
-                       *target = reply.value();
+                       Server = w->reply().service();
+                       *target = *shown;
                        if (!alert) return;
                        // The alert ended while the server was still answering.
                        if (CloseWhenShown) {
@@ -164,10 +172,20 @@ class TDBusNotifier : public QObject, public TNotifier {
   }
 
  private slots:
-  void ActionInvoked(uint id, const QString& key) {
-    if (id != 0 && (id == AlertId || id == TimerId) && OnAction) OnAction(key.toStdString());
+  // Ids are the server's own: only the server that gave them speaks of them.
+  void ActionInvoked(const QDBusMessage& message) {
+    if (message.service() != Server) return;
+    const std::optional<TNotificationAction> action = DecodeActionInvoked(message);
+    if (!action) return;
+    const uint id = action->Id;
+    if (id != 0 && (id == AlertId || id == TimerId) && OnAction)
+      OnAction(action->Key.toStdString());
   }
-  void NotificationClosed(uint id, uint) {
+  void NotificationClosed(const QDBusMessage& message) {
+    if (message.service() != Server) return;
+    const std::optional<uint> closed = DecodeNotificationClosed(message);
+    if (!closed) return;
+    const uint id = *closed;
     // Dismissed (or expired): the alarm rings on; a later alert starts a fresh notification.
     if (id == AlertId) AlertId = 0;
     if (id == TimerId) TimerId = 0;
@@ -182,6 +200,7 @@ class TDBusNotifier : public QObject, public TNotifier {
   }
 
   QDBusConnection Bus;
+  QString Server;  // the unique name of the server that last answered
   std::optional<QStringList> Capabilities;
   QElapsedTimer LastAsked;
   bool Asking = false;

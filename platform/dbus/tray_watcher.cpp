@@ -6,6 +6,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
+#include "dbus_decode.h"
 #include "session_bus.h"
 
 namespace {
@@ -31,23 +32,45 @@ void TTrayHostWatcher::Watch() {
   Names = new QDBusServiceWatcher(kService, Bus, QDBusServiceWatcher::WatchForOwnerChange, this);
   connect(Names, &QDBusServiceWatcher::serviceOwnerChanged, this,
           [this](const QString&, const QString&, const QString& newOwner) {
+            Owner = newOwner;
             if (newOwner.isEmpty()) {
               ++Round;  // an answer still coming is about the owner that left
+              InFlight = false;
               Set(false);
             } else {
               Ask();
             }
           });
-  // A host coming or going is announced by the watcher; any sender will do, since all it
-  // causes is a question. (No service name: connecting by name would ask the bus for its
-  // owner, a blocking call.)
+  // A host coming or going is announced by the watcher. (No service name: connecting by name
+  // would ask the bus for its owner, a blocking call; the sender is checked on arrival.)
   for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
-    Bus.connect(QString(), kPath, kService, QLatin1String(signal), this, SLOT(Ask()));
+    Bus.connect(QString(), kPath, kService, QLatin1String(signal), this,
+                SLOT(Announced(QDBusMessage)));
+  Ask();
+}
+
+void TTrayHostWatcher::Announced(const QDBusMessage& message) {
+  // Only the watcher's owner speaks for it; announcements while a question is out are
+  // answered by one more question after it, however many came.
+  if (Owner.isEmpty() || message.service() != Owner) return;
+  if (InFlight) {
+    AskAgain = true;
+    return;
+  }
+  Ask();
+}
+
+void TTrayHostWatcher::Finish() {
+  InFlight = false;
+  if (!AskAgain) return;
+  AskAgain = false;
   Ask();
 }
 
 void TTrayHostWatcher::Ask() {
   const quint64 round = ++Round;
+  InFlight = true;
+  AskAgain = false;
   // Qt's tray takes a watcher only when its introspection lists the host property: ask the
   // same, then the property itself.
   QDBusMessage introspect = QDBusMessage::createMethodCall(
@@ -61,16 +84,19 @@ void TTrayHostWatcher::Ask() {
 void TTrayHostWatcher::Introspected(QDBusPendingCallWatcher* call, quint64 round) {
   call->deleteLater();
   if (round != Round) return;
-  QDBusPendingReply<QString> reply = *call;
-  if (reply.isError()) {
+  if (call->isError()) {
     // A watcher that does not answer in time keeps the answer it gave before; one that is
     // gone or refuses has no host.
-    if (reply.error().type() != QDBusError::NoReply && reply.error().type() != QDBusError::Timeout)
-      Set(false);
+    if (!TimedOut(*call)) Set(false);
+    Finish();
     return;
   }
-  if (!reply.value().contains(kProperty)) {
+  // The watcher's owner is the one that answers; its announcements count from now on.
+  Owner = call->reply().service();
+  const std::optional<QString> xml = DecodeString(call->reply());
+  if (!xml || !xml->contains(kProperty)) {
     Set(false);
+    Finish();
     return;
   }
   QDBusMessage get = QDBusMessage::createMethodCall(
@@ -84,13 +110,18 @@ void TTrayHostWatcher::Introspected(QDBusPendingCallWatcher* call, quint64 round
 void TTrayHostWatcher::Answered(QDBusPendingCallWatcher* call, quint64 round) {
   call->deleteLater();
   if (round != Round) return;
-  QDBusPendingReply<QDBusVariant> reply = *call;
-  if (reply.isError()) {
-    if (reply.error().type() != QDBusError::NoReply && reply.error().type() != QDBusError::Timeout)
-      Set(false);
-    return;
+  if (call->isError()) {
+    if (!TimedOut(*call)) Set(false);
+  } else {
+    const std::optional<QVariant> value = DecodeBasicVariant(call->reply());
+    Set(value && value->metaType() == QMetaType::fromType<bool>() && value->toBool());
   }
-  Set(reply.value().variant().toBool());
+  Finish();
+}
+
+bool TTrayHostWatcher::TimedOut(const QDBusPendingCallWatcher& call) {
+  const QDBusError::ErrorType type = call.error().type();
+  return type == QDBusError::NoReply || type == QDBusError::Timeout;
 }
 
 void TTrayHostWatcher::Set(bool present) {

@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QObject>
 
+class QDBusMessage;
 class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;
 
@@ -28,10 +29,14 @@ class TTrayHostWatcher : public QObject {
   void Changed();
 
  private slots:
-  void Ask();
+  void Announced(const QDBusMessage& message);
 
  private:
   void Watch();
+  void Ask();
+  // A question is answered: the one more that announcements asked for goes out.
+  void Finish();
+  static bool TimedOut(const QDBusPendingCallWatcher& call);
   void Introspected(QDBusPendingCallWatcher* call, quint64 round);
   void Answered(QDBusPendingCallWatcher* call, quint64 round);
   void Set(bool present);
@@ -41,4 +46,7 @@ class TTrayHostWatcher : public QObject {
   bool Present = false;
   // Each question is numbered; an answer to an older one than the last is dropped.
   quint64 Round = 0;
+  QString Owner;  // the watcher's unique name, once known
+  bool InFlight = false;
+  bool AskAgain = false;
 };

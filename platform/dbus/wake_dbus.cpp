@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "dbus_decode.h"
 #include "session_bus.h"
 #include "wake_backend.h"
 
@@ -73,7 +74,7 @@ class TDBusWake : public QObject, public TWakePort {
       CallAsync(Bus, has(kSystemd), this, [this, generation, kde](const QDBusMessage& systemd) {
         if (generation != Generation) return;  // a later look answers
         const auto owned = [](const QDBusMessage& reply) {
-          return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+          return DecodeBool(reply).value_or(false);
         };
         Choose(owned(kde) ? TKind::Kde : owned(systemd) ? TKind::Systemd : TKind::None);
       });

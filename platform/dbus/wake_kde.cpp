@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dbus_decode.h"
 #include "wake_backend.h"
 
 namespace {
@@ -84,8 +85,8 @@ class TKdeWake : public TWakeBackend {
     m << Bus.baseService() << QDBusObjectPath(kCallbackPath) << static_cast<qulonglong>(moment);
     Send(m, [this, moment](const QDBusMessage& reply) {
       Held = moment;
-      if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-        Cookie = reply.arguments().first().toUInt();
+      if (const std::optional<uint> cookie = DecodeUint(reply)) {
+        Cookie = *cookie;
         SetRefusal({});
         return;
       }

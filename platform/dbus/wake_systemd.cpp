@@ -14,6 +14,7 @@
 #include <ctime>
 #include <string>
 
+#include "dbus_decode.h"
 #include "session_bus.h"
 #include "wake_backend.h"
 
@@ -155,7 +156,7 @@ class TSystemdWake : public TWakeBackend {
   explicit TSystemdWake(QDBusConnection bus) : Bus(std::move(bus)) {
     RegisterTypes();
     Bus.connect(kService, kPath, kManager, QStringLiteral("JobRemoved"), this,
-                SLOT(JobRemoved(uint, QDBusObjectPath, QString, QString)));
+                SLOT(JobRemoved(QDBusMessage)));
     // The manager sends its signals to subscribers only.
     Bus.asyncCall(
         QDBusMessage::createMethodCall(kService, kPath, kManager, QStringLiteral("Subscribe")));
@@ -191,8 +192,9 @@ class TSystemdWake : public TWakeBackend {
   }
 
  private slots:
-  void JobRemoved(uint, const QDBusObjectPath& job, const QString&, const QString&) {
-    if (!WaitingJob.isEmpty() && job.path() == WaitingJob) JobDone();
+  void JobRemoved(const QDBusMessage& message) {
+    const std::optional<QString> job = DecodeJobRemoved(message);
+    if (job && !WaitingJob.isEmpty() && *job == WaitingJob) JobDone();
   }
 
  private:
@@ -278,7 +280,7 @@ class TSystemdWake : public TWakeBackend {
         return;
       }
       OnManager = moment;
-      WaitingJob = reply.arguments().value(0).value<QDBusObjectPath>().path();
+      WaitingJob = DecodeObjectPath(reply).value_or(QString());
       Busy = true;
       JobTimeout.start();
     });
@@ -292,8 +294,8 @@ class TSystemdWake : public TWakeBackend {
     getUnit << kTimerUnit;
     Busy = false;
     Send(getUnit, [this](const QDBusMessage& reply) {
-      const QString unit = reply.arguments().value(0).value<QDBusObjectPath>().path();
-      if (reply.type() != QDBusMessage::ReplyMessage || unit.isEmpty()) {
+      const QString unit = DecodeObjectPath(reply).value_or(QString());
+      if (unit.isEmpty()) {
         // A failed unit stays loaded: one that is gone has elapsed and been unloaded.
         Refuse(reply.errorName().endsWith(QStringLiteral(".NoSuchUnit"))
                    ? std::string()
@@ -327,7 +329,9 @@ class TSystemdWake : public TWakeBackend {
         QDBusMessage::createMethodCall(kService, unit, kProperties, QStringLiteral("Get"));
     get << interface << name;
     Send(get, [done = std::move(done)](const QDBusMessage& reply) {
-      done(reply.arguments().value(0).value<QDBusVariant>().variant().toString());
+      const std::optional<QVariant> value = DecodeBasicVariant(reply);
+      done(value && value->metaType() == QMetaType::fromType<QString>() ? value->toString()
+                                                                        : QString());
     });
   }
 
