@@ -59,7 +59,6 @@ rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 written_kb() { awk '/^Private_Dirty:|^Swap:/ { kb += $2 } END { print kb + 0 }' "/proc/$1/smaps_rollup"; }
 pss_kb() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 # CPU time of all the process's threads, from the scheduler's nanosecond account.
-cpu_ms() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d\n", ns / 1e6 }'; }
 # "kB name" per mapped file ([heap], [anon] and the like by name), summed by name.
 rss_split() {
   awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anon]"; sub(/.*\//, "", name); next }
@@ -131,16 +130,16 @@ for prog in "${rest_progs[@]}"; do
   pss5[$prog]=$(pss_kb ${pid_of[$prog]})
 done
 sleep 10 # the peers' own start-up work is over
-for prog in "${rest_progs[@]}"; do read -r "runs[$prog]" "cpu[$prog]" < <(runs_and_ns ${pid_of[$prog]}); done
+for prog in "${rest_progs[@]}"; do threads_snapshot ${pid_of[$prog]} "$E2E_TMP/rest.$prog.0"; done
 sleep "$cpu_secs"
 for prog in "${rest_progs[@]}"; do
-  read -r r n < <(runs_and_ns ${pid_of[$prog]})
-  kill -0 ${pid_of[$prog]} 2>/dev/null || { r=- n=-; }
-  if [ "$r" = - ]; then
-    runs[$prog]=- cpu[$prog]="ended"
+  threads_snapshot ${pid_of[$prog]} "$E2E_TMP/rest.$prog.1"
+  if kill -0 ${pid_of[$prog]} 2>/dev/null; then
+    read -r r n < <(threads_delta "$E2E_TMP/rest.$prog.0" "$E2E_TMP/rest.$prog.1")
+    runs[$prog]=$(awk -v r="$r" -v s="$cpu_secs" 'BEGIN { printf "%.1f", r * 60 / s }')
+    cpu[$prog]=$(awk -v n="$n" 'BEGIN { printf "%d", n / 1e6 }')
   else
-    runs[$prog]=$(awk -v a="${runs[$prog]}" -v b="$r" -v s="$cpu_secs" 'BEGIN { printf "%.1f", (b - a) * 60 / s }')
-    cpu[$prog]=$(awk -v a="${cpu[$prog]}" -v b="$n" 'BEGIN { printf "%d", (b - a) / 1e6 }')
+    runs[$prog]=- cpu[$prog]="ended"
   fi
 done
 for prog in "${rest_progs[@]}"; do

@@ -80,11 +80,21 @@ dawnrook_copy_launch() {
   exec "$E2E_TMP/$1/app/dawnrook"
 }
 
-# The scheduler's run counts of all the process's threads (each time a thread was put on a
-# CPU: a wakeup), and their CPU time in nanoseconds: "runs ns".
-runs_and_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null |
-    awk '{ runs += $3; ns += $1 } END { printf "%.0f %.0f\n", runs, ns }'
+# The scheduler's run counts of each of the process's threads (each time a thread was put on a
+# CPU: a wakeup) and their CPU time in nanoseconds, "tid runs ns" a line, into file $2.
+threads_snapshot() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    [ -r "$t/schedstat" ] || continue
+    printf '%s %s\n' "${t##*/}" "$(awk '{ print $3, $1 }' "$t/schedstat")"
+  done 2>/dev/null | sort >"$2"
+}
+# "runs ns" that the threads in snapshot $2 added since snapshot $1 (a thread that began
+# meanwhile counts from 0; one that ended meanwhile is not counted: the kernel keeps no
+# account of a thread that is gone).
+threads_delta() {
+  join -a 2 -e 0 -o 0,1.2,1.3,2.2,2.3 "$1" "$2" |
+    awk '{ runs += $4 - $2; ns += $5 - $3 } END { printf "%.0f %.0f\n", runs, ns }'
 }
 
 # "tid runs name" of each thread of process $1.
@@ -102,7 +112,7 @@ thread_runs() {
 # (CPU ms a second) and ring_threads (Dawnrook's threads: wakeups a second each).
 declare -A ring_rate ring_cpu
 ring_side_by_side() {
-  local secs=$1 lib=$2 now minute offset prog r0 n0 r1 n1
+  local secs=$1 lib=$2 now minute offset prog r1 n1
   dawnrook_copy ring "$(printf '%s\r\n' "[Position]" "Left=200" "Top=150" "Visible=1" \
     "[Signal]" "Interval=0" "[Alarms]" "Count=1" "0Caption=Wake" "0Time=07:30" \
     "0DOF=1111111" "0Enabled=1")"
@@ -128,14 +138,14 @@ ring_side_by_side() {
     E2E_PIDS+=($!)
   fi
   sleep "$(awk -v t=$((minute + 3)) -v n="$(e2e_now)" 'BEGIN { d = t - n; print (d > 0 ? d : 0) }')"
-  declare -A r n
-  for prog in "${progs[@]}"; do read -r "r[$prog]" "n[$prog]" < <(runs_and_ns ${pid[$prog]}); done
+  for prog in "${progs[@]}"; do threads_snapshot ${pid[$prog]} "$E2E_TMP/ring.$prog.0"; done
   thread_runs ${pid[ring]} | sort >"$E2E_TMP/ring.threads0"
   sleep "$secs"
   for prog in "${progs[@]}"; do
-    read -r r1 n1 < <(runs_and_ns ${pid[$prog]})
-    ring_rate[$prog]=$(awk -v a="${r[$prog]}" -v b="$r1" -v s="$secs" 'BEGIN { printf "%.0f", (b - a) / s }')
-    ring_cpu[$prog]=$(awk -v a="${n[$prog]}" -v b="$n1" -v s="$secs" 'BEGIN { printf "%.1f", (b - a) / 1e6 / s }')
+    threads_snapshot ${pid[$prog]} "$E2E_TMP/ring.$prog.1"
+    read -r r1 n1 < <(threads_delta "$E2E_TMP/ring.$prog.0" "$E2E_TMP/ring.$prog.1")
+    ring_rate[$prog]=$(awk -v r="$r1" -v s="$secs" 'BEGIN { printf "%.0f", r / s }')
+    ring_cpu[$prog]=$(awk -v n="$n1" -v s="$secs" 'BEGIN { printf "%.1f", n / 1e6 / s }')
   done
   thread_runs ${pid[ring]} | sort >"$E2E_TMP/ring.threads1"
   ring_threads=$(join "$E2E_TMP/ring.threads0" "$E2E_TMP/ring.threads1" |

@@ -9,8 +9,9 @@
 // - any other absolute realtime timerfd is placed again on the new clock.
 // With FAKETIME_WAKE_SUSPEND=1 and FAKETIME_DONT_FAKE_MONOTONIC=1 a jump forward is a
 // suspend of that length, as the kernel shows one after the resume: CLOCK_BOOTTIME has moved on
-// by it, CLOCK_MONOTONIC has not, and a CLOCK_BOOTTIME timerfd has it taken off what it had
-// left (so one that came due meanwhile fires at once).
+// by it, CLOCK_MONOTONIC has not, and a relative CLOCK_BOOTTIME timerfd has it taken off what
+// it had left (so one that came due meanwhile fires at once). Absolute boot-clock timers are
+// not followed: libfaketime converts every absolute timer as a wall time.
 // The file is followed by a thread of the library's own, from the first timerfd the program
 // arms (or, for a suspend, its first look at the boot clock) on.
 #include <dlfcn.h>
