@@ -68,12 +68,19 @@ dialog() {
   sleep 1
 }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended"; }
+# "kB name" of written memory per mapped file ([heap], [anon] and the like by name).
+written_split() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anon]"; sub(/.*\//, "", name); next }
+    /^Private_Dirty:|^Swap:/ { kb[name] += $2 }
+    END { for (n in kb) print kb[n], n }' /proc/$pid/smaps | sort -k2
+}
 
 SECONDS=0
 echo "soak: $hours simulated hours"
 sleep 5
 sample start
 first=$(written_kb)
+written_split >"$E2E_TMP/split.start"
 for ((h = 0; h < hours; h++)); do
   hour=$((monday + h * 3600))
   for m in 0 10 20 30 35 40 50; do
@@ -96,4 +103,8 @@ for ((h = 0; h < hours; h++)); do
     echo "         written since the first idle figure: $(($(written_kb) - first)) kB"
   fi
 done
+written_split >"$E2E_TMP/split.end"
+echo "grown most: $(join -1 2 -2 2 -a 1 -a 2 -e 0 -o 0,1.1,2.1 "$E2E_TMP/split.end" \
+  "$E2E_TMP/split.start" | awk '{ print $2 - $3, $1 }' | sort -nr | head -n 6 |
+  awk '{ printf "%s%s %d kB", (NR > 1 ? ", " : ""), $2, $1 }')"
 e2e_stop_app
