@@ -14,6 +14,7 @@
 
 #include "aclock.h"
 #include "alarm_engine.h"
+#include "app_requests.h"
 #include "application.h"
 #include "autostart.h"
 #include "command_server.h"
@@ -22,6 +23,7 @@
 #include "hotkey_portal.h"
 #include "hotkey_x11.h"
 #include "idle_inhibitor_dbus.h"
+#include "memory_release.h"
 #include "message_box.h"
 #include "notifier_dbus.h"
 #include "process_signals.h"
@@ -81,6 +83,10 @@ int main(int argc, char** argv) {
   TStartup start = PrepareStart(argc, argv);
   if (start.ExitCode) return *start.ExitCode;
 
+  // Qt's -display and -platform on the command line count as its variables do.
+  if (!start.CommandLine.QtDisplay.empty()) qputenv("DISPLAY", start.CommandLine.QtDisplay.c_str());
+  if (!start.CommandLine.QtPlatform.empty())
+    qputenv("QT_QPA_PLATFORM", start.CommandLine.QtPlatform.c_str());
   // A Wayland client can neither place its own window nor grab a global key: use XWayland.
   if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -95,14 +101,11 @@ int main(int argc, char** argv) {
   // Ending the session or a kill ends the program as Exit does.
   HandleProcessSignals(&app, [] { QCoreApplication::exit(0); });
 
-  if (!SystemPassesGate(GetOSVersion())) {
-    MessageBox(nullptr,
-               QStringLiteral("This program requires Windows 2000/XP or higher system to run."),
-               QStringLiteral("Windows incompatibility"), MB_OK | MB_ICONERROR);
-    return 0;
-  }
-
-  std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput();
+  TSdlSoundOptions soundOptions;
+  // The device's buffers and the sound libraries' code are gone: the pages go back rather
+  // than stay for hours.
+  soundOptions.AfterClose = ReleaseIdleMemory;
+  std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput(soundOptions);
   std::unique_ptr<THotKeyPlatform> hotKeys = CreateHotKeyPlatform();
   // On Wayland the compositor gives keys to the focused client only: the portal's global
   // shortcut, with the XWayland grab until it is bound (and for good without a portal).
@@ -121,7 +124,8 @@ int main(int argc, char** argv) {
   // Our own alarm timer where the session may hold one, else a desktop service.
   std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
   if (!wake) wake = CreateDBusWake(SessionBusIfAny());
-  std::unique_ptr<TIdleInhibitor> inhibitor = CreateDBusIdleInhibitor(SessionBusIfAny());
+  std::unique_ptr<TIdleInhibitor> inhibitor =
+      CreateDBusIdleInhibitor(SessionBusIfAny(), QStringLiteral("org.dawnrook.Dawnrook"));
   const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
   const TDesktopPaths& paths = start.Paths;
   std::unique_ptr<TSettingsStore> store;
@@ -165,13 +169,22 @@ int main(int argc, char** argv) {
     view.TrayPresent = [&trayHosts, &xembedTray] {
       return trayHosts.HostPresent() || xembedTray.Owned();
     };
+    view.StatusNotifierHost = [&trayHosts] { return trayHosts.HostPresent(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
-    engine->ApplyDisplaySettings();
-    clock = std::make_unique<TF_AClock>(*engine, *store, view);
+    engine->Face().ApplyDisplay(store->Settings());
+    clock = std::make_unique<TF_AClock>(engine->Face(), engine->Alert(), *store, view);
     QObject::connect(&trayHosts, &TTrayHostWatcher::Changed, clock.get(),
                      &TF_AClock::TrayHostChanged);
     QObject::connect(&xembedTray, &TXEmbedTrayWatcher::Changed, clock.get(),
                      &TF_AClock::TrayHostChanged);
+    QObject::connect(engine.get(), &TAlarmEngine::ShowRequested, clock.get(),
+                     &TF_AClock::ShowClock);
+    QObject::connect(clock.get(), &TF_AClock::ConfigureClicked, engine.get(),
+                     [&engine] { engine->RunCommand(TCommand::Configure); });
+    QObject::connect(clock.get(), &TF_AClock::ExitConfirmed, engine.get(),
+                     [&engine] { engine->RunCommand(TCommand::Quit); });
+    QObject::connect(engine.get(), &TAlarmEngine::WriteFailed, clock.get(),
+                     &TF_AClock::ShowWriteFailed);
     engine->Start();
   } catch (const std::exception& e) {
     ShowException(QString::fromUtf8(e.what()));
@@ -183,7 +196,9 @@ int main(int argc, char** argv) {
   // Most days nobody opens the dialog: it is built when first asked for, and stays.
   QObject::connect(engine.get(), &TAlarmEngine::ConfigureRequested, [&] {
     if (!dialog) {
-      dialog = std::make_unique<TF_Config>(*store, *engine);
+      dialog = std::make_unique<TF_Config>(
+          *store, TConfigParts{engine->Countdowns(), engine->Stopwatch(), engine->Previews(),
+                               engine->Alert(), engine->Face(), engine->Wake()});
       TAutostartPort autostart;
       autostart.File = paths.AutostartFile;
       if (!paths.AutostartFile.empty()) {
@@ -208,6 +223,8 @@ int main(int argc, char** argv) {
   QObject::connect(engine.get(), &TAlarmEngine::QuitRequested, &app,
                    [] { QCoreApplication::exit(0); });
   commands.SetHandler([&engine](TCommand command) { return engine->RunCommand(command); });
+  TAppRequests requests(*store, engine->Countdowns());
+  commands.SetRequests(&requests);
   if (start.CommandLine.Command == TCommand::Configure) engine->RunCommand(TCommand::Configure);
   app.exec();
   commands.UnregisterFromBus();

@@ -93,11 +93,11 @@ int main(int argc, char** argv) {
 
   // Set the countdown with its arrows' steps, as the user would.
   const long h = countdownSeconds / 3600, m = countdownSeconds / 60 % 60, s = countdownSeconds % 60;
-  for (long k = 0; k < h; ++k) engine.StepCountdownField(1);
-  for (long k = 0; k < m; ++k) engine.StepCountdownField(2);
-  for (long k = 0; k < s; ++k) engine.StepCountdownField(3);
-  if (CountdownSeconds(engine.Countdown(1).Display) != countdownSeconds) {
-    std::fprintf(stderr, "the arrows set %s\n", engine.Countdown(1).Display.c_str());
+  for (long k = 0; k < h; ++k) engine.Countdowns().StepCountdownField(1);
+  for (long k = 0; k < m; ++k) engine.Countdowns().StepCountdownField(2);
+  for (long k = 0; k < s; ++k) engine.Countdowns().StepCountdownField(3);
+  if (CountdownSeconds(engine.Countdowns().Countdown(1).Display) != countdownSeconds) {
+    std::fprintf(stderr, "the arrows set %s\n", engine.Countdowns().Countdown(1).Display.c_str());
     return 1;
   }
 
@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
   double firstCountdownTick = -1, countdownRang = -1, stopwatchEnd = -1;
   long stopwatchShown = 0;
   std::printf("%10s %14s %12s\n", "wall s", "stopwatch s", "drift %");
-  QObject::connect(&engine, &TAlarmEngine::StopwatchChanged, [&] {
+  QObject::connect(&engine.Stopwatch(), &TStopwatch::StopwatchChanged, [&] {
     const double at = Since(start);
-    const long tenths = StopwatchTenths(engine.Stopwatch().Display);
+    const long tenths = StopwatchTenths(engine.Stopwatch().Shown().Display);
     stopwatch.Add(at, tenths / 10.0);
     if (tenths % 600 == 0)
       std::printf("%10.3f %14.1f %+12.4f\n", at, tenths / 10.0, 100.0 * (tenths / 10.0 - at) / at);
@@ -118,12 +118,14 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
   });
-  QObject::connect(&engine, &TAlarmEngine::CountdownsChanged, [&] {
-    if (countdownRang >= 0 || (!engine.Countdown(1).Running && !engine.Alerting())) return;
+  QObject::connect(&engine.Countdowns(), &TCountdowns::CountdownsChanged, [&] {
+    if (countdownRang >= 0 ||
+        (!engine.Countdowns().Countdown(1).Running && !engine.Alert().Alerting()))
+      return;
     const double at = Since(start);
     if (firstCountdownTick < 0) firstCountdownTick = at;
     countdown.Add(at, firstCountdownTick + countdown.Ticks);
-    if (engine.Alerting()) countdownRang = Since(start);
+    if (engine.Alert().Alerting()) countdownRang = Since(start);
   });
   QTimer finish;
   finish.setInterval(200);
@@ -132,8 +134,8 @@ int main(int argc, char** argv) {
   });
 
   start = Clock::now();
-  engine.StartStopwatch();
-  engine.StartCountdown(1);
+  engine.Stopwatch().StartStopwatch();
+  engine.Countdowns().StartCountdown(1);
   // The start itself reports no tick.
   countdown = TTickStats{};
   firstCountdownTick = -1;

@@ -5,7 +5,7 @@
 # onset of an alarm due two seconds after the watcher hung. Asserts nothing.
 #   bench/tray_host.sh [folder of the built program] [idle seconds per figure]
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../tests/support/session-bus.conf" -- bash "$0" "$@"
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
@@ -44,7 +44,7 @@ e2e_wait_window
   >"$E2E_TMP/watcher.out" 2>&1 &
 watcher=$!
 E2E_PIDS+=($watcher)
-trap 'rc=$?; kill -CONT $watcher 2>/dev/null; (exit $rc); e2e_cleanup' EXIT
+trap 'rc=$?; kill -CONT $watcher 2>/dev/null; e2e_cleanup "$rc"' EXIT
 wait_for grep -q ' RegisterStatusNotifierItem ' "$E2E_TMP/watcher.log" || fail "no icon"
 sleep 2
 

@@ -21,14 +21,6 @@ bool GatePasses(const TOSVersion& v) {
   return v.PlatformId == 2 && (v.Major > 5 || (v.Major == 5 && v.Minor >= 2));
 }
 
-std::optional<TOSVersion> GetOSVersion() {
-  return std::nullopt;
-}
-
-bool SystemPassesGate(const std::optional<TOSVersion>& version) {
-  return !version || GatePasses(*version);
-}
-
 std::string GetExeDir(const std::string& path) {
   if (path.empty()) return {};
   const auto slash = path.rfind('/');

@@ -15,11 +15,10 @@ struct TOSVersion {
   uint32_t PlatformId = 0;  // 2 = NT family
 };
 
+// The class of a version record, and whether the start-up gate lets it run. Linux has no
+// NT-style version query, so the program never asks.
 uint8_t GetOSClass(const TOSVersion& version);
 bool GatePasses(const TOSVersion& version);
-// Linux has no NT-style version query: nullopt, and the gate passes.
-std::optional<TOSVersion> GetOSVersion();
-bool SystemPassesGate(const std::optional<TOSVersion>& version);
 
 std::string GetExeDir(const std::string& path);
 std::string PadNumber(int32_t value, int width, char fill);

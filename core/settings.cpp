@@ -17,6 +17,12 @@ constexpr std::string_view kOptions = "Options";
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
+// An option that a file lacks until the user sets it.
+constexpr TSettingDef WhenSet(TSettingDef def) {
+  def.WriteDefault = false;
+  return def;
+}
+
 // Every plain setting, in the order of a full save.
 constexpr std::array kSettings = {
     TSettingDef{"OSD", "Enable", &TSettings::OsdEnable},
@@ -48,6 +54,14 @@ constexpr std::array kSettings = {
     TSettingDef{kOptions, "SnoozeMinutes", &TSettings::SnoozeMinutes, true, 1, 60},
     TSettingDef{kOptions, "Notify", &TSettings::Notify},
     TSettingDef{kOptions, "WakeFromSleep", &TSettings::WakeFromSleep},
+    WhenSet({kOptions, "RiseSeconds", &TSettings::RiseSeconds, true, 0, 600}),
+    WhenSet({kOptions, "RiseStartLevel", &TSettings::RiseStartLevel, true, 0, 100}),
+    WhenSet({kOptions, "NotifyBefore", &TSettings::NotifyBefore}),
+    WhenSet({kOptions, "NotifyBeforeMinutes", &TSettings::NotifyBeforeMinutes, true, 1, 1440}),
+    WhenSet({kOptions, "ShowSnoozes", &TSettings::ShowSnoozes}),
+    WhenSet({kOptions, "StopRingingAfter", &TSettings::StopRingingAfter, true, 0, 240}),
+    WhenSet({kOptions, "StopRingingThen", &TSettings::StopRingingThen, true, kMin, kMax, 2}),
+    WhenSet({kOptions, "KeepCountdowns", &TSettings::KeepCountdowns}),
 };
 
 constexpr bool TableIsValid() {
@@ -58,6 +72,8 @@ constexpr bool TableIsValid() {
                          def.Max != std::numeric_limits<int32_t>::max();
     if ((bounded || def.Items > 0 || def.HotKey) && def.Member.index() != 0) return false;
     if (def.MaxLength >= 0 && def.Member.index() != 2) return false;
+    // Only the program's own options may be left out of the file.
+    if (!def.WriteDefault && def.Section != kOptions) return false;
   }
   for (size_t i = 0; i < kSettings.size(); ++i) {
     for (size_t j = i + 1; j < kSettings.size(); ++j) {
@@ -106,6 +122,24 @@ void ReadSetting(const TProfileFile& file, const TSettingDef& def, TSettings& s)
 
 void WriteSetting(TProfileFile& file, const TSettingDef& def, const TSettings& s) {
   std::visit([&](auto member) { WriteValue(file, def, s.*member); }, def.Member);
+}
+
+bool AtDefault(const TSettingDef& def, const TSettings& s) {
+  static const TSettings kDefaults;
+  return std::visit([&](auto member) { return s.*member == kDefaults.*member; }, def.Member);
+}
+
+// Whether a full save leaves the row out of the file (and takes out a key already there).
+bool LeftOut(const TSettingDef& def, const TSettings& s) {
+  return !def.WriteDefault && AtDefault(def, s);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // The number n of an alarm key "n" + Caption/Time/DOF/Enabled, written as the program writes
@@ -189,8 +223,12 @@ void WriteSettings(TProfileFile& file, const TSettings& settings) {
   // settings gives the same file.
   const std::string options(kOptions);
   std::vector<std::pair<std::string, std::string>> otherOptions;
-  for (const std::string& key : file.KeyNames(options))
-    otherOptions.emplace_back(key, file.ReadString(options, key, ""));
+  for (const std::string& key : file.KeyNames(options)) {
+    const bool out = std::any_of(kSettings.begin(), kSettings.end(), [&](const TSettingDef& def) {
+      return def.Section == kOptions && SameName(def.Key, key) && LeftOut(def, settings);
+    });
+    if (!out) otherOptions.emplace_back(key, file.ReadString(options, key, ""));
+  }
   file.EraseSection(options);
   const std::string section(kAlarms);
   file.EraseSection(section);
@@ -205,7 +243,7 @@ void WriteSettings(TProfileFile& file, const TSettings& settings) {
   // Last, so that a file the forms wrote keeps its own order before them.
   for (const auto& [key, value] : otherOptions) file.WriteString(options, key, value);
   for (const TSettingDef& def : kSettings) {
-    if (def.Section == kOptions) WriteSetting(file, def, settings);
+    if (def.Section == kOptions && !LeftOut(def, settings)) WriteSetting(file, def, settings);
   }
 }
 

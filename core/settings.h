@@ -47,10 +47,18 @@ struct TSettings {
   std::string SignalExternalFile;
   std::vector<TAlarmEntry> Alarms;
   // [Options]: the program's own settings.
-  int32_t LateLimit = 30;      // minutes an alarm may ring late, 0..1440
-  int32_t SnoozeMinutes = 10;  // 1..60
-  bool Notify = true;          // desktop notifications
-  bool WakeFromSleep = false;  // wake the machine for the next alarm (a laptop in a bag: off)
+  int32_t LateLimit = 30;       // minutes an alarm may ring late, 0..1440
+  int32_t SnoozeMinutes = 10;   // 1..60
+  bool Notify = true;           // desktop notifications
+  bool WakeFromSleep = false;   // wake the machine for the next alarm (a laptop in a bag: off)
+  int32_t RiseSeconds = 0;      // an alarm rises to full volume over this long; 0: full at once
+  int32_t RiseStartLevel = 10;  // the level it starts at, per cent of full
+  bool NotifyBefore = false;    // a notification ahead of each alarm, with a Skip action
+  int32_t NotifyBeforeMinutes = 60;  // how long ahead
+  bool ShowSnoozes = true;           // a notification while a snooze is pending, to dismiss it
+  int32_t StopRingingAfter = 0;      // minutes an unanswered alarm rings; 0: until silenced
+  int32_t StopRingingThen = 0;       // what then: 0 it stops, 1 it is snoozed
+  bool KeepCountdowns = false;       // running countdowns go on across a restart
   friend bool operator==(const TSettings&, const TSettings&) = default;
 };
 
@@ -74,6 +82,9 @@ struct TSettingDef {
   bool HotKey = false;
   // Text: at most this many characters are held (-1: no limit).
   int32_t MaxLength = -1;
+  // false: written only when it differs from its default, so that a file that never used
+  // this option keeps its bytes through a save.
+  bool WriteDefault = true;
 };
 
 // Every setting, in the order of a full save.

@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
 
 namespace {
 
-constexpr char kHeader[] = "dawnrook-state 1";
+constexpr char kHeader[] = "dawnrook-state 2";
+constexpr char kFirstHeader[] = "dawnrook-state 1";
 
 // Names come from one-line fields, but a hand-edited config.cfg is not bound by that.
 std::string OneLine(std::string text) {
@@ -89,23 +91,45 @@ bool MakeDirs(const std::string& dir, std::string* error) {
 
 }  // namespace
 
-std::string SerializeState(const TKeptState& state) {
-  std::ostringstream out;
-  out << kHeader << "\n";
-  if (state.LastAlive) out << "alive " << *state.LastAlive << "\n";
-  for (const TRungRecord::TEntry& e : state.Rung)
-    out << "rung " << e.Minute << " " << Escape(e.Alarm.Time) << " " << Escape(e.Alarm.DayMask)
-        << " " << OneLine(e.Alarm.Name) << "\n";
-  for (const TPendingSnooze& s : state.Snoozes)
-    out << "snooze " << s.DueWall << " " << Escape(s.Time) << " " << OneLine(s.Summary) << "\n";
-  return out.str();
+namespace {
+
+const char* KindWord(TKeptAlert::TKind kind) {
+  switch (kind) {
+    case TKeptAlert::Alarm:
+      return "alarm";
+    case TKeptAlert::Snooze:
+      return "snooze";
+    case TKeptAlert::Timer:
+      return "timer";
+  }
+  return "snooze";
 }
 
-std::optional<TKeptState> ParseState(const std::string& text) {
-  std::istringstream in(text);
-  std::string line;
-  if (!std::getline(in, line) || line != kHeader) return std::nullopt;
+std::optional<TKeptAlert::TKind> KindOf(const std::string& word) {
+  if (word == "alarm") return TKeptAlert::Alarm;
+  if (word == "snooze") return TKeptAlert::Snooze;
+  if (word == "timer") return TKeptAlert::Timer;
+  return std::nullopt;
+}
+
+// An alert: "snooze <due>" or "unanswered <kind> <due>", then one line a member:
+// "member <time> <mask> <name>" (a countdown's mask is "-").
+std::string AlertLines(const TKeptAlert& alert, bool snooze) {
+  std::string lines = snooze ? "snooze " + std::to_string(alert.DueWall) + "\n"
+                             : std::string("unanswered ") + KindWord(alert.Kind) + " " +
+                                   std::to_string(alert.DueWall) + "\n";
+  for (const TAlertMember& m : alert.Members)
+    lines += "member " + Escape(m.Time) + " " + (m.Alarm ? Escape(m.DayMask) : std::string("-")) +
+             " " + OneLine(m.Name) + "\n";
+  return lines;
+}
+
+// The first version's lines: "rung <minute> <time> <mask> <name>" and
+// "snooze <due> <time> <names>".
+std::optional<TKeptState> ParseFirstVersion(std::istringstream& in) {
   TKeptState state;
+  std::optional<int64_t> oldest;
+  std::string line;
   while (std::getline(in, line)) {
     if (line.empty()) continue;
     std::string rest = line;
@@ -116,20 +140,112 @@ std::optional<TKeptState> ParseState(const std::string& text) {
     } else if (kind == "rung") {
       const auto minute = ToInt(Word(rest));
       if (!minute) return std::nullopt;
-      TRungRecord::TEntry entry;
-      entry.Minute = *minute;
-      entry.Alarm.Time = Unescape(Word(rest));
-      entry.Alarm.DayMask = Unescape(Word(rest));
-      entry.Alarm.Name = rest;
-      state.Rung.push_back(std::move(entry));
+      oldest = std::min(oldest.value_or(*minute), *minute);
     } else if (kind == "snooze") {
       const auto due = ToInt(Word(rest));
       if (!due) return std::nullopt;
-      TPendingSnooze snooze;
+      TKeptAlert snooze;
       snooze.DueWall = *due;
-      snooze.Time = Unescape(Word(rest));
-      snooze.Summary = rest;
+      TAlertMember member;
+      member.Time = Unescape(Word(rest));
+      member.Name = rest;
+      member.Alarm = false;  // its alarms are not known: it follows no edit
+      snooze.Members.push_back(std::move(member));
       state.Snoozes.push_back(std::move(snooze));
+    } else {
+      return std::nullopt;
+    }
+  }
+  // Everything up to the last minute alive was walked, as far as it matters now.
+  if (oldest && state.LastAlive)
+    state.Walked.push_back({std::min(*oldest, LocalMinuteOf(*state.LastAlive)),
+                            LocalMinuteOf(*state.LastAlive), 0, 0});
+  return state;
+}
+
+// A member line of the alert above it.
+bool TakeMember(std::string rest, TKeptAlert* alert) {
+  if (!alert) return false;
+  TAlertMember member;
+  member.Time = Unescape(Word(rest));
+  const std::string mask = Word(rest);
+  member.Alarm = mask != "-";
+  member.DayMask = member.Alarm ? Unescape(mask) : std::string();
+  member.Name = rest;
+  alert->Members.push_back(std::move(member));
+  return true;
+}
+
+}  // namespace
+
+std::string SerializeState(const TKeptState& state, size_t limit) {
+  std::string text = std::string(kHeader) + "\n";
+  if (state.LastAlive) text += "alive " + std::to_string(*state.LastAlive) + "\n";
+  if (!state.Notice.empty()) text += "notice " + OneLine(state.Notice) + "\n";
+  bool everyAlert = true;
+  for (const auto* list : {&state.Snoozes, &state.Unanswered}) {
+    for (const TKeptAlert& alert : *list) {
+      const std::string lines = AlertLines(alert, list == &state.Snoozes);
+      if (!everyAlert || text.size() + lines.size() > limit) {
+        everyAlert = false;
+        continue;
+      }
+      text += lines;
+    }
+  }
+  // The spans matter less than any alert, the ones walked longest ago least.
+  if (!everyAlert) return text;
+  std::vector<const TKeptSpan*> spans;
+  for (const TKeptSpan& s : state.Walked) spans.push_back(&s);
+  std::stable_sort(spans.begin(), spans.end(),
+                   [](const TKeptSpan* a, const TKeptSpan* b) { return a->ToAge < b->ToAge; });
+  for (const TKeptSpan* s : spans) {
+    const std::string line = "walked " + std::to_string(s->From) + " " + std::to_string(s->To) +
+                             " " + std::to_string(s->FromAge) + " " + std::to_string(s->ToAge) +
+                             "\n";
+    if (text.size() + line.size() > limit) break;
+    text += line;
+  }
+  return text;
+}
+
+std::optional<TKeptState> ParseState(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  if (line == kFirstHeader) return ParseFirstVersion(in);
+  if (line != kHeader) return std::nullopt;
+  TKeptState state;
+  TKeptAlert* alert = nullptr;  // the one the member lines below belong to
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::string rest = line;
+    const std::string kind = Word(rest);
+    if (kind == "alive") {
+      state.LastAlive = ToInt(rest);
+      if (!state.LastAlive) return std::nullopt;
+    } else if (kind == "notice") {
+      state.Notice = rest;
+    } else if (kind == "walked") {
+      const auto from = ToInt(Word(rest));
+      const auto to = ToInt(Word(rest));
+      const auto fromAge = ToInt(Word(rest));
+      const auto toAge = ToInt(rest);
+      if (!from || !to || !fromAge || !toAge) return std::nullopt;
+      state.Walked.push_back({*from, *to, *fromAge, *toAge});
+    } else if (kind == "snooze") {
+      const auto due = ToInt(rest);
+      if (!due) return std::nullopt;
+      state.Snoozes.push_back({TKeptAlert::Snooze, *due, {}});
+      alert = &state.Snoozes.back();
+    } else if (kind == "unanswered") {
+      const auto of = KindOf(Word(rest));
+      const auto due = ToInt(rest);
+      if (!of || !due) return std::nullopt;
+      state.Unanswered.push_back({*of, *due, {}});
+      alert = &state.Unanswered.back();
+    } else if (kind == "member") {
+      if (!TakeMember(rest, alert)) return std::nullopt;
     } else {
       return std::nullopt;
     }
@@ -146,7 +262,8 @@ std::optional<TKeptState> ReadStateFile(const std::string& path, std::string* er
     return std::nullopt;
   }
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 20)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<uint64_t>(st.st_size) > kStateFileLimit) {
     if (error) *error = S_ISREG(st.st_mode) ? "too large" : "not a regular file";
     close(fd);
     return std::nullopt;

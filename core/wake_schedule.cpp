@@ -70,34 +70,45 @@ int64_t RingWall(int64_t m) {
 
 }  // namespace
 
-std::optional<int64_t> NextAlarmWall(int64_t nowWall, const std::vector<TScheduledAlarm>& alarms) {
+std::optional<TNextOccurrence> NextOccurrence(int64_t nowWall,
+                                              const std::vector<TScheduledAlarm>& alarms,
+                                              const TSkips& skips) {
   const int64_t nowMinute = LocalMinute(nowWall);
   const int64_t nowStart = FloorDiv(nowWall, 60) * 60;
   const int64_t today = FloorDiv(nowMinute, kMinutesPerDay);
+  // A skipped occurrence puts the next one up to a week further out.
+  const int daysAhead = skips.empty() ? kDaysAhead : kDaysAhead + 7;
   // Candidates in local minutes, the cheap part; only the first few are turned into wall
   // time. The ring minute never decreases with the local minute, so the first candidate that
   // lies ahead of now is the answer.
-  std::vector<int64_t> candidates;
-  for (const TScheduledAlarm& alarm : alarms) {
+  std::vector<std::pair<int64_t, int>> candidates;
+  for (size_t i = 0; i < alarms.size(); ++i) {
+    const TScheduledAlarm& alarm = alarms[i];
     if (!alarm.Enabled) continue;
     const std::optional<TAlarmClockTime> time = ParseAlarmTime(alarm.Time);
     if (!time || time->Hour > 23 || time->Minute > 59) continue;
-    for (int d = 0; d < kDaysAhead; ++d) {
+    const TAlarmKey key{alarm.Name, alarm.Time, alarm.DayMask};
+    for (int d = 0; d < daysAhead; ++d) {
       const int64_t day = today + d;
       const int weekday = static_cast<int>(((day + 4) % 7 + 7) % 7);  // 1970-01-01: Thursday
       if (!AlarmActiveOn(alarm.DayMask, weekday) && !AlarmRingsOnce(alarm.DayMask)) continue;
       const int64_t m = day * kMinutesPerDay + time->Hour * 60 + time->Minute;
       // An occurrence at or before the current local minute has rung, or rings on this one.
-      if (m > nowMinute) candidates.push_back(m);
+      if (m > nowMinute && !skips.count({key, m})) candidates.emplace_back(m, static_cast<int>(i));
     }
   }
   std::sort(candidates.begin(), candidates.end());
-  for (const int64_t m : candidates) {
+  for (const auto& [m, alarm] : candidates) {
     // In the second pass through the autumn hour, its minutes rang on the first.
     const int64_t wall = RingWall(m);
-    if (wall > nowStart) return wall;
+    if (wall > nowStart) return TNextOccurrence{alarm, m, wall};
   }
   return std::nullopt;
+}
+
+std::optional<int64_t> NextAlarmWall(int64_t nowWall, const std::vector<TScheduledAlarm>& alarms) {
+  const std::optional<TNextOccurrence> next = NextOccurrence(nowWall, alarms);
+  return next ? std::optional<int64_t>(next->Wall) : std::nullopt;
 }
 
 std::optional<int64_t> WakeMoment(int64_t nowWall, const std::vector<TScheduledAlarm>& alarms,

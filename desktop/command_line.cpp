@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "countdown_duration.h"
+
 #ifndef DAWNROOK_VERSION
 #define DAWNROOK_VERSION "unknown"
 #endif
@@ -17,11 +19,139 @@ constexpr std::array<std::pair<std::string_view, TCommand>, 5> kCommandOptions =
     {"--quit", TCommand::Quit},
 }};
 
+// The requests: option, verb, and how many values follow the option.
+struct TRequestOption {
+  std::string_view Option;
+  TVerb Verb;
+  size_t Values;
+};
+constexpr std::array<TRequestOption, 8> kRequestOptions = {{
+    {"--list", TVerb::List, 0},
+    {"--add", TVerb::Add, 2},
+    {"--enable", TVerb::Enable, 1},
+    {"--disable", TVerb::Disable, 1},
+    {"--skip", TVerb::Skip, 1},
+    {"--dismiss", TVerb::Dismiss, 1},
+    {"--timer", TVerb::Timer, 2},
+    {"--timer-stop", TVerb::TimerStop, 1},
+}};
+
+// Qt's standard options, which the application object takes off the line itself; each may
+// start with one dash or two. The first take a value (after a blank or '=').
+constexpr std::array<std::string_view, 16> kQtValueOptions = {"style",
+                                                              "stylesheet",
+                                                              "platform",
+                                                              "platformpluginpath",
+                                                              "platformtheme",
+                                                              "plugin",
+                                                              "qwindowgeometry",
+                                                              "geometry",
+                                                              "qwindowicon",
+                                                              "icon",
+                                                              "qwindowtitle",
+                                                              "title",
+                                                              "session",
+                                                              "display",
+                                                              "name",
+                                                              "visual"};
+constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
+                                                      "sync"};
+// Taken only as -option=value.
+constexpr std::array<std::string_view, 3> kQtJoinedOptions = {"qmljsdebugger", "dialogs",
+                                                              "fontengine"};
+
 TCommandLine Fail(std::string why) {
   TCommandLine line;
   line.Action = TCommandLine::TAction::Error;
   line.Error = std::move(why);
   return line;
+}
+
+// The name of a Qt option without its dashes and value, or empty for any other argument.
+std::string_view QtOptionName(std::string_view arg) {
+  if (!arg.starts_with("-") || arg.starts_with("---") || arg == "-" || arg == "--") return {};
+  arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+  return arg.substr(0, arg.find('='));
+}
+
+// Takes a Qt option at args[i] (and its value); false when it is none.
+bool TakeQtOption(const std::vector<std::string>& args, size_t& i, TCommandLine& line,
+                  std::string* error) {
+  const std::string& arg = args[i];
+  const std::string_view name = QtOptionName(arg);
+  if (name.empty()) return false;
+  const bool joined = arg.find('=') != std::string::npos;
+  for (const std::string_view flag : kQtFlags)
+    if (name == flag && !joined) return true;
+  for (const std::string_view option : kQtJoinedOptions)
+    if (name == option && joined) return true;
+  for (const std::string_view option : kQtValueOptions) {
+    if (name != option) continue;
+    std::string value;
+    if (joined) {
+      value = arg.substr(arg.find('=') + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      *error = "option '" + arg + "' needs a value";
+      return true;
+    }
+    if (name == "platform") line.QtPlatform = value;
+    if (name == "display") line.QtDisplay = value;
+    return true;
+  }
+  return false;
+}
+
+std::string Needs(TVerb verb) {
+  switch (verb) {
+    case TVerb::Add:
+      return "a name and a time, HH:MM";
+    case TVerb::Timer:
+      return "a countdown, 1 or 2, and a length such as 10m";
+    case TVerb::TimerStop:
+      return "a countdown, 1 or 2";
+    default:
+      return "an alarm name";
+  }
+}
+
+// Checks the values of a request as the command line gave them.
+std::optional<std::string> FillRequest(TRequest& r, const std::vector<std::string>& values) {
+  switch (r.Verb) {
+    case TVerb::Add: {
+      r.Name = values[0];
+      const std::optional<std::string> time = AlarmTimeOf(values[1]);
+      if (!time) return "'" + values[1] + "' is no time of day: give HH:MM, 00:00 to 23:59";
+      r.Time = *time;
+      r.DayMask = "1111111";  // as a new alarm of the dialog, every day
+      break;
+    }
+    case TVerb::Enable:
+    case TVerb::Disable:
+    case TVerb::Skip:
+    case TVerb::Dismiss:
+      r.Name = values[0];
+      break;
+    case TVerb::Timer:
+    case TVerb::TimerStop: {
+      const std::optional<int> timer = TimerNumber(values[0]);
+      if (!timer) return "'" + values[0] + "' is no countdown: there are countdowns 1 and 2";
+      r.Timer = *timer;
+      if (r.Verb == TVerb::Timer) {
+        std::string why;
+        if (!ParseCountdownDuration(values[1], &why)) return "'" + values[1] + "' " + why;
+        r.Duration = values[1];
+      }
+      break;
+    }
+    case TVerb::List:
+      break;
+  }
+  if (r.Verb != TVerb::List && r.Verb != TVerb::Timer && r.Verb != TVerb::TimerStop) {
+    if (const std::optional<std::string> problem = NameProblem(r.Name)) return *problem;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -31,6 +161,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool help = false;
   bool version = false;
   bool configGiven = false;
+  bool json = false;
+  std::optional<std::string> days;  // --days, or "" for --once
+  std::string first;                // the option of the command or request given
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -55,21 +188,76 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.ConfigFile = value;
       continue;
     }
+    if (arg == "--json") {
+      json = true;
+      continue;
+    }
+    if (arg == "--once" || arg == "--days" || arg.starts_with("--days=")) {
+      if (days) return Fail("options '--days' and '--once' are given once, one of them");
+      if (arg == "--once") {
+        days = "";
+      } else {
+        if (arg == "--days" && i + 1 >= args.size()) return Fail("option '--days' needs days");
+        days = arg == "--days" ? args[++i] : arg.substr(7);
+      }
+      continue;
+    }
+    const auto exclusive = [&](std::string_view option) -> bool {
+      if (!first.empty() && first != option) return false;
+      first = option;
+      return true;
+    };
     bool known = false;
     for (const auto& [name, command] : kCommandOptions) {
       if (arg != name) continue;
-      if (line.Command && *line.Command != command) {
-        std::string first;
-        for (const auto& [n, c] : kCommandOptions)
-          if (c == *line.Command) first = n;
+      if (!exclusive(name) || line.Request)
         return Fail("options '" + first + "' and '" + arg + "' exclude each other");
-      }
       line.Command = command;
       known = true;
     }
     if (known) continue;
+    for (const TRequestOption& option : kRequestOptions) {
+      if (arg != option.Option) continue;
+      if (!exclusive(option.Option) || line.Request)
+        return Fail(first == arg ? "option '" + arg + "' given twice"
+                                 : "options '" + first + "' and '" + arg + "' exclude each other");
+      if (args.size() - i - 1 < option.Values)
+        return Fail("option '" + arg + "' needs " + Needs(option.Verb));
+      TRequest request;
+      request.Verb = option.Verb;
+      const std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                            args.begin() + static_cast<std::ptrdiff_t>(i) + 1 +
+                                                static_cast<std::ptrdiff_t>(option.Values));
+      i += option.Values;
+      if (const std::optional<std::string> problem = FillRequest(request, values))
+        return Fail("option '" + arg + "': " + *problem);
+      line.Request = request;
+      known = true;
+    }
+    if (known) continue;
+    std::string qtError;
+    if (TakeQtOption(args, i, line, &qtError)) {
+      if (!qtError.empty()) return Fail(qtError);
+      continue;
+    }
     if (arg.starts_with("-")) return Fail("unknown option '" + arg + "'");
     return Fail("unexpected argument '" + arg + "'");
+  }
+  const bool listing = line.Request && line.Request->Verb == TVerb::List;
+  const bool adding = line.Request && line.Request->Verb == TVerb::Add;
+  if (json && !listing) return Fail("option '--json' goes with '--list' only");
+  if (days && !adding) return Fail("options '--days' and '--once' go with '--add' only");
+  if (listing) line.Request->Json = json;
+  if (adding && days) {
+    if (days->empty()) {
+      line.Request->DayMask = "0000000";
+    } else {
+      const std::optional<std::string> mask = DayMaskOfDays(*days);
+      if (!mask)
+        return Fail("option '--days': '" + *days +
+                    "' is no list of days such as mo,tu,fr or mo-fr");
+      line.Request->DayMask = *mask;
+    }
   }
   if (help) {
     line.Action = TCommandLine::TAction::Help;
@@ -91,7 +279,20 @@ std::string HelpText() {
          "  --snooze       silence a ringing alarm and ring it again after the snooze time\n"
          "  --quit         end the running instance\n"
          "  --help         print this help and exit\n"
-         "  --version      print the version and exit\n";
+         "  --version      print the version and exit\n"
+         "\n"
+         "Alarms and countdowns of the running instance:\n"
+         "  --list [--json]             the alarms with their next time, snoozes, countdowns\n"
+         "  --add NAME HH:MM [--days mo,tu,...|--once]\n"
+         "                              a new alarm, every day unless the days are given\n"
+         "  --enable NAME               switch the alarm NAME on\n"
+         "  --disable NAME              switch the alarm NAME off\n"
+         "  --skip NAME                 skip the next time the alarm NAME rings\n"
+         "  --dismiss NAME              drop the pending snooze of NAME\n"
+         "  --timer 1|2 DURATION        start a countdown: 10m, 1h30m, 90s or H:MM:SS\n"
+         "  --timer-stop 1|2            stop a countdown\n"
+         "\n"
+         "Qt's own options (-style, -platform, -display, -reverse, ...) are taken as well.\n";
 }
 
 std::string VersionText() {

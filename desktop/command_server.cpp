@@ -21,8 +21,11 @@
 
 #include "desktop_paths.h"
 #include "instance.h"
+#include "requests.h"
 
 const char kDBusPath[] = "/org/dawnrook/Dawnrook";
+const char kRefusedError[] = "org.dawnrook.Dawnrook.Error.Refused";
+const char kFailedError[] = "org.dawnrook.Dawnrook.Error.Failed";
 
 namespace {
 
@@ -46,6 +49,41 @@ class TDBusObject : public QObject, protected QDBusContext {
   void Quit() {
     if (Allowed()) Server->Run(TCommand::Quit);
   }
+  QString List(bool json) {
+    TRequest r;
+    r.Verb = TVerb::List;
+    r.Json = json;
+    return Answer(r);
+  }
+  QString Add(const QString& name, const QString& time, const QString& days) {
+    TRequest r;
+    r.Verb = TVerb::Add;
+    r.Name = name.toStdString();
+    r.Time = AlarmTimeOf(time.toStdString()).value_or(time.toStdString());
+    const std::optional<std::string> mask = DayMaskOfDaysArgument(days.toStdString());
+    if (!mask)
+      return Refuse(
+          QStringLiteral("'%1' is no list of days such as mo,tu,fr, mo-fr or once").arg(days));
+    r.DayMask = *mask;
+    return Answer(r);
+  }
+  QString Enable(const QString& name) { return Named(TVerb::Enable, name); }
+  QString Disable(const QString& name) { return Named(TVerb::Disable, name); }
+  QString Skip(const QString& name) { return Named(TVerb::Skip, name); }
+  QString Dismiss(const QString& name) { return Named(TVerb::Dismiss, name); }
+  QString Timer(int timer, const QString& duration) {
+    TRequest r;
+    r.Verb = TVerb::Timer;
+    r.Timer = timer;
+    r.Duration = duration.toStdString();
+    return Answer(r);
+  }
+  QString TimerStop(int timer) {
+    TRequest r;
+    r.Verb = TVerb::TimerStop;
+    r.Timer = timer;
+    return Answer(r);
+  }
 
  private:
   // A session bus is the user's own, but a bus may let others in: only this user commands.
@@ -57,10 +95,33 @@ class TDBusObject : public QObject, protected QDBusContext {
     return false;
   }
 
+  QString Named(TVerb verb, const QString& name) {
+    TRequest r;
+    r.Verb = verb;
+    r.Name = name.toStdString();
+    return Answer(r);
+  }
+  // The reply's text, or an error reply named for a refusal or a failure.
+  QString Answer(const TRequest& request) {
+    if (!Allowed()) return {};
+    const TReply reply = Server->Handle(request);
+    if (reply.Code == kReplyDone) return QString::fromStdString(reply.Text);
+    if (calledFromDBus())
+      sendErrorReply(
+          QString::fromLatin1(reply.Code == kReplyRefused ? kRefusedError : kFailedError),
+          QString::fromStdString(reply.Text));
+    return {};
+  }
+  QString Refuse(const QString& why) {
+    if (Allowed() && calledFromDBus()) sendErrorReply(QString::fromLatin1(kRefusedError), why);
+    return {};
+  }
+
   TCommandServer* Server;
 };
 
-constexpr size_t kMaxRequest = 256;
+// The longest line of the commands without arguments is far shorter than this.
+constexpr size_t kMaxRequest = kMaxRequestLine;
 // How soon a listener stopped for want of descriptors looks again.
 constexpr int kRetryAcceptMs = 500;
 
@@ -85,6 +146,7 @@ class TSocketClient : public QObject {
   void Finish() {
     if (Fd < 0) return;
     Notifier.setEnabled(false);
+    if (Writable) Writable->setEnabled(false);
     Idle.stop();
     close(Fd);
     Fd = -1;
@@ -107,12 +169,36 @@ class TSocketClient : public QObject {
       return;
     }
     // A line longer than a request can be is answered as an unknown one.
-    const std::optional<TCommand> command =
-        ParseRequest(Request.substr(0, std::min(end + 1, kMaxRequest)));
-    const char* answer =
-        !command ? "error unknown command\n" : (Server->Run(*command) ? "true\n" : "false\n");
-    // A few bytes fit the socket's empty buffer; a peer that went away is no error here.
-    [[maybe_unused]] const ssize_t sent = send(Fd, answer, strlen(answer), MSG_NOSIGNAL);
+    const std::string line = Request.substr(0, std::min(end + 1, kMaxRequest));
+    Notifier.setEnabled(false);
+    if (const std::optional<TCommand> command = ParseRequest(line)) {
+      Answer = Server->Run(*command) ? "true\n" : "false\n";
+    } else if (const std::optional<TRequest> request = ParseRequestLine(line)) {
+      Answer = ReplyBytes(Server->Handle(*request));
+    } else {
+      Answer = "error unknown command\n";
+    }
+    SendAnswer();
+  }
+
+  // As much of the answer as the socket takes now; the rest when it can take more. A peer
+  // that went away is no error here.
+  void SendAnswer() {
+    while (Sent < Answer.size()) {
+      const ssize_t n = send(Fd, Answer.data() + Sent, Answer.size() - Sent, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        if (!Writable) {
+          Writable = new QSocketNotifier(Fd, QSocketNotifier::Write, this);
+          connect(Writable, &QSocketNotifier::activated, this, [this] { SendAnswer(); });
+        }
+        Idle.start(Server->GetIdleLimit());  // a reader that takes nothing is let go
+        return;
+      }
+      if (n <= 0) break;
+      Sent += static_cast<size_t>(n);
+    }
+    if (Writable) Writable->setEnabled(false);
     Finish();
   }
 
@@ -121,6 +207,9 @@ class TSocketClient : public QObject {
   QSocketNotifier Notifier;
   QTimer Idle;
   std::string Request;
+  std::string Answer;
+  size_t Sent = 0;
+  QSocketNotifier* Writable = nullptr;
 };
 
 TCommandServer::TCommandServer(QObject* parent) : QObject(parent) {}
@@ -241,36 +330,10 @@ bool TCommandServer::Run(TCommand command) {
   return Handler(command);
 }
 
-std::optional<bool> SendOverDBus(TCommand command, std::string* error, bool* reached) {
-  if (reached) *reached = false;
-  if (!SessionHasBus()) return std::nullopt;
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return std::nullopt;
-  const QString name = QString::fromLatin1(kAppId);
-  const QDBusReply<QString> owner = bus.interface()->serviceOwner(name);
-  if (!owner.isValid() || owner.value().isEmpty()) return std::nullopt;
-  // A bus may let other users in: whoever took the name there is not trusted with our
-  // commands. The call goes to the connection that was checked, not to the name.
-  const QDBusReply<uint> uid = bus.interface()->serviceUid(owner.value());
-  if (!uid.isValid() || uid.value() != getuid()) {
-    if (error)
-      *error = std::string(kAppId) + " on the session bus belongs to another user" +
-               (uid.isValid() ? " (uid " + std::to_string(uid.value()) + ")" : std::string());
-    return std::nullopt;
-  }
-  if (reached) *reached = true;
-  QDBusMessage call = QDBusMessage::createMethodCall(
-      owner.value(), QString::fromLatin1(kDBusPath), name,
-      QString::fromUtf8(CommandName(command).data(),
-                        static_cast<int>(CommandName(command).size())));
-  const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
-  if (reply.type() == QDBusMessage::ErrorMessage) {
-    if (error) *error = reply.errorMessage().toStdString();
-    return std::nullopt;
-  }
-  if (CommandAnswersRinging(command))
-    return !reply.arguments().isEmpty() && reply.arguments().first().toBool();
-  return true;
+TReply TCommandServer::Handle(const TRequest& request) {
+  if (const std::optional<TReply> refusal = CheckRequest(request)) return *refusal;
+  if (!Requests) return Failed("the running instance takes no such request");
+  return Requests->Handle(request);
 }
 
 #include "command_server.moc"

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "commands.h"
+#include "remote_requests.h"
 
 class QDBusConnection;
 class QSocketNotifier;
@@ -42,12 +43,17 @@ class TCommandServer : public QObject {
   void SetIdleLimit(std::chrono::milliseconds limit) { IdleLimit = limit; }
   std::chrono::milliseconds GetIdleLimit() const { return IdleLimit; }
   void SetHandler(THandler handler) { Handler = std::move(handler); }
+  // The handler of the requests with arguments; without one they are answered as not
+  // available.
+  void SetRequests(TRemoteRequests* requests) { Requests = requests; }
   // Lets the name go, after the answers already given have left.
   void UnregisterFromBus();
 
   // One command from either side. Quit is answered first and carried out afterwards, so
   // that its caller hears back before the instance goes.
   bool Run(TCommand command);
+  // One request with arguments from either side: checked, then handled.
+  TReply Handle(const TRequest& request);
 
  private:
   friend class TSocketClient;
@@ -56,6 +62,7 @@ class TCommandServer : public QObject {
   void StopServing();
 
   THandler Handler;
+  TRemoteRequests* Requests = nullptr;
   int ListenFd = -1;
   std::string SocketPath;
   QSocketNotifier* Listener = nullptr;
@@ -78,3 +85,11 @@ void KeepToTheSessionBus();
 // name, or another user does (*reached false; then *error says so); otherwise *reached is
 // true and this is what the call answered (an error in *error).
 std::optional<bool> SendOverDBus(TCommand command, std::string* error, bool* reached);
+// The same for a request with arguments: nullopt as above, else the instance's answer (a
+// refusal or failure of the call among them).
+std::optional<TReply> SendRequestOverDBus(const TRequest& request, std::string* error,
+                                          bool* reached);
+
+// The D-Bus error names of a refused and of a failed request.
+extern const char kRefusedError[];
+extern const char kFailedError[];

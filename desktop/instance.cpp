@@ -147,14 +147,16 @@ std::optional<TCommand> ParseRequest(const std::string& line) {
   return CommandFromName(name);
 }
 
-std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand command, int timeoutMs,
-                                   std::string* error) {
+namespace {
+
+// Connects to the instance's socket and sends one line; the descriptor, or -1 with *error.
+int SendLine(const std::string& socketPath, const std::string& request, Clock::time_point deadline,
+             std::string* error) {
   sockaddr_un address;
   if (!FillAddress(socketPath, address)) {
     if (error) *error = socketPath + ": path too long for a socket";
-    return std::nullopt;
+    return -1;
   }
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   int fd = -1;
   // The holder of the lock may still be setting up its socket, or its queue of connections
   // may be full (a stopped instance): try again until the deadline. Never a blocking
@@ -163,7 +165,7 @@ std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand comma
     fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
       if (error) *error = Reason("socket");
-      return std::nullopt;
+      return -1;
     }
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
     const std::string why = errno == EAGAIN
@@ -172,7 +174,7 @@ std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand comma
     close(fd);
     if (MsLeft(deadline) == 0) {
       if (error) *error = why;
-      return std::nullopt;
+      return -1;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -180,29 +182,47 @@ std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand comma
   if (PeerUid(fd) != static_cast<long>(getuid())) {
     close(fd);
     if (error) *error = socketPath + ": the listener is another user";
-    return std::nullopt;
+    return -1;
   }
-  const std::string request = std::string(CommandName(command)) + "\n";
+  // A request line fits the empty buffer of a new connection at once.
   if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) !=
       static_cast<ssize_t>(request.size())) {
     if (error) *error = Reason("cannot send to " + socketPath);
     close(fd);
-    return std::nullopt;
+    return -1;
   }
-  std::string reply;
-  char buffer[64];
-  bool timedOut = false;
-  while (reply.find('\n') == std::string::npos && reply.size() < 256) {
+  return fd;
+}
+
+// Reads until done(reply) or the peer ends or the deadline passes; false on the deadline.
+template <typename TDone>
+bool ReadAnswer(int fd, Clock::time_point deadline, std::string& reply, TDone done) {
+  char buffer[4096];
+  while (!done(reply)) {
     pollfd p{fd, POLLIN, 0};
     const int ready = poll(&p, 1, MsLeft(deadline));
     if (ready < 0 && errno == EINTR) continue;
-    timedOut = ready == 0;
-    if (ready <= 0) break;
+    if (ready == 0) return false;
+    if (ready < 0) break;
     const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) break;
     reply.append(buffer, static_cast<size_t>(n));
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand command, int timeoutMs,
+                                   std::string* error) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  const int fd = SendLine(socketPath, std::string(CommandName(command)) + "\n", deadline, error);
+  if (fd < 0) return std::nullopt;
+  std::string reply;
+  const bool timedOut = !ReadAnswer(fd, deadline, reply, [](const std::string& r) {
+    return r.find('\n') != std::string::npos || r.size() >= 256;
+  });
   close(fd);
   if (reply.starts_with("true\n")) return true;
   if (reply.starts_with("false\n")) return false;
@@ -210,5 +230,35 @@ std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand comma
     *error = !reply.empty() ? "refused: " + reply.substr(0, reply.find('\n'))
              : timedOut     ? "the running instance did not answer in time"
                             : "the running instance did not answer";
+  return std::nullopt;
+}
+
+std::optional<TReply> SendRequestOverSocket(const std::string& socketPath, const TRequest& request,
+                                            int timeoutMs, std::string* error) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  const int fd = SendLine(socketPath, RequestLine(request), deadline, error);
+  if (fd < 0) return std::nullopt;
+  std::string reply;
+  std::optional<TReplyHeader> header;
+  size_t headerEnd = 0;
+  bool bad = false;
+  const bool timedOut = !ReadAnswer(fd, deadline, reply, [&](const std::string& r) {
+    if (!header) {
+      const size_t end = r.find('\n');
+      if (end == std::string::npos) return bad = r.size() > 64;
+      header = ParseReplyHeader(std::string_view(r).substr(0, end));
+      headerEnd = end + 1;
+      if (!header) return bad = true;
+    }
+    return r.size() >= headerEnd + header->Length;
+  });
+  close(fd);
+  if (header && !bad && reply.size() >= headerEnd + header->Length)
+    return TReply{header->Code, reply.substr(headerEnd, header->Length)};
+  if (error)
+    *error = bad || !reply.empty()
+                 ? "refused: " + reply.substr(0, std::min<size_t>(reply.find('\n'), 64))
+             : timedOut ? "the running instance did not answer in time"
+                        : "the running instance did not answer";
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands.h"
+#include "requests.h"
 
 class TInstanceLock {
  public:
@@ -46,6 +47,11 @@ bool PreparePrivateDir(const std::string& dir, std::string* error);
 // of Silence; the others answer true). nullopt with *error when no instance answered.
 std::optional<bool> SendOverSocket(const std::string& socketPath, TCommand command, int timeoutMs,
                                    std::string* error);
+
+// Sends a request with arguments and waits for the answer; nullopt with *error when no
+// instance answered (an instance of an older version answers "error unknown command").
+std::optional<TReply> SendRequestOverSocket(const std::string& socketPath, const TRequest& request,
+                                            int timeoutMs, std::string* error);
 
 // The uid of the process at the other end of a connected local socket, or -1.
 long PeerUid(int fd);

@@ -39,6 +39,50 @@ std::optional<bool> ForwardOverDBus(int argc, char** argv, TCommand command, std
   return answer;
 }
 
+std::optional<TReply> ForwardRequestOverDBus(int argc, char** argv, const TRequest& request,
+                                             std::string* error, bool* reached) {
+  *reached = false;
+  if (!SessionHasBus()) return std::nullopt;
+  QCoreApplication core(argc, argv);
+  std::optional<TReply> answer = SendRequestOverDBus(request, error, reached);
+  if (!*reached && !error->empty()) {
+    std::fprintf(stderr, "dawnrook: %s; not using it\n", error->c_str());
+    error->clear();
+  }
+  return answer;
+}
+
+// Prints what the instance answered: its text on stdout, a refusal or failure on stderr.
+int ReportReply(const TReply& reply) {
+  if (reply.Code == kReplyDone) {
+    std::fputs(reply.Text.c_str(), stdout);
+    if (!reply.Text.empty() && reply.Text.back() != '\n') std::fputc('\n', stdout);
+  } else {
+    std::fprintf(stderr, "dawnrook: %s\n", reply.Text.c_str());
+  }
+  return reply.Code;
+}
+
+// A request for the running instance: over the bus, else the socket.
+int ForwardRequest(int argc, char** argv, const TStartup& start, const TRequest& request) {
+  std::string error;
+  bool reached = false;
+  std::optional<TReply> answer = ForwardRequestOverDBus(argc, argv, request, &error, &reached);
+  if (!reached) {
+    if (start.Lock->State() != TInstanceLock::TState::HeldByOther) {
+      std::fprintf(stderr, "dawnrook: Dawnrook is not running\n");
+      return 1;
+    }
+    answer = SendRequestOverSocket(start.Lock->SocketPath(), request, kAnswerTimeoutMs, &error);
+  }
+  if (!answer) {
+    std::fprintf(stderr, "dawnrook: the running instance did not take the request: %s\n",
+                 error.c_str());
+    return 1;
+  }
+  return ReportReply(*answer);
+}
+
 int NotTaken(const std::string& error) {
   std::fprintf(stderr, "dawnrook: the running instance did not take the command: %s\n",
                error.c_str());
@@ -79,9 +123,15 @@ TStartup PrepareStart(int argc, char** argv) {
 
   KeepToTheSessionBus();
   const TCommand command = start.CommandLine.Command.value_or(TCommand::Show);
-  const bool needsInstance = CommandNeedsInstance(command);
+  const bool needsInstance = start.CommandLine.Request || CommandNeedsInstance(command);
   // A command for a running instance makes no folder: where there is none, nothing runs.
   start.Lock = std::make_unique<TInstanceLock>(RuntimeDir(env), !needsInstance);
+  if (const std::optional<TRequest>& request = start.CommandLine.Request) {
+    if (!start.CommandLine.ConfigFile.empty())
+      std::fprintf(stderr, "dawnrook: --config applies to a new start only\n");
+    start.ExitCode = ForwardRequest(argc, argv, start, *request);
+    return start;
+  }
   if (start.Lock->State() == TInstanceLock::TState::HeldByOther) {
     if (!start.CommandLine.ConfigFile.empty())
       std::fprintf(stderr, "dawnrook: already running; --config applies to a new start only\n");

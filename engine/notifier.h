@@ -17,6 +17,13 @@ class TNotifier {
   // The alert ended another way: its notifications close.
   virtual void CloseAlert() = 0;
   virtual void ShowMissed(const std::string& summary, const std::string& body) = 0;
+  // The alert's notification as the server knows it, "" when none is shown: what a later run
+  // needs to close it (OnHandleChanged tells when it changes).
+  virtual std::string AlertHandle() const { return {}; }
+  // Closes the notification an earlier run left open, if the server that showed it still
+  // does; never one of another server or another program.
+  virtual void CloseLeftOver(const std::string& handle) { (void)handle; }
   // "stop" or "snooze", from the alert's notification.
   std::function<void(const std::string& action)> OnAction;
+  std::function<void()> OnHandleChanged;
 };

@@ -31,6 +31,16 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     # the sound servers the stream is checked on: PulseAudio and PipeWire (its PulseAudio
     # interface and session manager), each with a null sink
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
+    # the real desktops of tests/desktops: KDE Plasma (KWin with Xwayland, kded5's tray
+    # watcher, kglobalaccel, plasmashell, PowerDevil, the portal's KDE backend, which needs
+    # qtwayland5; plasmashell needs plasma-desktop's layout) and KWin's fake-input protocol
+    # with the Wayland client library for the real keys and clicks
+    kwin-wayland kded5 kactivitymanagerd libkf5globalaccel-bin plasma-workspace plasma-desktop
+    powerdevil xdg-desktop-portal xdg-desktop-portal-kde qtwayland5
+    plasma-wayland-protocols libwayland-dev libwayland-bin
+    # GNOME: the shell (headless), its notification service (gjs), the session manager and
+    # the portal's GNOME and GTK backends
+    gnome-shell gjs gnome-session-bin xdg-desktop-portal-gnome xdg-desktop-portal-gtk
   )
 fi
 if [ "${1:-}" = "--bench" ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer gates: an AddressSanitizer + UndefinedBehaviorSanitizer build (clang) runs the
-# unit and widget tests, its libFuzzer target fuzzes the settings loader for a bounded time from
-# the kept corpus, and a ThreadSanitizer build runs the sound and beep-worker tests. Any finding
+# unit and widget tests (not the end-to-end and desktop ones), its libFuzzer target fuzzes the
+# settings loader for a bounded time from the kept corpus, and a ThreadSanitizer build runs the
+# sound and beep-worker tests. Any finding
 # fails the run.
 #   FUZZ_SECONDS (default 60) bounds the fuzz run.
 set -euo pipefail
@@ -23,7 +24,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/t
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 configure build-asan address,undefined -DDAWNROOK_TESTS=ON -DDAWNROOK_FUZZ=ON
 cmake --build build-asan -j"${JOBS:-$(nproc)}"
-(cd build-asan && ctest --output-on-failure --timeout 600 -j2 -LE 'e2e|package')
+(cd build-asan && ctest --output-on-failure --timeout 600 -j2 -LE 'e2e|desktops|package')
 
 echo "== fuzzing the settings loader"
 work=$(mktemp -d)

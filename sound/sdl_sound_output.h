@@ -42,7 +42,6 @@ struct TPlay {
   std::string Name;
   unsigned Flags = 0;
   std::optional<Clock::time_point> At;  // armed for this moment
-  bool Adopted = false;                 // and played for it already
 };
 
 // Streams of one name and role are the same to the server; the volume is set apart.
@@ -61,7 +60,7 @@ class TSdlSoundOutput final : public TSoundOutput {
   void Shutdown() override;
   void SetStream(const TStreamInfo& stream) override;
   void PlayAt(const std::string& name, unsigned flags, TimePoint at) override;
-  void Disarm() override;
+  void Disarm(TimePoint at) override;
   void CheckAudible(QObject* context, std::function<void(TAudibility)> done) override;
 
  private:

@@ -67,24 +67,22 @@ class TSoundOutput {
   // stream. With FullVolume the stream's own volume is set full now if it is open, else as
   // soon as it is. GUI thread.
   virtual void SetStream(const TStreamInfo&) {}
-  // The sound of name with flags is due at `at` (a few seconds ahead): the device is opened
-  // as by Prepare, the file decoded, and the sound started by itself so that its first
-  // sample is played at `at` by the latency the sound server tells for the stream (one
-  // device buffer when it tells none; at once when `at` has passed). What plays goes on until
-  // then. A PlaySound of the same name and flags, before or up to two seconds after `at`,
-  // adopts it as it plays; without one it stops two seconds after `at`; any other PlaySound
-  // drops it. Calling it again with the same arguments changes nothing. GUI thread. (An
-  // output that cannot arm a sound only prepares, and the adopting PlaySound plays it.)
+  // The sound of name with flags is due at `at`: the device is opened as by Prepare, the
+  // file decoded, and the sound started by itself so that its first sample is played at `at`
+  // by the latency the sound server tells for the stream (one device buffer when it tells
+  // none). What plays goes on until then. Asked again with the same arguments, before or
+  // after `at`, nothing changes: the sound plays, or goes on as it plays; asked once `at` has
+  // passed for a sound not armed so, it plays at once. Any other play replaces it. GUI thread.
+  // (An output that cannot arm a sound only prepares, and plays it once `at` has passed.)
   virtual void PlayAt(const std::string& name, unsigned flags, TimePoint at) {
-    (void)at;
-    (void)name;
-    (void)flags;
-    Prepare();
+    if (at <= std::chrono::steady_clock::now())
+      PlaySound(name, flags);
+    else
+      Prepare();
   }
-  // The sound armed by PlayAt is no longer due (the alarm was switched off meanwhile): it is
-  // dropped, and so is one that has begun and was not adopted. Any other sound goes on. GUI
-  // thread.
-  virtual void Disarm() {}
+  // The sound armed for `at` is no longer due (the alarm was switched off meanwhile): it is
+  // dropped, whether it waits or has begun. Any other sound goes on. GUI thread.
+  virtual void Disarm(TimePoint at) { (void)at; }
   // Asks the sound server whether the sound of the current or coming stream can be heard
   // (opening the device as Prepare does); done is called once, on the application's (GUI)
   // thread, and never if context is gone first. Never waits: the answer comes when the
@@ -110,6 +108,9 @@ struct TSdlSoundOptions {
   std::string SdlLibrary;
   std::string MixerLibrary;
   std::string PulseLibrary;
+  // Run on the output's own thread each time the device has closed: the mixer's buffers and
+  // the sound server's client state are freed then, and the program may give the pages back.
+  std::function<void()> AfterClose;
 };
 std::unique_ptr<TSoundOutput> CreateSdlSoundOutput(const TSdlSoundOptions& options);
 

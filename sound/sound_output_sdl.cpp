@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "memory_release.h"
 #include "sdl_sound_output.h"
 #include "sound_format.h"
 
@@ -291,10 +290,7 @@ void TSdlSoundOutput::Keep() {
     }
     done.reset();
     CloseDevice();
-    // The mixer's buffers and the sound server's client state were freed on this thread and
-    // the device's, and the sound libraries' code is no longer run: give the pages back
-    // rather than keep them for hours.
-    ReleaseIdleMemory();
+    if (Options.AfterClose) Options.AfterClose();
     std::lock_guard lock(Mutex);
     if ((!Reopen && !Renew) || Stopping) {
       Device = TDevice::Closed;

@@ -71,7 +71,6 @@ uint32_t TSdlSoundOutput::Perform(const TPlay& play) {
   const uint32_t bytes = chunk->alen;
   if (play.At) {
     Free(Voice.Arm(chunk, loop, *play.At, play.Name, play.Flags));
-    if (play.Adopted) Voice.Adopt(play.Name, play.Flags, *play.At);
   } else {
     Free(Voice.Start(chunk, loop, play.Name, play.Flags));
   }
@@ -95,10 +94,8 @@ void TSdlSoundOutput::PlaySound(const std::string& name, unsigned flags) {
     if (name.empty()) {
       Pending.reset();
       PendingArmed.reset();
-    } else if (PendingArmed && PendingArmed->Name == name && PendingArmed->Flags == flags) {
-      PendingArmed->Adopted = true;  // it starts at its moment, or at once when that has passed
     } else if (RequestOpen()) {
-      Pending = TPlay{name, flags, {}, false};
+      Pending = TPlay{name, flags, {}};
       PendingArmed.reset();
     }
     return;
@@ -107,9 +104,7 @@ void TSdlSoundOutput::PlaySound(const std::string& name, unsigned flags) {
   uint32_t bytes = 0;
   {
     std::lock_guard play(PlayMutex);
-    // The sound armed for this play already sounds (or is about to): it goes on.
-    if (wait || name.empty() || !Voice.Adopt(name, flags, Clock::now()))
-      bytes = Perform({name, flags, {}, false});
+    bytes = Perform({name, flags, {}});
   }
   if (wait && bytes) {
     // The sound's own length first, then until the mixer has taken its last sample.
@@ -136,7 +131,7 @@ void TSdlSoundOutput::PlayAt(const std::string& name, unsigned flags, TimePoint 
     lock.unlock();
     {
       std::lock_guard play(PlayMutex);
-      Perform({name, flags, at, false});
+      Perform({name, flags, at});
     }
     if (control) control->RefreshLatency();
     lock.lock();
@@ -144,21 +139,21 @@ void TSdlSoundOutput::PlayAt(const std::string& name, unsigned flags, TimePoint 
   } else if (RequestOpen()) {
     if (!PendingArmed || PendingArmed->At != at || PendingArmed->Name != name ||
         PendingArmed->Flags != flags)
-      PendingArmed = TPlay{name, flags, at, false};
+      PendingArmed = TPlay{name, flags, at};
     Changed.notify_all();
   }
 }
 
-void TSdlSoundOutput::Disarm() {
+void TSdlSoundOutput::Disarm(TimePoint at) {
   std::unique_lock lock(Mutex);
   if (Stopping) return;
-  PendingArmed.reset();
+  if (PendingArmed && PendingArmed->At == at) PendingArmed.reset();
   if (Device != TDevice::Open) return;
   ++Claims;
   lock.unlock();
   {
     std::lock_guard play(PlayMutex);
-    Free(Voice.Disarm());
+    Free(Voice.Disarm(at));
   }
   lock.lock();
   Release();

@@ -25,7 +25,7 @@ TWavVoice::TChunks TWavVoice::Start(Mix_Chunk* chunk, bool loop, const std::stri
   Drop(Playing, old);
   Drop(Armed, old);
   if (chunk && WholeFrames(chunk) > 0)
-    Playing = TSlot{chunk, 0, loop, {}, false, name, flags};
+    Playing = TSlot{chunk, 0, loop, {}, name, flags};
   else if (chunk)
     old.push_back(chunk);
   return old;
@@ -37,17 +37,17 @@ TWavVoice::TChunks TWavVoice::Arm(Mix_Chunk* chunk, bool loop, Clock::time_point
   TChunks old = std::exchange(Finished, {});
   Drop(Armed, old);
   if (chunk && WholeFrames(chunk) > 0)
-    Armed = TSlot{chunk, 0, loop, at, false, name, flags};
+    Armed = TSlot{chunk, 0, loop, at, name, flags};
   else if (chunk)
     old.push_back(chunk);
   return old;
 }
 
-TWavVoice::TChunks TWavVoice::Disarm() {
+TWavVoice::TChunks TWavVoice::Disarm(Clock::time_point at) {
   std::lock_guard lock(Mutex);
   TChunks old = std::exchange(Finished, {});
-  Drop(Armed, old);
-  if (Playing.At && !Playing.Adopted) Drop(Playing, old);
+  if (Armed.At == at) Drop(Armed, old);
+  if (Playing.At == at) Drop(Playing, old);
   return old;
 }
 
@@ -62,18 +62,6 @@ TWavVoice::TChunks TWavVoice::Stop() {
 TWavVoice::TChunks TWavVoice::Retired() {
   std::lock_guard lock(Mutex);
   return std::exchange(Finished, {});
-}
-
-bool TWavVoice::Adopt(const std::string& name, unsigned flags, Clock::time_point now) {
-  std::lock_guard lock(Mutex);
-  for (TSlot* slot : {&Armed, &Playing}) {
-    if (!slot->Chunk || !slot->At || slot->Adopted || slot->Name != name || slot->Flags != flags)
-      continue;
-    if (now > *slot->At + AdoptLimit) return false;
-    slot->Adopted = true;
-    return true;
-  }
-  return false;
 }
 
 bool TWavVoice::ArmedAs(const std::string& name, unsigned flags, Clock::time_point at) {
@@ -119,11 +107,7 @@ void TWavVoice::Mix(uint8_t* stream, int len, Clock::time_point now, int64_t lat
         std::chrono::duration_cast<std::chrono::microseconds>(ahead).count() * rate / 1000000;
     if (wait < frames) cut = static_cast<int>(std::max<int64_t>(wait, 0));
   }
-  if (Playing.Chunk) {
-    // Due, but the alert it was armed for never came: it stops.
-    const bool forsaken = Playing.At && !Playing.Adopted && now > *Playing.At + AdoptLimit;
-    if (forsaken || !MixSlot(out, 0, cut)) Drop(Playing, Finished);
-  }
+  if (Playing.Chunk && !MixSlot(out, 0, cut)) Drop(Playing, Finished);
   if (cut < frames) {
     Drop(Playing, Finished);
     Playing = std::exchange(Armed, TSlot{});

@@ -17,8 +17,6 @@ class TWavVoice {
  public:
   using Clock = std::chrono::steady_clock;
   using TChunks = std::vector<Mix_Chunk*>;
-  // An armed sound that nobody adopted by then is stopped.
-  static constexpr auto AdoptLimit = std::chrono::seconds(2);
 
   // Chunks hold 16-bit stereo samples in the device's format. The functions that take or
   // drop chunks return those the mixer no longer reads, for the caller to free.
@@ -26,19 +24,16 @@ class TWavVoice {
   // The sound plays from the next buffer on, in place of what plays and what is armed.
   TChunks Start(Mix_Chunk* chunk, bool loop, const std::string& name, unsigned flags);
   // The sound replaces what plays at moment at (what plays goes on until then); name and
-  // flags say what it is, for Adopt.
+  // flags say what it is, for ArmedAs.
   TChunks Arm(Mix_Chunk* chunk, bool loop, Clock::time_point at, const std::string& name,
               unsigned flags);
-  // The armed sound, and the playing one if it began armed and was not adopted.
-  TChunks Disarm();
+  // The sound armed for at, waiting or begun.
+  TChunks Disarm(Clock::time_point at);
   // Silence: what plays and what is armed.
   TChunks Stop();
   // Chunks the mixer has finished with.
   TChunks Retired();
-  // A play of name and flags that the armed sound already is (waiting, or begun no more
-  // than AdoptLimit ago): it goes on as it is, and true.
-  bool Adopt(const std::string& name, unsigned flags, Clock::time_point now);
-  // The same sound is armed for the same moment.
+  // The same sound is armed for the same moment (waiting, or begun).
   bool ArmedAs(const std::string& name, unsigned flags, Clock::time_point at);
   // Sounding, or armed.
   bool Busy();
@@ -53,7 +48,6 @@ class TWavVoice {
     uint32_t Position = 0;  // bytes already mixed
     bool Loop = false;
     std::optional<Clock::time_point> At;  // it was armed for this moment
-    bool Adopted = false;
     std::string Name;
     unsigned Flags = 0;
   };

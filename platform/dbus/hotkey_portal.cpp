@@ -22,6 +22,9 @@ const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kSession = QStringLiteral("org.freedesktop.portal.Session");
 const QString kRegistry = QStringLiteral("org.freedesktop.host.portal.Registry");
 const QString kShortcutId = QStringLiteral("silence");
+// The session's token names the program where the portal sees no app id: KDE names the
+// shortcut's component (and its entry in the shortcut settings) after it.
+const QString kSessionToken = QStringLiteral("Dawnrook");
 const QString kDescription = QStringLiteral("Silence the alarm");
 // A portal started on demand may take a while; nothing waits for it meanwhile.
 constexpr int kPortalTimeoutMs = 30000;
@@ -52,6 +55,17 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, TPortalShortcut& 
   argument.endStructure();
   return argument;
 }
+
+namespace {
+
+TPortalShortcuts ShortcutList(const QString& preferredTrigger) {
+  QVariantMap info;
+  info.insert(QStringLiteral("description"), kDescription);
+  info.insert(QStringLiteral("preferred_trigger"), preferredTrigger);
+  return {{kShortcutId, info}};
+}
+
+}  // namespace
 
 bool IsWaylandSession() {
   return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -203,6 +217,9 @@ void THotKeyPortal::ApplyPreferred() {
   if (!PortalReady) return;
   if (Started && Wanted == Preferred) return;
   CloseSession();
+  // A key changed while the program runs is proposed to the desktop again; the first one
+  // may be bound already from an earlier run.
+  Rebinding = Started && !Preferred.isEmpty();
   Preferred = Wanted;
   Started = true;
   if (Preferred.isEmpty()) {
@@ -216,7 +233,10 @@ void THotKeyPortal::ApplyPreferred() {
 void THotKeyPortal::CreateSession() {
   const quint64 generation = Generation;
   QVariantMap options;
-  options.insert(QStringLiteral("session_handle_token"), NextToken());
+  options.insert(QStringLiteral("session_handle_token"), kSessionToken);
+  // KDE's backend up to Plasma 5.27 makes the shortcuts from this option and ignores the ones
+  // BindShortcuts gives; later backends read BindShortcuts.
+  options.insert(QStringLiteral("shortcuts"), QVariant::fromValue(ShortcutList(Preferred)));
   Request(QStringLiteral("CreateSession"), {}, options,
           [this, generation](uint response, const QVariantMap& results) {
             if (generation != Generation) return;
@@ -228,19 +248,34 @@ void THotKeyPortal::CreateSession() {
             SessionPath = path;
             Bus.connect(kPortal, SessionPath, kSession, QStringLiteral("Closed"), this,
                         SLOT(SessionClosed(QDBusMessage)));
+            if (Rebinding)
+              Bind();
+            else
+              ListThenBind();
+          });
+}
+
+void THotKeyPortal::ListThenBind() {
+  // A shortcut the desktop already knows from an earlier run is bound as it is: binding it
+  // again would bring up the desktop's shortcut settings at every start.
+  const quint64 generation = Generation;
+  Request(QStringLiteral("ListShortcuts"), {QVariant::fromValue(QDBusObjectPath(SessionPath))}, {},
+          [this, generation](uint response, const QVariantMap& results) {
+            if (generation != Generation) return;
+            BoundTrigger.clear();
+            if (response == 0 && TakeShortcuts(results.value(QStringLiteral("shortcuts")))) {
+              SetState(TState::Bound);
+              return;
+            }
             Bind();
           });
 }
 
 void THotKeyPortal::Bind() {
   const quint64 generation = Generation;
-  QVariantMap info;
-  info.insert(QStringLiteral("description"), kDescription);
-  info.insert(QStringLiteral("preferred_trigger"), Preferred);
-  const TPortalShortcuts shortcuts{{kShortcutId, info}};
   Request(QStringLiteral("BindShortcuts"),
-          {QVariant::fromValue(QDBusObjectPath(SessionPath)), QVariant::fromValue(shortcuts),
-           QString()},
+          {QVariant::fromValue(QDBusObjectPath(SessionPath)),
+           QVariant::fromValue(ShortcutList(Preferred)), QString()},
           {}, [this, generation](uint response, const QVariantMap& results) {
             if (generation != Generation) return;
             if (response != 0) {
@@ -355,15 +390,20 @@ void THotKeyPortal::SessionClosed(const QDBusMessage& message) {
   SetState(TState::Unavailable);
 }
 
-void THotKeyPortal::TakeShortcuts(const QVariant& shortcuts) {
+bool THotKeyPortal::TakeShortcuts(const QVariant& shortcuts) {
   // A list of other types says nothing of what was bound.
-  if (const std::optional<std::vector<TBoundShortcut>> list = DecodeShortcuts(shortcuts))
-    TakeShortcuts(*list);
+  const std::optional<std::vector<TBoundShortcut>> list = DecodeShortcuts(shortcuts);
+  return list && TakeShortcuts(*list);
 }
 
-void THotKeyPortal::TakeShortcuts(const std::vector<TBoundShortcut>& shortcuts) {
-  for (const TBoundShortcut& shortcut : shortcuts)
-    if (shortcut.Id == kShortcutId) BoundTrigger = shortcut.Trigger;
+bool THotKeyPortal::TakeShortcuts(const std::vector<TBoundShortcut>& shortcuts) {
+  bool listed = false;
+  for (const TBoundShortcut& shortcut : shortcuts) {
+    if (shortcut.Id != kShortcutId) continue;
+    listed = true;
+    BoundTrigger = shortcut.Trigger;
+  }
+  return listed;
 }
 
 void THotKeyPortal::SetState(TState state) {

@@ -81,14 +81,16 @@ class THotKeyPortal : public QObject, public THotKeyPlatform {
   void Probe();
   void ApplyPreferred();
   void CreateSession();
+  void ListThenBind();
   void Bind();
   void CloseSession();
   // Calls method of GlobalShortcuts with a Request object: handler gets its Response.
   void Request(const QString& method, QList<QVariant> arguments, QVariantMap options,
                TResultHandler handler);
   void Listen(const QString& requestPath, TResultHandler handler);
-  void TakeShortcuts(const QVariant& shortcuts);
-  void TakeShortcuts(const std::vector<TBoundShortcut>& shortcuts);
+  // Take the trigger of our shortcut; false when the list does not have it.
+  bool TakeShortcuts(const QVariant& shortcuts);
+  bool TakeShortcuts(const std::vector<TBoundShortcut>& shortcuts);
   // Sent by the portal's current owner (another connection may send the same signals).
   bool FromPortal(const QDBusMessage& message) const;
   void SetState(TState state);
@@ -106,6 +108,7 @@ class THotKeyPortal : public QObject, public THotKeyPlatform {
   bool PortalReady = false;  // the portal offers GlobalShortcuts
   QString Preferred;         // taken: what the session is bound with
   bool Started = false;      // a session for Preferred was asked for
+  bool Rebinding = false;    // Preferred was changed while running: bind without asking first
   QString Wanted;            // given, taken once it settles
   bool WantedGiven = false;
   QString SessionPath;

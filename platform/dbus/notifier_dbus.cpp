@@ -39,6 +39,56 @@ class TDBusNotifier : public QObject, public TNotifier {
     Bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                 SLOT(NotificationClosed(QDBusMessage)));
     Ready();  // asks for the capabilities now, so that the first alert need not wait
+    // Which bus this is: a handle kept by a run on another bus (another session) means
+    // nothing here.
+    QDBusMessage id = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
+    auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(id), this);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                     [this](QDBusPendingCallWatcher* w) {
+                       w->deleteLater();
+                       if (const std::optional<QString> bus = DecodeString(w->reply()))
+                         BusId = *bus;
+                       HandleMayHaveChanged();
+                       if (auto left = std::exchange(LeftOver, std::nullopt)) CloseLeftOver(*left);
+                     });
+  }
+
+  std::string AlertHandle() const override {
+    if ((AlertId == 0 && TimerId == 0) || BusId.isEmpty() || Server.isEmpty()) return {};
+    return (BusId + QLatin1Char(' ') + Server + QLatin1Char(' ') + QString::number(AlertId) +
+            QLatin1Char(' ') + QString::number(TimerId))
+        .toStdString();
+  }
+
+  void CloseLeftOver(const std::string& handle) override {
+    if (!Bus.isConnected()) return;
+    if (BusId.isEmpty()) {
+      LeftOver = handle;  // once the bus has said which it is
+      return;
+    }
+    const QStringList words = QString::fromStdString(handle).split(QLatin1Char(' '));
+    if (words.size() != 4 || words[0] != BusId) return;
+    bool alertOk = false, timerOk = false;
+    const uint alert = words[2].toUInt(&alertOk);
+    const uint timer = words[3].toUInt(&timerOk);
+    if (!alertOk || !timerOk) return;
+    // Ids are the server's own: only the server that gave them is asked to close them.
+    QDBusMessage owner = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    owner << kService;
+    auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(owner), this);
+    const QString server = words[1];
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                     [this, server, alert, timer](QDBusPendingCallWatcher* w) {
+                       w->deleteLater();
+                       const std::optional<QString> now = DecodeString(w->reply());
+                       if (!now || *now != server) return;
+                       if (alert != 0) Close(alert);
+                       if (timer != 0) Close(timer);
+                     });
   }
 
   void ShowAlert(const std::string& summary, const std::string& body) override {
@@ -58,6 +108,7 @@ class TDBusNotifier : public QObject, public TNotifier {
     if (TimerId != 0) Close(TimerId);
     TimerId = 0;
     CloseWhenShown = AlertPending;
+    HandleMayHaveChanged();
   }
   void ShowMissed(const std::string& summary, const std::string& body) override {
     if (Ready())
@@ -123,6 +174,7 @@ class TDBusNotifier : public QObject, public TNotifier {
                          if (const std::optional<uint> id = DecodeUint(w->reply())) {
                            Server = w->reply().service();
                            TimerId = *id;
+                           HandleMayHaveChanged();
                          }
                        });
       return;
@@ -152,6 +204,7 @@ class TDBusNotifier : public QObject, public TNotifier {
                        Server = w->reply().service();
                        *target = *shown;
                        if (!alert) return;
+                       HandleMayHaveChanged();
                        // The alert ended while the server was still answering.
                        if (CloseWhenShown) {
                          Queued.reset();
@@ -190,9 +243,17 @@ class TDBusNotifier : public QObject, public TNotifier {
     if (id == AlertId) AlertId = 0;
     if (id == TimerId) TimerId = 0;
     if (id == MissedId) MissedId = 0;
+    HandleMayHaveChanged();
   }
 
  private:
+  void HandleMayHaveChanged() {
+    const std::string handle = AlertHandle();
+    if (handle == Handle) return;
+    Handle = handle;
+    if (OnHandleChanged) OnHandleChanged();
+  }
+
   void Warn(const std::string& why) {
     if (Warned) return;
     Warned = true;
@@ -201,6 +262,9 @@ class TDBusNotifier : public QObject, public TNotifier {
 
   QDBusConnection Bus;
   QString Server;  // the unique name of the server that last answered
+  QString BusId;   // which bus this is, once it said
+  std::string Handle;
+  std::optional<std::string> LeftOver;  // to close once BusId is known
   std::optional<QStringList> Capabilities;
   QElapsedTimer LastAsked;
   bool Asking = false;

@@ -37,8 +37,8 @@ xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
 }
 
 // _NET_WM_STATE change for a mapped window goes to the window manager (EWMH).
-void SendNetWmState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state1,
-                    xcb_atom_t state2) {
+void SendNetWmState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state1, xcb_atom_t state2,
+                    bool add = true) {
   const xcb_window_t root = RootOf(c, window);
   if (root == XCB_WINDOW_NONE) return;
   xcb_client_message_event_t ev{};
@@ -46,7 +46,7 @@ void SendNetWmState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state1,
   ev.format = 32;
   ev.window = window;
   ev.type = X11Atom(c, "_NET_WM_STATE");
-  ev.data.data32[0] = 1;  // _NET_WM_STATE_ADD
+  ev.data.data32[0] = add ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
   ev.data.data32[1] = state1;
   ev.data.data32[2] = state2;
   ev.data.data32[3] = 1;  // source: a normal application
@@ -97,6 +97,19 @@ void AddStates(QWidget* window, const char* name1, const char* name2) {
   xcb_flush(c);
 }
 
+void RemoveStateProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t remove) {
+  const xcb_atom_t netWmState = X11Atom(c, "_NET_WM_STATE");
+  auto reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024), nullptr);
+  if (!reply) return;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+  std::vector<xcb_atom_t> states(atoms, atoms + xcb_get_property_value_length(reply) / 4);
+  free(reply);
+  states.erase(std::remove(states.begin(), states.end(), remove), states.end());
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
+                      static_cast<uint32_t>(states.size()), states.data());
+}
+
 }  // namespace
 
 bool SetDeviceShape(QWidget* window, const QImage& mask) {
@@ -130,6 +143,18 @@ bool SetDeviceShape(QWidget* window, const QImage& mask) {
 
 void SetSkipTaskbar(QWidget* window) {
   AddStates(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
+}
+
+void ClearTopmost(QWidget* window) {
+  xcb_connection_t* c = X11Connection();
+  if (!c || !window) return;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  const xcb_atom_t above = X11Atom(c, "_NET_WM_STATE_ABOVE");
+  if (IsMapped(c, id))
+    SendNetWmState(c, id, above, XCB_ATOM_NONE, false);
+  else
+    RemoveStateProperty(c, id, above);
+  xcb_flush(c);
 }
 
 void SetTopmost(QWidget* window) {

@@ -25,3 +25,5 @@ bool SetDeviceShape(QWidget* window, const QImage& mask);
 void SetSkipTaskbar(QWidget* window);
 // Puts the window into the topmost band without moving, resizing or activating it.
 void SetTopmost(QWidget* window);
+// Takes the window out of the topmost band again (it stays where it is in the normal one).
+void ClearTopmost(QWidget* window);

@@ -39,7 +39,8 @@ onset=$(e2e_time_of_byte "$onset_byte")
 [ -n "$onset" ] || fail "no time for byte $onset_byte of the capture"
 after=$(awk -v a="$minute" -v b="$onset" 'BEGIN { printf "%.3f", b - a }')
 echo "ring heard ${after}s after 07:30:00 (byte $onset_byte of the capture)"
-awk -v t="$after" 'BEGIN { exit !(t >= 0 && t <= 1.0) }' || fail "ring ${after}s after the minute"
+# A ring armed for the minute may start a few milliseconds before it (the device's buffer).
+awk -v t="$after" 'BEGIN { exit !(t >= -0.02 && t <= 1.0) }' || fail "ring ${after}s after the minute"
 
 # The tray icon steps through its frames while the alert rings (on a loaded machine a shot
 # may take longer than a frame, or the frames may come late: look for a while).

@@ -10,25 +10,7 @@ fi
 STAND_IN=${E2E_BUS_STAND_IN:?the stand-in program}
 
 # A bus that lets every user in, on an abstract socket: no file permission stands in the way.
-cat >"$E2E_TMP/bus.conf" <<EOF
-<busconfig>
-  <type>session</type>
-  <listen>unix:abstract=dawnrook-e2e-$$-$RANDOM</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/>
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
-  3>"$E2E_TMP/bus.address" >"$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for test -s "$E2E_TMP/bus.address" || fail "the bus did not start: $(cat "$E2E_TMP/bus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
+e2e_start_private_bus
 
 # The stranger: uid 65534 (nobody).
 env -u XDG_RUNTIME_DIR HOME=/ setpriv --reuid=65534 --regid=65534 --clear-groups "$STAND_IN" \

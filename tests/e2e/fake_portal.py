@@ -7,6 +7,9 @@ object of its own.
 
 The "desktop" binds each shortcut to the trigger given with --trigger (as if the user had
 chosen it in the desktop's dialog); --cancel answers BindShortcuts as a dismissed dialog.
+--kde527 answers as KDE's backend up to Plasma 5.27 does: the shortcuts are made from
+CreateSession's "shortcuts" option (and listed from then on), while BindShortcuts ignores the
+shortcuts it is given and only opens the desktop's shortcut settings (logged as such).
 What the program asks is logged, one line a call, to --log. The test drives the user's side
 through org.dawnrook.TestPortal on /org/dawnrook/TestPortal: Activate(id) presses the
 shortcut, SetTrigger(id, trigger) changes it as the desktop's settings would.
@@ -161,8 +164,14 @@ class Portal(dbus.service.Object):
         request = self.request(sender, options)
         token = str(options.get("session_handle_token", "s%d" % int(time.monotonic() * 1e6)))
         path = "%s/session/%s/%s" % (PATH, sender_part(sender), token)
-        self.sessions[path] = Session(self, self.bus, path, sender)
-        self.log("CreateSession %s" % path)
+        session = Session(self, self.bus, path, sender)
+        self.sessions[path] = session
+        given = options.get("shortcuts", [])
+        self.log("CreateSession %s shortcuts=%s" % (path, ",".join(
+            "%s:%s" % (sid, info.get("preferred_trigger", "")) for sid, info in given)))
+        if self.args.kde527:
+            for sid, info in given:
+                session.shortcuts[str(sid)] = (str(info.get("description", "")), self.args.trigger)
         # The documented type of session_handle is a string holding the object path.
         request.answer(0, {"session_handle": dbus.String(path)})
         return dbus.ObjectPath(request.path)
@@ -179,6 +188,9 @@ class Portal(dbus.service.Object):
                      (sid, info.get("description", ""), info.get("preferred_trigger", "")))
         if self.args.cancel:
             request.answer(1, {})
+        elif self.args.kde527:
+            self.log("BindShortcuts opened the shortcut settings")
+            request.answer(0, {"shortcuts": self.shortcut_list(session)})
         else:
             for sid, info in shortcuts:
                 session.shortcuts[str(sid)] = (str(info.get("description", "")), self.args.trigger)
@@ -247,6 +259,7 @@ def main():
     parser.add_argument("--log")
     parser.add_argument("--trigger", default="Ctrl+Alt+S")
     parser.add_argument("--cancel", action="store_true")
+    parser.add_argument("--kde527", action="store_true")
     parser.add_argument("--no-shortcuts", action="store_true")
     parser.add_argument("--no-registry", action="store_true")
     args = parser.parse_args()

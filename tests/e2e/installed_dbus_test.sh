@@ -3,7 +3,7 @@
 # one instance, the command line, and the D-Bus methods called with gdbus.
 if [ -z "${E2E_IN_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "dbus-run-session is not installed"; exit 1; }
-  E2E_IN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_IN_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 E2E_SESSION_BUS=1
 source "$(dirname "$0")/lib.sh" "$1"

@@ -3,7 +3,7 @@
 # real program rings the alarm late, a real notification server (dunst, on a private session
 # bus) shows it with Stop and Snooze, and Stop chosen in dunst's own menu silences the ring.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 command -v dunst >/dev/null || fail "dunst is not installed"

@@ -18,8 +18,10 @@ if [ "${E2E_SESSION_BUS:-0}" != 1 ]; then
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/run/no-bus"
 fi
 
+# The test's status is $1 when a trap of the test's own runs first (it gives its $? here: under
+# set -e, "(exit $rc)" in a trap would end the trap there, before this cleanup).
 e2e_cleanup() {
-  local rc=$?
+  local rc=${1:-$?}
   [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[$i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
@@ -45,6 +47,30 @@ wait_for() {
     [ $SECONDS -ge $deadline ] && return 1
     sleep 0.1
   done
+}
+
+# A session bus of the test's own that starts no service (no service folders), on an
+# abstract socket that lets every user in; its address exported.
+e2e_start_private_bus() {
+  cat >"$E2E_TMP/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:abstract=dawnrook-e2e-$$-$RANDOM</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
+    3>"$E2E_TMP/bus.address" >"$E2E_TMP/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for test -s "$E2E_TMP/bus.address" || fail "the bus did not start: $(cat "$E2E_TMP/bus.log")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 # A display of our own.
@@ -105,6 +131,14 @@ e2e_probe_managed() { xprop -name dawnrook-e2e-probe WM_STATE | grep -q 'window 
 
 # The _NET_WM_STATE atoms of a window, as the window manager keeps them.
 e2e_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+
+# Whether the window manager stacks client window $1 below client window $2
+# (_NET_CLIENT_LIST_STACKING lists the clients bottom first).
+e2e_stacked_below() {
+  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk -v a="$(($1))" -v b="$(($2))" '
+    { for (i = 5; i <= NF; i++) { id = sprintf("%d", $i); if (id == a) pa = i; if (id == b) pb = i } }
+    END { exit !(pa && pb && pa < pb) }'
+}
 
 # What to preload for a faked clock: libfaketime, and before it faketime_wake (built in
 # tests/faketime), which turns a jump of libfaketime's clock into the wake the kernel gives a

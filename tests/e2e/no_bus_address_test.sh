@@ -22,7 +22,7 @@ stop_launched_bus() {
       kill "$pid" 2>/dev/null || true
   done
 }
-trap 'rc=$?; stop_launched_bus; (exit $rc); e2e_cleanup' EXIT
+trap 'rc=$?; stop_launched_bus; e2e_cleanup "$rc"' EXIT
 
 e2e_start_x
 e2e_install

@@ -5,7 +5,7 @@
 # asked for a session, and one whose binding dialog the user dismissed. The dialog's Options
 # page says why there is no global shortcut (kept in E2E_SHOTS when it is set).
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/hotkey_lib.sh"

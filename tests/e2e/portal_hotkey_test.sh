@@ -7,7 +7,7 @@
 # The dialog shows the trigger the desktop bound, and its later change; a new key typed into
 # the hot-key field is bound anew.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/hotkey_lib.sh"

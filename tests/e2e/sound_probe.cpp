@@ -93,8 +93,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<TSoundOutput> out = CreateSdlSoundOutput();
   out->SetStream(stream);
 
+  steady_clock::time_point at{};
   if (timed) {
-    const steady_clock::time_point at = SteadyAt(epoch);
+    at = SteadyAt(epoch);
     std::this_thread::sleep_until(at - milliseconds(prepareMs));
     // Every second ahead, as the engine does in the seconds before a minute that sounds.
     for (auto ahead = at - milliseconds(prepareMs); ahead < at; ahead += seconds(1)) {
@@ -106,7 +107,13 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_until(at + milliseconds(tickMs));
   }
-  if (!file.empty()) out->PlaySound(file, flags);
+  // The alarm's tick: the same sound at the same moment when it was armed for it.
+  if (!file.empty()) {
+    if (timed && armed)
+      out->PlayAt(file, flags, at);
+    else
+      out->PlaySound(file, flags);
+  }
   std::printf("played\n");
   std::fflush(stdout);
 

@@ -5,7 +5,8 @@
 # 07:30 Wake: its stream reaches the sink under its name, role and icon; the user lowers it
 #   to 0 and mutes it in the mixer, then silences the alarm.
 # 07:31 Tea: rings at full stream volume all the same (the server remembered 0 for alarms).
-# 07:32 Late: the output is muted; the notification says so, and the output stays muted.
+# 07:32 Late: the output is muted; the notification says so, and the output stays muted;
+#   unmuted and muted again while Late rings, the same notification follows each time.
 source "$(dirname "${BASH_SOURCE[0]}")/sound_servers.sh"
 
 snd_program_checks() {
@@ -72,5 +73,29 @@ snd_program_checks() {
     fail "$1: no notification says the sound is muted: $(grep -A12 'member=Notify' "$E2E_TMP/bus.log")"
   pactl list sinks | grep -q 'Mute: yes' || fail "$1: the output was unmuted"
   echo "$1: the muted output is said in the notification"
+
+  # While Late rings: unmuted, then muted again; the notification (the same one, replaced in
+  # place) follows within a second or two each time.
+  last_notify() { # the last notification's replaces id, summary and body, as sent
+    awk '/member=Notify$/ { block = ""; on = 1; next } on && /^   array \[/ { on = 0 }
+      on { block = block $0 "\n" } END { printf "%s", block }' "$E2E_TMP/bus.log"
+  }
+  local step from
+  for step in 0 1; do
+    pactl set-sink-mute "$SND_SINK" "$step"
+    told() {
+      local last
+      last=$(last_notify)
+      ! grep -qx '   uint32 0' <<<"$last" || return 1 # in place: the same id replaced
+      if [ "$step" = 0 ]; then
+        grep -qx '   string "07:32"' <<<"$last"
+      else
+        grep -qF 'Sound is muted: Late rings silently' <<<"$last"
+      fi
+    }
+    from=$(e2e_now)
+    E2E_WAIT=5 wait_for told || fail "$1: the notification did not follow the mute $step: $(last_notify)"
+    echo "$1: output mute $step told in place after $(awk -v a="$from" -v b="$(e2e_now)" 'BEGIN { printf "%.1f", b - a }')s"
+  done
   silence
 }

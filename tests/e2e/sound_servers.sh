@@ -42,7 +42,7 @@ snd_start_pipewire() {
   done
   unset PULSE_SERVER
   # wireplumber ends without a session bus; the test's own bus (or none) stays as it is.
-  dbus-daemon --session --nofork --address="$bus" >"$E2E_TMP/pipewire-bus.log" 2>&1 &
+  dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/../support/session-bus.conf" --nofork --address="$bus" >"$E2E_TMP/pipewire-bus.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for test -S "$XDG_RUNTIME_DIR/pipewire-bus" || fail "no session bus for PipeWire"
   DBUS_SESSION_BUS_ADDRESS=$bus pipewire >"$E2E_TMP/pipewire.log" 2>&1 &

@@ -4,7 +4,7 @@
 # restart in its minute; a snooze survives --quit and rings after the next start; a start
 # after a while rings what is within the late limit and reports what is past it.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 command -v dunst >/dev/null || fail "dunst is not installed"

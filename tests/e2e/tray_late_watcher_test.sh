@@ -6,7 +6,7 @@
 # when the panel hangs (the watcher stopped with SIGSTOP) an alarm due two seconds later
 # still rings on time and the program still answers on the bus.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -42,7 +42,7 @@ sleep 5
 watcher=$!
 E2E_PIDS+=($watcher)
 # A stopped process keeps its SIGTERM until it is continued: continue it on the way out.
-trap 'rc=$?; kill -CONT $watcher 2>/dev/null; (exit $rc); e2e_cleanup' EXIT
+trap 'rc=$?; kill -CONT $watcher 2>/dev/null; e2e_cleanup "$rc"' EXIT
 wait_for grep -qx ready "$E2E_TMP/watcher.out" || fail "the watcher did not start"
 registered() { grep -q ' RegisterStatusNotifierItem ' "$E2E_TMP/watcher.log"; }
 wait_for registered || fail "the icon never registered: $(cat "$E2E_TMP/watcher.log")"
@@ -70,7 +70,8 @@ onset=$(e2e_time_of_byte "$(e2e_first_sound)")
 [ -n "$onset" ] || fail "no time for the ring's first sound"
 after=$(awk -v a="$ALARM_REAL" -v b="$onset" 'BEGIN { printf "%.3f", b - a }')
 echo "ring heard ${after}s after 07:30:00 with the watcher stopped"
-awk -v t="$after" 'BEGIN { exit !(t >= 0 && t <= 1.0) }' || fail "ring ${after}s after the minute"
+# A ring armed for the minute may start a few milliseconds before it (the device's buffer).
+awk -v t="$after" 'BEGIN { exit !(t >= -0.02 && t <= 1.0) }' || fail "ring ${after}s after the minute"
 answer=$(timeout 10 gdbus call --session --dest org.dawnrook.Dawnrook \
   --object-path /org/dawnrook/Dawnrook --method org.dawnrook.Dawnrook.Silence) ||
   fail "the program does not answer on the bus"

@@ -5,7 +5,7 @@
 # program is ended by SIGTERM; a spent one (the manager called back) is not cleared. With no portal, the screen saver
 # is inhibited while the alarm rings.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"

@@ -2,7 +2,7 @@
 # Nothing may wake the computer here (no CAP_WAKE_ALARM, no power manager, no user systemd
 # manager on the session bus): the Options page says so and the option cannot be turned on.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"

@@ -3,7 +3,7 @@
 # stand-in on a private session bus answers so): the Options page then says why instead of
 # what wakes the computer, and the program says it once on stderr.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"

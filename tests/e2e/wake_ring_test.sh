@@ -5,7 +5,7 @@
 # bus record it), and released when it is snoozed; the timer moves to the next occurrence as
 # it rings and to the snooze's end when snoozed.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"

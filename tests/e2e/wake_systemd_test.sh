@@ -5,7 +5,7 @@
 # the next alarm, a countdown replaces it while it runs, and it is stopped when the option is
 # turned off and at Quit.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/wake_lib.sh"

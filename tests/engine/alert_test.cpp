@@ -22,8 +22,8 @@ class Alert : public EngineTest {
   std::vector<TFrame> Blink(int times) {
     std::vector<TFrame> frames;
     for (int k = 0; k < times; ++k) {
-      Engine->Timer1Timer();
-      frames.push_back({Engine->Face().AlarmMarkShown, Engine->TrayFrame()});
+      Ringer().Timer1Timer();
+      frames.push_back({Shown().AlarmMarkShown, Ringer().TrayFrame()});
     }
     return frames;
   }
@@ -36,17 +36,17 @@ class Alert : public EngineTest {
 };
 
 TEST_F(Alert, BlinksTheMarkAndStepsTheTrayFrames) {
-  QSignalSpy alerting(Engine.get(), &TAlarmEngine::AlertingChanged);
-  ASSERT_FALSE(Engine->Face().AlarmMarkShown);
-  Engine->StartAlert();
-  EXPECT_TRUE(Engine->Alerting());
+  QSignalSpy alerting(&Ringer(), &TAlert::AlertingChanged);
+  ASSERT_FALSE(Shown().AlarmMarkShown);
+  Ring();
+  EXPECT_TRUE(Ringer().Alerting());
   ASSERT_EQ(alerting.count(), 1);
   EXPECT_TRUE(alerting[0][0].toBool());
-  EXPECT_EQ(Engine->TrayFrame(), 4);  // nothing shows before the first blink
-  EXPECT_FALSE(Engine->Face().AlarmMarkShown);
+  EXPECT_EQ(Ringer().TrayFrame(), 4);  // nothing shows before the first blink
+  EXPECT_FALSE(Shown().AlarmMarkShown);
 
-  QSignalSpy tray(Engine.get(), &TAlarmEngine::TrayChanged);
-  QSignalSpy face(Engine.get(), &TAlarmEngine::FaceChanged);
+  QSignalSpy tray(&Ringer(), &TAlert::TrayChanged);
+  QSignalSpy face(&Engine->Face(), &TClockFace::Changed);
   const std::vector<TFrame> frames = Blink(12);
   for (size_t k = 0; k < frames.size(); ++k) {
     EXPECT_EQ(frames[k].MarkShown, k % 2 == 0) << k;
@@ -59,17 +59,17 @@ TEST_F(Alert, BlinksTheMarkAndStepsTheTrayFrames) {
 
 TEST_F(Alert, TheBlinkRunsByItselfAndTheAlertNeverEndsByItself) {
   std::vector<TFrame> frames;
-  QObject::connect(Engine.get(), &TAlarmEngine::TrayChanged, [&] {
-    frames.push_back({Engine->Face().AlarmMarkShown, Engine->TrayFrame()});
+  QObject::connect(&Ringer(), &TAlert::TrayChanged, [&] {
+    frames.push_back({Shown().AlarmMarkShown, Ringer().TrayFrame()});
   });
-  Engine->StartAlert();
+  Ring();
   // Two full turns of the animation, however slowly the timer comes.
   ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 10; }, 30000));
   for (size_t k = 0; k < frames.size(); ++k) {
     EXPECT_EQ(frames[k].MarkShown, k % 2 == 0) << k;
     EXPECT_EQ(frames[k].Tray, static_cast<int>(k % 5)) << k;
   }
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(Alerts(), 1);
   EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));  // not stopped
 }
@@ -97,7 +97,7 @@ TEST_F(Alert, TheRingFileComesFromTheLevelList) {
     Store->Set(&TSettings::AlarmSCmode, c.Level);
     Store->Set(&TSettings::AlarmExternalFile, c.External);
     Sound.Clear();
-    Engine->StartAlert();
+    Ring();
     const auto plays = Sound.Plays();
     if (c.Played.empty()) {
       EXPECT_TRUE(plays.empty());
@@ -107,9 +107,9 @@ TEST_F(Alert, TheRingFileComesFromTheLevelList) {
       EXPECT_EQ(plays[0].Flags, SND_ASYNC | SND_LOOP);
     }
     // Whatever plays, the alert rings.
-    EXPECT_TRUE(Engine->Alerting());
+    EXPECT_TRUE(Ringer().Alerting());
     EXPECT_EQ(HotKeys.Registered.size(), 1u);
-    Engine->StopAlert();
+    Ringer().StopAlert();
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(Alert, TheHotKeyIsRegisteredUnderTheAtomWithItsModifiersAndReleased) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Code);
     Store->Set(&TSettings::HotKey, c.Code);
-    Engine->StartAlert();
+    Ring();
     const uint16_t atom = AlertAtom();
     EXPECT_NE(atom, 0);
     ASSERT_EQ(HotKeys.Registered.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(Alert, TheHotKeyIsRegisteredUnderTheAtomWithItsModifiersAndReleased) {
     EXPECT_EQ(HotKeys.Registered[atom].Modifiers, c.Modifiers);
     EXPECT_EQ(HotKeys.Registered[atom].Vk, c.Vk);
     EXPECT_FALSE(AtomReleased(atom));
-    Engine->StopAlert();
+    Ringer().StopAlert();
     EXPECT_TRUE(HotKeys.Registered.empty());
     EXPECT_TRUE(AtomReleased(atom));
   }
@@ -145,21 +145,21 @@ TEST_F(Alert, TheHotKeyIsRegisteredUnderTheAtomWithItsModifiersAndReleased) {
 
 TEST_F(Alert, WithoutAHotKeyNoAtomIsTaken) {
   Store->Set(&TSettings::HotKey, 0);
-  Engine->StartAlert();
+  Ring();
   EXPECT_EQ(HotKeys.RegisterCalls, 0);
   EXPECT_TRUE(AtomReleased(0xC000));
-  Engine->StopAlert();
+  Ringer().StopAlert();
   EXPECT_EQ(HotKeys.UnregisterCalls, 0);
 }
 
 TEST_F(Alert, ARefusedHotKeyLeavesTheAlertRingingAndIsStillReleased) {
   HotKeys.Refuse = true;
-  Engine->StartAlert();
-  EXPECT_TRUE(Engine->Alerting());
+  Ring();
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(HotKeys.RegisterCalls, 1);
   const uint16_t atom = AlertAtom();
   EXPECT_FALSE(AtomReleased(atom));  // the alert holds it
-  Engine->StopAlert();
+  Ringer().StopAlert();
   EXPECT_EQ(HotKeys.UnregisterCalls, 1);
   EXPECT_TRUE(AtomReleased(atom));
 }
@@ -167,36 +167,36 @@ TEST_F(Alert, ARefusedHotKeyLeavesTheAlertRingingAndIsStillReleased) {
 TEST_F(Alert, ASilentAlertStillBlinksAndHoldsTheHotKey) {
   Store->Set(&TSettings::AlarmUseSoundCard, false);
   Store->Set(&TSettings::AlarmUsePCSpeaker, false);
-  Engine->StartAlert();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return Engine->TrayFrame() != 4; }, 10000));
+  Ring();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Ringer().TrayFrame() != 4; }, 10000));
   QTest::qWait(200);
   EXPECT_TRUE(Sound.Plays().empty());
   EXPECT_TRUE(Sound.Beeps().empty());
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Alerting());
   ASSERT_EQ(HotKeys.Registered.size(), 1u);
   // Only a stop ends it: here the hot key, pressed as the platform reports it.
   ASSERT_TRUE(HotKeys.OnHotKey);
   HotKeys.OnHotKey(HotKeys.Registered.begin()->first);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_TRUE(HotKeys.Registered.empty());
-  EXPECT_EQ(Engine->TrayFrame(), 4);
+  EXPECT_EQ(Ringer().TrayFrame(), 4);
 }
 
 TEST_F(Alert, StopEndsEverythingButLeavesTheMarkToTheTick) {
-  QSignalSpy alerting(Engine.get(), &TAlarmEngine::AlertingChanged);
-  Engine->StartAlert();
+  QSignalSpy alerting(&Ringer(), &TAlert::AlertingChanged);
+  Ring();
   const uint16_t atom = AlertAtom();
   Blink(3);  // mark shown, tray at frame 2
-  ASSERT_TRUE(Engine->Face().AlarmMarkShown);
-  ASSERT_EQ(Engine->TrayFrame(), 2);
+  ASSERT_TRUE(Shown().AlarmMarkShown);
+  ASSERT_EQ(Ringer().TrayFrame(), 2);
   Sound.Clear();
 
-  Engine->StopAlert();
-  EXPECT_FALSE(Engine->Alerting());
+  Ringer().StopAlert();
+  EXPECT_FALSE(Ringer().Alerting());
   ASSERT_EQ(Sound.Plays().size(), 1u);
   EXPECT_EQ(Sound.Plays()[0].Name, "");
   EXPECT_EQ(Sound.Plays()[0].Flags, 0u);
-  EXPECT_EQ(Engine->TrayFrame(), 4);
+  EXPECT_EQ(Ringer().TrayFrame(), 4);
   EXPECT_TRUE(HotKeys.Registered.empty());
   EXPECT_EQ(HotKeys.UnregisterCalls, 1);
   EXPECT_TRUE(AtomReleased(atom));
@@ -205,31 +205,31 @@ TEST_F(Alert, StopEndsEverythingButLeavesTheMarkToTheTick) {
   EXPECT_FALSE(alerting[1][0].toBool());
   // The blink has stopped: however long one waits, nothing moves.
   QTest::qWait(400);
-  EXPECT_EQ(Engine->TrayFrame(), 4);
+  EXPECT_EQ(Ringer().TrayFrame(), 4);
   // The mark keeps its last state until the tick hides it.
-  EXPECT_TRUE(Engine->Face().AlarmMarkShown);
+  EXPECT_TRUE(Shown().AlarmMarkShown);
   TickAt(7, 29, 56);
-  EXPECT_FALSE(Engine->Face().AlarmMarkShown);
+  EXPECT_FALSE(Shown().AlarmMarkShown);
 }
 
 TEST_F(Alert, TheTickKeepsTheMarkWhileTheAlertRings) {
-  Engine->StartAlert();
+  Ring();
   Blink(1);
   TickAt(7, 29, 56);
-  EXPECT_TRUE(Engine->Face().AlarmMarkShown);
+  EXPECT_TRUE(Shown().AlarmMarkShown);
 }
 
 TEST_F(Alert, StopWhenIdleIsHarmlessAndStillSilencesPreviews) {
-  QSignalSpy alerting(Engine.get(), &TAlarmEngine::AlertingChanged);
-  Engine->PlayPreview(SoundFile("signal_1.wav"), true);
-  Engine->StartMelody(4, true);  // a melody preview, not yet at its first note
+  QSignalSpy alerting(&Ringer(), &TAlert::AlertingChanged);
+  Engine->Previews().PlayPreview(SoundFile("signal_1.wav"), true);
+  Engine->Previews().PreviewMelody(4);  // not yet at its first note
   ASSERT_EQ(Sound.Current(), SoundFile("signal_1.wav"));
-  Engine->StopAlert();
-  EXPECT_FALSE(Engine->Alerting());
-  EXPECT_EQ(Engine->TrayFrame(), 4);
+  Ringer().StopAlert();
+  EXPECT_FALSE(Ringer().Alerting());
+  EXPECT_EQ(Ringer().TrayFrame(), 4);
   EXPECT_EQ(Sound.Current(), "");
   EXPECT_EQ(HotKeys.UnregisterCalls, 0);
-  Engine->StopAlert();
+  Ringer().StopAlert();
   EXPECT_EQ(HotKeys.UnregisterCalls, 0);
   EXPECT_EQ(alerting.count(), 0);
   // The melody preview was stopped before its first note.
@@ -240,17 +240,17 @@ TEST_F(Alert, StopWhenIdleIsHarmlessAndStillSilencesPreviews) {
 TEST_F(Alert, AStartWhileRingingRestartsItAndOneStopEndsIt) {
   Store->Set(&TSettings::AlarmUsePCSpeaker, true);
   Store->Set(&TSettings::AlarmPCmode, 8);  // 2000, 1200, 2000, 1200 Hz
-  Engine->StartAlert();
+  Ring();
   // Wait for a first note of the melody, so that a restart shows as the first note again.
   ASSERT_TRUE(QTest::qWaitFor(
       [this] { return !Sound.Beeps().empty() && Sound.Beeps().back().Frequency == 2000; }, 10000));
   const uint16_t atom = AlertAtom();
-  while (Engine->TrayFrame() != 2) Blink(1);
-  const bool markBefore = Engine->Face().AlarmMarkShown;
+  while (Ringer().TrayFrame() != 2) Blink(1);
+  const bool markBefore = Shown().AlarmMarkShown;
   const size_t beepsBefore = Sound.Beeps().size();
 
-  Engine->StartAlert();
-  EXPECT_TRUE(Engine->Alerting());
+  Ring();
+  EXPECT_TRUE(Ringer().Alerting());
   // The sound file starts again from its beginning.
   EXPECT_EQ(Alerts(), 2);
   EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));
@@ -267,11 +267,11 @@ TEST_F(Alert, AStartWhileRingingRestartsItAndOneStopEndsIt) {
   ASSERT_EQ(HotKeys.Registered.size(), 1u);
   EXPECT_EQ(HotKeys.Registered.count(atom), 1u);
 
-  Engine->StopAlert();
-  EXPECT_FALSE(Engine->Alerting());
+  Ringer().StopAlert();
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Sound.Current(), "");
   EXPECT_TRUE(HotKeys.Registered.empty());
-  EXPECT_EQ(Engine->TrayFrame(), 4);
+  EXPECT_EQ(Ringer().TrayFrame(), 4);
   // Nothing more sounds once the tone that was sounding is over.
   QTest::qWait(200);
   const size_t stoppedAt = Sound.Beeps().size();
@@ -280,80 +280,76 @@ TEST_F(Alert, AStartWhileRingingRestartsItAndOneStopEndsIt) {
 }
 
 TEST_F(Alert, TheHotKeyMessageStopsTheAlertWhateverItsId) {
-  Engine->StartAlert();
-  Engine->WMHotKey(12345);
-  EXPECT_FALSE(Engine->Alerting());
+  Ring();
+  Ringer().WMHotKey(12345);
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Sound.Current(), "");
   EXPECT_TRUE(HotKeys.Registered.empty());
 }
 
 TEST_F(Alert, ReleasingTheHotKeyAloneKeepsTheAlertRinging) {
-  Engine->StartAlert();
+  Ring();
   const uint16_t atom = AlertAtom();
-  Engine->ReleaseAlertHotKey();
+  Ringer().ReleaseAlertHotKey();
   EXPECT_TRUE(HotKeys.Registered.empty());
   EXPECT_TRUE(AtomReleased(atom));
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));
   Blink(1);
-  EXPECT_EQ(Engine->TrayFrame(), 0);
+  EXPECT_EQ(Ringer().TrayFrame(), 0);
   // The stop that follows does no hot-key work.
-  Engine->StopAlert();
+  Ringer().StopAlert();
   EXPECT_EQ(HotKeys.UnregisterCalls, 1);
 }
 
 TEST_F(Alert, TheNotificationSaysWhatRingsAndClosesWithTheAlert) {
   struct TCase {
-    TAlertInfo Info;
+    std::vector<TRinging> Items;
+    const char* Summary;
     const char* Body;
   };
   const TCase cases[] = {
-      {{"Wake", "07:30", 0}, "07:30"},
-      {{"Wake", "07:30", 1}, "07:30 \u2014 1 minute late"},
-      {{"Wake, Tea", "07:30", 12}, "07:30 \u2014 12 minutes late"},
+      {{Occurrence("Wake")}, "Wake", "07:30"},
+      {{Occurrence("Wake", "07:30", 1)}, "Wake", "07:30 \u2014 1 minute late"},
+      {{Occurrence("Wake", "07:30", 12), Occurrence("Tea", "07:30", 12)},
+       "Wake, Tea",
+       "07:30 \u2014 12 minutes late"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Body);
     Notifier.Log.clear();
-    Engine->StartAlert(c.Info);
+    Ringer().StartAlert(c.Items);
     ASSERT_EQ(Notifier.Log.size(), 1u);
     EXPECT_EQ(Notifier.Log[0].Kind, "alert");
-    EXPECT_EQ(Notifier.Log[0].Summary, c.Info.Summary);
+    EXPECT_EQ(Notifier.Log[0].Summary, c.Summary);
     EXPECT_EQ(Notifier.Log[0].Body, c.Body);
-    EXPECT_EQ(Engine->CurrentAlert().Summary, c.Info.Summary);
-    Engine->StopAlert();
+    EXPECT_EQ(Ringer().Summary(), c.Summary);
+    Ringer().StopAlert();
     EXPECT_EQ(Notifier.Log.back().Kind, "close");
   }
-  // The plain start is the program's own, at the time it starts.
-  Notifier.Log.clear();
-  Engine->StartAlert();
-  ASSERT_EQ(Notifier.Of("alert").size(), 1u);
-  EXPECT_EQ(Notifier.Of("alert")[0].Summary, "Dawnrook");
-  EXPECT_EQ(Notifier.Of("alert")[0].Body, "07:29");
-  Engine->StopAlert();
   // Switched off, the alert still rings but shows nothing.
   Store->Set(&TSettings::Notify, false);
   Notifier.Log.clear();
-  Engine->StartAlert({"Wake", "07:30", 0});
-  EXPECT_TRUE(Engine->Alerting());
+  Ring("Wake", "07:30", 0);
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_TRUE(Notifier.Of("alert").empty());
 }
 
 TEST_F(Alert, TheNotificationsButtonsStopOrSnooze) {
-  Engine->StartAlert({"Wake", "07:30", 0});
+  Ring("Wake", "07:30", 0);
   ASSERT_TRUE(Notifier.OnAction);
   Notifier.OnAction("stop");
-  EXPECT_FALSE(Engine->Alerting());
-  EXPECT_EQ(Engine->SnoozedUntil(), "");
+  EXPECT_FALSE(Ringer().Alerting());
+  EXPECT_EQ(SnoozedUntil(), "");
   // Stop from a notification of an alert that has ended does nothing, nor does snooze.
   Notifier.OnAction("stop");
   Notifier.OnAction("snooze");
-  EXPECT_FALSE(Engine->Alerting());
-  EXPECT_EQ(Engine->SnoozedUntil(), "");
-  Engine->StartAlert({"Wake", "07:30", 0});
+  EXPECT_FALSE(Ringer().Alerting());
+  EXPECT_EQ(SnoozedUntil(), "");
+  Ring("Wake", "07:30", 0);
   Notifier.OnAction("snooze");
-  EXPECT_FALSE(Engine->Alerting());
-  EXPECT_EQ(Engine->SnoozedUntil(), "07:39");
+  EXPECT_FALSE(Ringer().Alerting());
+  EXPECT_EQ(SnoozedUntil(), "07:39");
 }
 
 // Whether the alert is heard: asked at its start, never waited for; what the server answers
@@ -373,7 +369,7 @@ TEST_F(Alert, WhatCannotBeHeardIsSaidInTheNotificationAndTheTooltip) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Said);
     Notifier.Log.clear();
-    Engine->StartAlert({"Wake", "07:30", 0});
+    Ring("Wake", "07:30", 0);
     EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Alarm: Wake", TStreamRole::Alarm, true}));
     ASSERT_EQ(Sound.PendingChecks(), 1);
     ASSERT_EQ(Notifier.Of("alert").size(), 1u);  // shown at once, not after the answer
@@ -382,26 +378,30 @@ TEST_F(Alert, WhatCannotBeHeardIsSaidInTheNotificationAndTheTooltip) {
     const std::string said = c.Said;
     if (said.empty()) {
       EXPECT_EQ(alerts.size(), 1u);
-      EXPECT_EQ(Engine->ToolTip().find("rings silently"), std::string::npos);
+      EXPECT_EQ(Ringer().ToolTip().find("rings silently"), std::string::npos);
     } else {
       ASSERT_EQ(alerts.size(), 2u);  // the same notification, its body told
       EXPECT_EQ(alerts[1].Summary, "Wake");
       EXPECT_EQ(alerts[1].Body, "07:30\n" + said);
-      EXPECT_NE(Engine->ToolTip().find(said), std::string::npos);
+      EXPECT_NE(Ringer().ToolTip().find(said), std::string::npos);
     }
-    Engine->StopAlert();
-    EXPECT_EQ(Engine->ToolTip().find("rings silently"), std::string::npos);
+    Ringer().StopAlert();
+    EXPECT_EQ(Ringer().ToolTip().find("rings silently"), std::string::npos);
   }
 }
 
 TEST_F(Alert, AnAnswerForAnAlertThatEndedSaysNothing) {
-  Engine->StartAlert({"Wake", "07:30", 0});
-  Engine->StopAlert();
+  Ring("Wake", "07:30", 0);
+  Ringer().StopAlert();
   Sound.Answer(TAudibility::Muted);
-  Engine->StartTimerAlert("Timer 1");
+  // A countdown of one second runs out.
+  Timers().StepCountdownField(3);
+  Timers().StartCountdown(1);
+  Clock.Pass(2);
+  Timers().ActiveTimerTimer();
   EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Timer 1", TStreamRole::Alarm, true}));
   // The earlier check's answer never reaches the countdown's alert; its own does.
-  EXPECT_EQ(Engine->ToolTip().find("rings silently"), std::string::npos);
+  EXPECT_EQ(Ringer().ToolTip().find("rings silently"), std::string::npos);
   Sound.Answer(TAudibility::ZeroVolume);
   const auto timers = Notifier.Of("timer");
   ASSERT_FALSE(timers.empty());
@@ -413,7 +413,7 @@ TEST_F(Alert, AnAnswerForAnAlertThatEndedSaysNothing) {
 TEST_F(Alert, NothingToHearIsNotAsked) {
   Store->Set(&TSettings::AlarmUseSoundCard, false);
   Store->Set(&TSettings::AlarmUsePCSpeaker, false);
-  Engine->StartAlert({"Wake", "07:30", 0});
+  Ring("Wake", "07:30", 0);
   EXPECT_EQ(Sound.PendingChecks(), 0);
 }
 

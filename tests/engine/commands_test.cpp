@@ -13,27 +13,27 @@ class Commands : public EngineTest {
 
 TEST_F(Commands, SilenceStopsARingingAlertAndSaysWhetherOneRang) {
   EXPECT_FALSE(Engine->RunCommand(TCommand::Silence));
-  Engine->StartAlert();
+  Ring();
   ASSERT_EQ(Sound.Current(), SoundFile("ring_2.wav"));
-  Engine->Timer1Timer();
+  Ringer().Timer1Timer();
   EXPECT_TRUE(Engine->RunCommand(TCommand::Silence));
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Sound.Current(), "");
-  EXPECT_EQ(Engine->TrayFrame(), 4);
+  EXPECT_EQ(Ringer().TrayFrame(), 4);
   EXPECT_TRUE(HotKeys.Registered.empty());
   EXPECT_FALSE(Engine->RunCommand(TCommand::Silence));
 }
 
 TEST_F(Commands, SnoozeSilencesARingingAlertAndSaysWhetherOneRang) {
   EXPECT_FALSE(Engine->RunCommand(TCommand::Snooze));
-  EXPECT_EQ(Engine->SnoozedUntil(), "");
-  Engine->StartAlert();
+  EXPECT_EQ(SnoozedUntil(), "");
+  Ring();
   EXPECT_TRUE(Engine->RunCommand(TCommand::Snooze));
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Sound.Current(), "");
-  EXPECT_EQ(Engine->SnoozedUntil(), "07:39");
+  EXPECT_EQ(SnoozedUntil(), "07:39");
   EXPECT_FALSE(Engine->RunCommand(TCommand::Snooze));
-  EXPECT_EQ(Engine->SnoozedUntil(), "07:39");
+  EXPECT_EQ(SnoozedUntil(), "07:39");
 }
 
 TEST_F(Commands, ShowConfigureAndQuitAskTheViewsAndTouchNothingElse) {
@@ -46,7 +46,7 @@ TEST_F(Commands, ShowConfigureAndQuitAskTheViewsAndTouchNothingElse) {
       {TCommand::Configure, &TAlarmEngine::ConfigureRequested},
       {TCommand::Quit, &TAlarmEngine::QuitRequested},
   };
-  Engine->StartAlert();
+  Ring();
   const std::string config = ReadConfig();
   for (const TCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Command));
@@ -59,7 +59,7 @@ TEST_F(Commands, ShowConfigureAndQuitAskTheViewsAndTouchNothingElse) {
     EXPECT_EQ(quit.count(), c.Signal == &TAlarmEngine::QuitRequested ? 1 : 0);
     // Show and Configure leave the alert ringing; Quit, the user's own end, answers it. Nothing
     // is written.
-    EXPECT_EQ(Engine->Alerting(), c.Command != TCommand::Quit);
+    EXPECT_EQ(Ringer().Alerting(), c.Command != TCommand::Quit);
     EXPECT_EQ(ReadConfig(), config);
   }
 }

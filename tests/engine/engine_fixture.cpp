@@ -1,7 +1,5 @@
 #include "engine_fixture.h"
 
-#include <QFile>
-
 #include <cstdlib>
 #include <ctime>
 
@@ -10,68 +8,14 @@ const char kRingCardOnly[] =
     "[Alarm]\r\nUseSoundCard=1\r\nSCmode=2\r\nUsePCSpeaker=0\r\n"
     "[Additional]\r\nHotKey=3088\r\n";
 
-std::string AlarmsText(const std::vector<TTestAlarm>& alarms) {
-  std::string text = "[Alarms]\r\nCount=" + std::to_string(alarms.size()) + "\r\n";
-  for (size_t n = 0; n < alarms.size(); ++n) {
-    const std::string k = std::to_string(n);
-    const TTestAlarm& a = alarms[n];
-    text += k + "Caption=" + a.Name + "\r\n" + k + "Time=" + a.Time + "\r\n" + k + "DOF=" + a.Mask +
-            "\r\n" + k + "Enabled=" + (a.Enabled ? "1" : "0") + "\r\n";
-  }
-  return text;
-}
-
 EngineTest::EngineTest() {
-  // Monday 14 December 2026, 07:29:55.
-  Clock.Set(2026, 12, 14, 7, 29, 55);
   Sound.BeepsTakeTime = false;
-  // Empty files: the recording sound output never opens them.
-  for (const char* kind : {"ring_", "signal_"}) {
-    for (int i = 0; i < 4; ++i) {
-      QFile file(Dir.filePath(QStringLiteral("%1%2.wav").arg(QLatin1String(kind)).arg(i)));
-      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-  }
-}
-
-EngineTest::~EngineTest() {
-  Engine.reset();
-  Store.reset();
-}
-
-void EngineTest::WriteConfig(const std::string& text) {
-  QFile file(Dir.filePath(QStringLiteral("config.cfg")));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(text.data(), static_cast<qint64>(text.size()));
-}
-
-std::string EngineTest::ReadConfig() const {
-  QFile file(Dir.filePath(QStringLiteral("config.cfg")));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
-}
-
-std::string EngineTest::SoundDir() const {
-  return Dir.path().toStdString() + "/";
+  MakeSoundFiles();
 }
 
 TAlarmEngine& EngineTest::Create(const std::string& config) {
-  Engine.reset();
   WriteConfig(config);
-  Store =
-      std::make_unique<TSettingsStore>(Dir.filePath(QStringLiteral("config.cfg")).toStdString());
-  Store->Load();
-  TClockDeps deps;
-  deps.Sound = &Sound;
-  deps.HotKeys = &HotKeys;
-  deps.Notifier = &Notifier;
-  deps.LocalTime = Clock.Source();
-  deps.Wall = Clock.WallSource();
-  deps.Monotonic = Clock.MonoSource();
-  deps.SoundDir = SoundDir();
-  Engine = std::make_unique<TAlarmEngine>(*Store, deps);
-  Engine->ApplyDisplaySettings();
-  return *Engine;
+  return Build();
 }
 
 void EngineTest::TickAt(int hour, int minute, int second) {
@@ -126,7 +70,7 @@ ZoneTest::ZoneTest(const char* zone) {
 
 ZoneTest::~ZoneTest() {
   // The engine reads the zone while it goes.
-  Engine.reset();
+  Drop();
   if (SavedTz)
     setenv("TZ", SavedTz->c_str(), 1);
   else

@@ -1,63 +1,43 @@
-// An alarm engine and its settings store over a config.cfg in a temporary folder, with the
-// fake clock, sound output, hot keys and notifier. The engine is not started: the tests run
-// its timers' work themselves at the fake clock's time.
+// The engine tests' fixture: the shared store, engine and fakes over a config.cfg in a folder
+// of their own, with helpers to tick at the fake clock's time. The engine is not started: the
+// tests run its tick, and its parts' timers' work, themselves.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "alarm_engine.h"
-#include "fakes.h"
-#include "settings_store.h"
-
-// The recording sound output that also tells which tone sounds now.
-class TTestSound : public TRecordingSound {
- public:
-  void Beep(int frequency, int durationMs) override {
-    Sounding = durationMs;
-    TRecordingSound::Beep(frequency, durationMs);
-    Sounding = 0;
-  }
-  // The asked duration of the tone that sounds now, 0 when none does.
-  std::atomic<int> Sounding{0};
-};
-
-// One alarm of the list, for AlarmsText.
-struct TTestAlarm {
-  std::string Name;
-  std::string Time;
-  std::string Mask = "1111111";
-  bool Enabled = true;
-};
-
-// The [Alarms] section of config.cfg for these alarms.
-std::string AlarmsText(const std::vector<TTestAlarm>& alarms);
+#include "engine_rig.h"
 
 // No signal, the alarm ringing through the sound card only (ring_2.wav, so an alert shows as
 // one looped play) and Ctrl + Alt + X as the alarm-off hot key.
 extern const char kRingCardOnly[];
 
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, protected TEngineRig {
  protected:
   EngineTest();
-  ~EngineTest() override;
 
-  void WriteConfig(const std::string& text);
-  std::string ReadConfig() const;
   // Writes config.cfg, loads it into the store and makes the engine.
   TAlarmEngine& Create(const std::string& config = kRingCardOnly);
+  std::string SoundDir() const { return Folder(); }
+  std::string SoundFile(const std::string& name) const { return Path(name); }
 
-  // The built-in sound files' folder and one of them.
-  std::string SoundDir() const;
-  std::string SoundFile(const std::string& name) const { return SoundDir() + name; }
+  // The parts.
+  TAlert& Ringer() { return Engine->Alert(); }
+  const TFace& Shown() { return Engine->Face().Face(); }
+  TCountdowns& Timers() { return Engine->Countdowns(); }
+  // The earliest pending snooze's "HH:MM", "" when none is pending.
+  std::string SnoozedUntil() {
+    const auto untils = Engine->Schedule().SnoozedUntil();
+    return untils.empty() ? std::string() : untils.front();
+  }
+  // The alert the program rings for one alarm, as the tick starts it.
+  void Ring(const std::string& name = "Wake", const std::string& time = "07:30", int late = 0) {
+    Ringer().StartAlert({Occurrence(name, time, late)});
+  }
 
   // One run of the tick at the fake clock's time; at a local time of the same day; at a
   // wall time.
@@ -76,14 +56,6 @@ class EngineTest : public testing::Test {
   bool AtomReleased(uint16_t atom);
   // The atom the alert's hot key is registered under, 0 when none is.
   uint16_t RegisteredAtom() const;
-
-  QTemporaryDir Dir;
-  TTestSound Sound;
-  TRecordingHotKeys HotKeys;
-  TFakeClock Clock;
-  TRecordingNotifier Notifier;
-  std::unique_ptr<TSettingsStore> Store;
-  std::unique_ptr<TAlarmEngine> Engine;
 };
 
 // The same in another time zone, put back afterwards.

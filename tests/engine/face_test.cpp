@@ -7,15 +7,12 @@
 
 namespace {
 
-class Face : public EngineTest {
- protected:
-  const TFace& Shown() const { return Engine->Face(); }
-};
+class Face : public EngineTest {};
 
 TEST_F(Face, ShowsTheTimeTheDateAndTheWeekday) {
   Create();
-  QSignalSpy faces(Engine.get(), &TAlarmEngine::FaceChanged);
-  QSignalSpy ticks(Engine.get(), &TAlarmEngine::Ticked);
+  QSignalSpy faces(&Engine->Face(), &TClockFace::Changed);
+  QSignalSpy ticks(&Engine->Face(), &TClockFace::Ticked);
   Clock.Set(2026, 12, 5, 7, 5, 30);  // a Saturday
   Tick();
   EXPECT_EQ(Shown().Hour, 7);
@@ -84,7 +81,7 @@ TEST_F(Face, AFlashingQuarterIsSeenEveryOtherTick) {
   for (size_t k = 1; k < shown.size(); ++k) EXPECT_NE(shown[k], shown[k - 1]) << k;
   // The picture switched off stays hidden, flashing or not.
   Store->Set(&TSettings::OsdSeconds, false);
-  Engine->ApplyDisplaySettings();
+  Engine->Face().ApplyDisplay(Store->Settings());
   for (int s = 6; s < 9; ++s) {
     TickAt(7, 30, s);
     EXPECT_FALSE(Shown().QuarterShown);
@@ -105,8 +102,8 @@ TEST_F(Face, ASettingChangesTheFaceOnlyWhenApplied) {
   EXPECT_FALSE(Shown().QuarterShown);
   EXPECT_EQ(Shown().Translucency, 40);
   EXPECT_TRUE(Shown().OsdEnabled);
-  QSignalSpy faces(Engine.get(), &TAlarmEngine::FaceChanged);
-  Engine->ApplyDisplaySettings();
+  QSignalSpy faces(&Engine->Face(), &TClockFace::Changed);
+  Engine->Face().ApplyDisplay(Store->Settings());
   EXPECT_EQ(faces.count(), 1);
   EXPECT_EQ(Shown().Translucency, 200);
   EXPECT_FALSE(Shown().OsdEnabled);
@@ -115,24 +112,26 @@ TEST_F(Face, ASettingChangesTheFaceOnlyWhenApplied) {
   EXPECT_FALSE(Shown().DateShown);
   EXPECT_FALSE(Shown().QuarterShown);
   Store->Set(&TSettings::OsdEnable, true);
-  Engine->ApplyDisplaySettings();
+  Engine->Face().ApplyDisplay(Store->Settings());
   Tick();
   EXPECT_FALSE(Shown().TimeShown);
   EXPECT_TRUE(Shown().DateShown);
   EXPECT_TRUE(Shown().QuarterShown);
 }
 
-TEST_F(Face, EnableOsdSwitchesTheDisplayAndTheSettingAndTakesTheOtherFlags) {
+TEST_F(Face, EnableOsdSwitchesTheDisplayAndTakesTheOtherFlags) {
   Create("[OSD]\r\nSeconds=0\r\n");
   Tick();
   Store->Set(&TSettings::OsdSeconds, true);  // changed in the dialog, not yet applied
+  const int translucency = Shown().Translucency;
+  Store->Set(&TSettings::Translucency, translucency + 90);  // which "Enable OSD" leaves alone
   for (bool on : {false, true, false}) {
     SCOPED_TRACE(on);
-    QSignalSpy faces(Engine.get(), &TAlarmEngine::FaceChanged);
-    Engine->SetOsdEnabled(on);
+    QSignalSpy faces(&Engine->Face(), &TClockFace::Changed);
+    Engine->Face().SetOsdEnabled(on, Store->Settings());
     EXPECT_GE(faces.count(), 1);
-    EXPECT_EQ(Store->Settings().OsdEnable, on);
     EXPECT_EQ(Shown().OsdEnabled, on);
+    EXPECT_EQ(Shown().Translucency, translucency);
     Tick();
     EXPECT_EQ(Shown().TimeShown, on);
     EXPECT_EQ(Shown().DateShown, on);
@@ -142,7 +141,7 @@ TEST_F(Face, EnableOsdSwitchesTheDisplayAndTheSettingAndTakesTheOtherFlags) {
 
 TEST_F(Face, StartTicksByItself) {
   Create();
-  QSignalSpy ticks(Engine.get(), &TAlarmEngine::Ticked);
+  QSignalSpy ticks(&Engine->Face(), &TClockFace::Ticked);
   Engine->Start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 1; }, 20000));
   EXPECT_EQ(Shown().TimeText, "07:29");

@@ -66,11 +66,11 @@ TEST_F(LateAlarms, AClockStepForwardCatchesUpAndOneBackDoesNotRingAgain) {
   TickWall(Mon(7, 40, 0));  // stepped forward: the wall moved, the monotonic clock did not
   EXPECT_EQ(Alerts(), 1);
   EXPECT_EQ(Notifier.Of("alert").back().Body, "07:30 \u2014 10 minutes late");
-  Engine->StopAlert();
+  Ringer().StopAlert();
   TickWall(Mon(7, 20, 0));  // set back over its minute
   for (int s = 0; s < 15 * 60; s += 20) TickWall(Mon(7, 20, 0) + s);
   EXPECT_EQ(Alerts(), 1);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
 }
 
 TEST_F(LateAlarms, SeveralAlarmsInOneJumpMakeOneAlertAndMissedOnesOneNotification) {
@@ -85,11 +85,12 @@ TEST_F(LateAlarms, SeveralAlarmsInOneJumpMakeOneAlertAndMissedOnesOneNotificatio
   EXPECT_EQ(Alerts(), 1);
   ASSERT_EQ(Notifier.Of("alert").size(), 1u);
   EXPECT_EQ(Notifier.Of("alert")[0].Summary, "Wake, Tea");
-  EXPECT_EQ(Notifier.Of("alert")[0].Body, "07:30 \u2014 11 minutes late");
+  EXPECT_EQ(Notifier.Of("alert")[0].Body,
+            "07:30 \u2014 11 minutes late, 07:35 \u2014 6 minutes late");
   ASSERT_EQ(Notifier.Of("missed").size(), 1u);
-  // One report names every missed alarm.
-  EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Early (06:50), Dawn (06:55)");
-  Engine->StopAlert();
+  // One report names every missed alarm, the newest first.
+  EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Dawn (06:55), Early (06:50)");
+  Ringer().StopAlert();
   TickWall(Mon(7, 50, 0));
   EXPECT_EQ(Alerts(), 2);
   EXPECT_EQ(Notifier.Of("alert").back().Body, "07:50");
@@ -113,29 +114,29 @@ TEST_F(LateAlarms, TheDeviceIsReadiedOnTheSnoozesStreamInItsLastSeconds) {
 
 TEST_F(LateAlarms, SnoozeSilencesRingsAgainAndCanBeSnoozedAgain) {
   Start({{"Wake", "07:30"}});
-  QSignalSpy tray(Engine.get(), &TAlarmEngine::TrayChanged);
+  QSignalSpy tray(&Ringer(), &TAlert::TrayChanged);
   EXPECT_FALSE(Engine->Snooze());  // nothing rings
-  EXPECT_EQ(Engine->SnoozedUntil(), "");
+  EXPECT_EQ(SnoozedUntil(), "");
   TickWall(Mon(7, 29, 59));
   Awake(1);
-  ASSERT_TRUE(Engine->Alerting());
+  ASSERT_TRUE(Ringer().Alerting());
   ASSERT_TRUE(Engine->Snooze());
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Sound.Current(), "");
   EXPECT_TRUE(HotKeys.Registered.empty());
   EXPECT_EQ(Notifier.Log.back().Kind, "close");
-  EXPECT_EQ(Engine->SnoozedUntil(), "07:40");
-  EXPECT_EQ(Engine->ToolTip(), "Quorvane  Dawnrook\nSnoozed until 07:40");
+  EXPECT_EQ(SnoozedUntil(), "07:40");
+  EXPECT_EQ(Ringer().ToolTip(), "Quorvane  Dawnrook\nSnoozed until 07:40");
   EXPECT_GE(tray.count(), 1);
 
   Awake(10 * 60 - 1);
   EXPECT_EQ(Alerts(), 1);
   Awake(1);
   EXPECT_EQ(Alerts(), 2);
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(HotKeys.Registered.size(), 1u);
-  EXPECT_EQ(Engine->SnoozedUntil(), "");
-  EXPECT_EQ(Engine->ToolTip(), "Quorvane  Dawnrook");
+  EXPECT_EQ(SnoozedUntil(), "");
+  EXPECT_EQ(Ringer().ToolTip(), "Quorvane  Dawnrook");
   ASSERT_EQ(Notifier.Of("alert").size(), 2u);
   EXPECT_EQ(Notifier.Of("alert")[1].Summary, "Wake");
   EXPECT_EQ(Notifier.Of("alert")[1].Body, "07:30");
@@ -144,13 +145,13 @@ TEST_F(LateAlarms, SnoozeSilencesRingsAgainAndCanBeSnoozedAgain) {
   // ring too, its Stop ends the third for good.
   Store->Set(&TSettings::SnoozeMinutes, 1);
   Notifier.OnAction("snooze");
-  EXPECT_FALSE(Engine->Alerting());
-  EXPECT_EQ(Engine->SnoozedUntil(), "07:41");
+  EXPECT_FALSE(Ringer().Alerting());
+  EXPECT_EQ(SnoozedUntil(), "07:41");
   Awake(60);
   EXPECT_EQ(Alerts(), 3);
   Notifier.OnAction("stop");
-  EXPECT_FALSE(Engine->Alerting());
-  EXPECT_EQ(Engine->SnoozedUntil(), "");
+  EXPECT_FALSE(Ringer().Alerting());
+  EXPECT_EQ(SnoozedUntil(), "");
   Awake(3 * 60);
   EXPECT_EQ(Alerts(), 3);
 }
@@ -161,8 +162,8 @@ TEST_F(LateAlarms, ASilenceDuringTheSnoozedRingStopsItForGood) {
   ASSERT_TRUE(Engine->Snooze());
   Awake(10 * 60);
   ASSERT_EQ(Alerts(), 2);
-  EXPECT_TRUE(Engine->Silence());
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Silence());
+  EXPECT_FALSE(Ringer().Alerting());
   Awake(30 * 60);
   EXPECT_EQ(Alerts(), 2);
 }
@@ -174,7 +175,7 @@ TEST_F(LateAlarms, ASnoozeCountsTimeAsleepNotTheWallClock) {
   // The wall clock set forward an hour does not bring the snoozed ring ...
   TickWall(Mon(8, 30, 0));
   EXPECT_EQ(Alerts(), 1);
-  EXPECT_EQ(Engine->SnoozedUntil(), "07:40");
+  EXPECT_EQ(SnoozedUntil(), "07:40");
   // ... ten minutes of monotonic time do, on time.
   Awake(10 * 60);
   EXPECT_EQ(Alerts(), 2);
@@ -207,9 +208,9 @@ TEST_F(LateAlarms, ASnoozeAcrossASuspendFollowsTheLateLimit) {
       ASSERT_EQ(Notifier.Of("missed").size(), 1u);
       EXPECT_EQ(Notifier.Of("missed")[0].Summary, c.Missed);
     }
-    EXPECT_EQ(Engine->SnoozedUntil(), "");
+    EXPECT_EQ(SnoozedUntil(), "");
     // A missed snooze is said in the tooltip too, until the next alert.
-    EXPECT_EQ(Engine->ToolTip(),
+    EXPECT_EQ(Ringer().ToolTip(),
               std::string("Quorvane  Dawnrook") + (*c.Missed ? "\n" + std::string(c.Missed) : ""));
   }
 }
@@ -221,7 +222,7 @@ TEST_F(LateAlarms, TheHotKeyDuringARingStopsItAndTheNotificationCloses) {
   EXPECT_EQ(Notifier.Log[0].Kind, "alert");
   ASSERT_EQ(HotKeys.Registered.size(), 1u);
   HotKeys.OnHotKey(HotKeys.Registered.begin()->first);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   ASSERT_EQ(Notifier.Log.size(), 2u);
   EXPECT_EQ(Notifier.Log[1].Kind, "close");
 }
@@ -256,10 +257,10 @@ class DaylightSaving : public ZoneTest {
       const int before = Alerts();
       Tick();
       if (Alerts() > before) {
-        alerts.push_back(Engine->Face().TimeText + " x" + std::to_string(Alerts() - before));
-        Engine->StopAlert();
+        alerts.push_back(Shown().TimeText + " x" + std::to_string(Alerts() - before));
+        Ringer().StopAlert();
       }
-      Faces.insert(Engine->Face().TimeText);
+      Faces.insert(Shown().TimeText);
     }
     return alerts;
   }
@@ -273,9 +274,9 @@ TEST_F(DaylightSaving, SpringForwardRingsTheGapsAlarmsAtThreeOClock) {
   EXPECT_EQ(AlertsBetween(change - 2 * 60, change + 2 * 60),
             (std::vector<std::string>{"01:59 x1", "03:00 x1"}));
   EXPECT_EQ(Faces, (std::set<std::string>{"01:58", "01:59", "03:00", "03:01"}));
-  // The alert names them all and gives the first one's time.
+  // The alert names them all with their times.
   EXPECT_EQ(Notifier.Of("alert").back().Summary, "b, c, d, e");
-  EXPECT_EQ(Notifier.Of("alert").back().Body, "02:00");
+  EXPECT_EQ(Notifier.Of("alert").back().Body, "02:00, 02:30, 02:59, 03:00");
   EXPECT_TRUE(Notifier.Of("missed").empty());
 }
 
@@ -294,10 +295,11 @@ TEST_F(DaylightSaving, ASleepOverTheSpringGapRingsItsAlarmLateByRealMinutes) {
   Suspend(20 * 60);
   Tick();
   ASSERT_EQ(Notifier.Of("alert").size(), 1u);
-  EXPECT_EQ(Engine->Face().TimeText, "03:10");
+  EXPECT_EQ(Shown().TimeText, "03:10");
   EXPECT_EQ(Alerts(), 1);
   EXPECT_EQ(Notifier.Of("alert")[0].Summary, "a, b, c, d, e");
-  EXPECT_EQ(Notifier.Of("alert")[0].Body, "01:59 \u2014 11 minutes late");
+  EXPECT_EQ(Notifier.Of("alert")[0].Body,
+            "01:59 \u2014 11 minutes late, 02:00, 02:30, 02:59, 03:00 \u2014 10 minutes late");
 }
 
 }  // namespace

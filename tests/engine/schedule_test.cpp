@@ -38,11 +38,13 @@ TEST_F(Schedule, TwoAlarmsInTheSameMinuteMakeOneAlertThatNamesBoth) {
   EXPECT_EQ(Notifier.Of("alert")[0].Summary, "A, C");
   EXPECT_EQ(HotKeys.RegisterCalls, 1);
   EXPECT_EQ(HotKeys.Registered.size(), 1u);
-  EXPECT_TRUE(Engine->Alerting());
-  // A ringing alert makes no difference to the next alarm.
+  EXPECT_TRUE(Ringer().Alerting());
+  // The next alarm joins the alert that rings: the ring starts anew, the notification names
+  // all three.
   TickAt(7, 31, 0);
   EXPECT_EQ(Alerts(), 2);
-  EXPECT_EQ(Engine->CurrentAlert().Summary, "B");
+  EXPECT_EQ(Ringer().Summary(), "A, C, B");
+  EXPECT_EQ(Notifier.Of("alert").back().Body, "07:30, 07:31");
 }
 
 TEST_F(Schedule, AnAlarmRingsOnceInItsMinuteEvenFromTheFirstTick) {
@@ -52,11 +54,11 @@ TEST_F(Schedule, AnAlarmRingsOnceInItsMinuteEvenFromTheFirstTick) {
   EXPECT_EQ(Alerts(), 1);
   for (int s = 41; s < 60; ++s) TickAt(7, 30, s);
   EXPECT_EQ(Alerts(), 1);
-  Engine->StopAlert();
+  Ringer().StopAlert();
   TickAt(7, 30, 59);  // still the same minute after a stop
   TickAt(7, 31, 0);
   EXPECT_EQ(Alerts(), 1);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
 }
 
 TEST_F(Schedule, AlarmsRingOnTheirWeekdaysOnlyAndOnlyWhenEnabled) {
@@ -79,7 +81,7 @@ TEST_F(Schedule, AlarmsRingOnTheirWeekdaysOnlyAndOnlyWhenEnabled) {
     if (c.Day == 14) {
       EXPECT_EQ(Notifier.Of("alert").back().Summary, "Work, Mon");
     }
-    Engine->StopAlert();
+    Ringer().StopAlert();
   }
 }
 
@@ -89,10 +91,10 @@ TEST_F(Schedule, AMalformedTimeIsSkippedAndTheRestGoesOn) {
   EXPECT_EQ(Alerts(), 0);
   TickAt(7, 30, 0);
   EXPECT_EQ(Alerts(), 1);  // only the well-formed one
-  EXPECT_EQ(Engine->CurrentAlert().Summary, "f");
-  EXPECT_EQ(Engine->Face().TimeText, "07:30");
+  EXPECT_EQ(Ringer().Summary(), "f");
+  EXPECT_EQ(Shown().TimeText, "07:30");
   TickAt(7, 31, 0);
-  EXPECT_EQ(Engine->Face().TimeText, "07:31");
+  EXPECT_EQ(Shown().TimeText, "07:31");
   EXPECT_EQ(Alerts(), 1);
 }
 
@@ -119,7 +121,7 @@ TEST_F(Schedule, TheClockSetBackDoesNotRingAnAlarmAgainAndFarForwardMissesIt) {
   TickAt(2, 29, 59);
   TickAt(2, 30, 0);
   EXPECT_EQ(Alerts(), 1);
-  Engine->StopAlert();
+  Ringer().StopAlert();
   TickAt(2, 40, 0);
   TickAt(3, 50, 0);  // set forward over 02:45, beyond the 30 minutes an alarm may be late
   EXPECT_EQ(Alerts(), 1);
@@ -260,12 +262,12 @@ TEST_F(Schedule, ASignalDuringAnAlertReplacesItsSoundOnly) {
   // A quarter of an hour later the signal takes the channel; the alert rings on otherwise.
   for (int m = 31; m <= 45; ++m) TickAt(7, m, 0);
   EXPECT_EQ(Sound.Current(), SoundFile("signal_2.wav"));
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(HotKeys.Registered.size(), 1u);
   EXPECT_EQ(Alerts(), 1);
-  Engine->Timer1Timer();
+  Ringer().Timer1Timer();
   TickAt(7, 45, 1);
-  EXPECT_TRUE(Engine->Face().AlarmMarkShown);  // still blinking
+  EXPECT_TRUE(Shown().AlarmMarkShown);  // still blinking
 }
 
 }  // namespace

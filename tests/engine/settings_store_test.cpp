@@ -275,6 +275,29 @@ TEST_F(Store, AFullSaveFromNothingWritesWhatWindowsWrites) {
   EXPECT_EQ(again.Settings(), windows.Settings());
 }
 
+// The file with every option of this version set: the store holds them, a save with the
+// position writers after it gives the file back, and set back to its default an option goes.
+TEST_F(Store, AFileWithTheNewOptionsComesBackFromASave) {
+  const std::string bytes = ReadBytes(kFixtures + "with-new-options.cfg");
+  TSettingsStore& store = Load(bytes);
+  const TSettings& s = store.Settings();
+  EXPECT_EQ(s.RiseSeconds, 45);
+  EXPECT_EQ(s.StopRingingThen, 1);
+  EXPECT_TRUE(s.KeepCountdowns);
+  QFile::remove(QString::fromStdString(Path()));
+  std::string error;
+  ASSERT_TRUE(store.Save(&error)) << error;
+  ASSERT_TRUE(store.SavePosition(s.PositionLeft, s.PositionTop, &error)) << error;
+  ASSERT_TRUE(store.SaveVisible(s.PositionVisible, &error)) << error;
+  EXPECT_EQ(ReadBytes(Path()), bytes);
+  store.Set(&TSettings::RiseSeconds, 0);
+  ASSERT_TRUE(store.Save(&error)) << error;
+  TSettingsStore again(Path());
+  again.Load();
+  EXPECT_EQ(again.Settings().RiseSeconds, 0);
+  EXPECT_EQ(ReadBytes(Path()).find("RiseSeconds"), std::string::npos);
+}
+
 TEST_F(Store, ASaveWritesWhatIsHeldAndASecondSaveChangesNothing) {
   TSettingsStore& store = Load(
       "[Signal]\r\nInterval=12\r\n[Additional]\r\nTranslucency=900\r\n"

@@ -103,7 +103,7 @@ class WarmAcrossClockChanges : public ZoneTest {
 TEST_F(WarmAcrossClockChanges, AnAlarmOfTheSkippedHourIsPreparedForAtThreeOClock) {
   // 2026-03-29 01:00 UTC: 02:00 CET becomes 03:00 CEST.
   EXPECT_EQ(WarmSecondsBefore(UtcSeconds(2026, 3, 29, 1, 0)), kLastFive);
-  EXPECT_EQ(Engine->Face().TimeText, "03:00");
+  EXPECT_EQ(Shown().TimeText, "03:00");
   EXPECT_EQ(Alerts(), 1);
 }
 
@@ -112,7 +112,7 @@ TEST_F(WarmAcrossClockChanges, AnAlarmOfTheRepeatedHourIsPreparedForOnce) {
   EXPECT_EQ(WarmSecondsBefore(UtcSeconds(2026, 10, 25, 0, 30)), kLastFive);
   EXPECT_EQ(Alerts(), 1);
   EXPECT_EQ(WarmSecondsBefore(UtcSeconds(2026, 10, 25, 1, 30)), kNone);
-  EXPECT_EQ(Engine->Face().TimeText, "02:30");
+  EXPECT_EQ(Shown().TimeText, "02:30");
   EXPECT_EQ(Alerts(), 1);
 }
 
@@ -123,7 +123,7 @@ class Melody : public EngineTest {
     Sound.BeepsTakeTime = true;
   }
   void TearDown() override {
-    Engine->StopAlert();
+    Ringer().StopAlert();
     Engine.reset();  // waits for a sounding tone
   }
   // Runs the loop until this many tones have ended.
@@ -143,9 +143,9 @@ class Melody : public EngineTest {
 
 TEST_F(Melody, TheAlertsMelodyRepeatsToneByTone) {
   Store->Set(&TSettings::AlarmPCmode, 8);  // 2000, 1200, 2000, 1200
-  Engine->StartAlert();
+  Ring();
   ASSERT_TRUE(WaitForBeeps(10));
-  Engine->StopAlert();
+  Ringer().StopAlert();
   const TBeeps beeps = Sound.Beeps();
   for (size_t k = 0; k < beeps.size(); ++k) {
     EXPECT_EQ(beeps[k].Frequency, MelodyNotes(8)[k % 4].Frequency) << k;
@@ -157,9 +157,9 @@ TEST_F(Melody, TheAlertsMelodyRepeatsToneByTone) {
 TEST_F(Melody, ASlowToneKeepsTheNextWaitingInsteadOfOverlapping) {
   Sound.BeepExtraMs = 60;                  // each tone outlasts its slot in the melody
   Store->Set(&TSettings::AlarmPCmode, 9);  // 1500, 1200, 1000, 850
-  Engine->StartAlert();
+  Ring();
   ASSERT_TRUE(WaitForBeeps(6));
-  Engine->StopAlert();
+  Ringer().StopAlert();
   const TBeeps beeps = Sound.Beeps();
   const std::vector<int> expected = {1500, 1200, 1000, 850, 1500, 1200};
   for (size_t k = 0; k < expected.size(); ++k)
@@ -169,9 +169,9 @@ TEST_F(Melody, ASlowToneKeepsTheNextWaitingInsteadOfOverlapping) {
 
 TEST_F(Melody, RestsAreSilent) {
   Store->Set(&TSettings::AlarmPCmode, 5);  // five tones, one long, with rests between
-  Engine->StartAlert();
+  Ring();
   ASSERT_TRUE(WaitForBeeps(6));
-  Engine->StopAlert();
+  Ringer().StopAlert();
   const TBeeps beeps = Sound.Beeps();
   for (const auto& b : beeps) EXPECT_EQ(b.Frequency, 1300);  // no beep for a rest
   const std::vector<int> durations = {150, 150, 350, 150, 150, 150};
@@ -182,10 +182,10 @@ TEST_F(Melody, RestsAreSilent) {
 TEST_F(Melody, AStopWhileAToneSoundsLetsItEndAndStartsNoOther) {
   Sound.BeepExtraMs = 1000;  // a tone that lasts, so the stop surely comes while it sounds
   Store->Set(&TSettings::AlarmPCmode, 0);  // 800 Hz for 300 ms, a rest, again
-  Engine->StartAlert();
+  Ring();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Sound.Sounding == 300; }, 20000));
   const auto stoppedAt = std::chrono::steady_clock::now();
-  Engine->StopAlert();
+  Ringer().StopAlert();
   EXPECT_EQ(Sound.Sounding, 300);
   ASSERT_TRUE(QTest::qWaitFor([this] { return Sound.Sounding == 0; }, 20000));
   QTest::qWait(1000);  // long enough for the rest and the next tone, had the melody gone on
@@ -193,24 +193,25 @@ TEST_F(Melody, AStopWhileAToneSoundsLetsItEndAndStartsNoOther) {
   ASSERT_EQ(beeps.size(), 1u);
   EXPECT_EQ(beeps[0].Frequency, 800);
   EXPECT_GT(beeps[0].End, stoppedAt);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
 }
 
 TEST_F(Melody, APreviewPlaysOnePassAndStops) {
-  Engine->StartMelody(4, true);  // three tones
+  Engine->Previews().PreviewMelody(4);  // three tones
   ASSERT_TRUE(WaitForBeeps(3));
   QTest::qWait(1500);  // long enough for the melody's next pass, had it gone on
   EXPECT_EQ(Frequencies(Sound.Beeps()), (std::vector<int>{1300, 1300, 1300}));
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
 }
 
 TEST_F(Melody, ARestartWaitsForTheSoundingToneThenBeginsAtTheFirstNote) {
-  Engine->StartMelody(0, false);  // 800 Hz for 300 ms, then a rest
+  Store->Set(&TSettings::AlarmPCmode, 0);  // 800 Hz for 300 ms, then a rest
+  Ring();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Sound.Sounding == 300; }, 20000));
   Store->Set(&TSettings::AlarmPCmode, 10);  // 850, 1000, 1200, 1500
-  Engine->StartAlert();
+  Ring();
   ASSERT_TRUE(WaitForBeeps(6));
-  Engine->StopAlert();
+  Ringer().StopAlert();
   const TBeeps beeps = Sound.Beeps();
   EXPECT_EQ(Frequencies({beeps.begin(), beeps.begin() + 6}),
             (std::vector<int>{800, 850, 1000, 1200, 1500, 850}));
@@ -221,10 +222,10 @@ TEST_F(Melody, NoMelodyLeavesTheAlertRingingInSilence) {
   for (int index : {-1, 12}) {
     SCOPED_TRACE(index);
     Store->Set(&TSettings::AlarmPCmode, index);
-    Engine->StartAlert();
+    Ring();
     QTest::qWait(500);
-    EXPECT_TRUE(Engine->Alerting());  // the alert itself goes on
-    Engine->StopAlert();
+    EXPECT_TRUE(Ringer().Alerting());  // the alert itself goes on
+    Ringer().StopAlert();
   }
   EXPECT_TRUE(Sound.Beeps().empty());
 }
@@ -232,24 +233,24 @@ TEST_F(Melody, NoMelodyLeavesTheAlertRingingInSilence) {
 TEST_F(Melody, PreviewsOfTheSoundChoices) {
   Sound.BeepsTakeTime = false;
   // A file plays once or looped; a file that is not there plays nothing; StopSound ends it.
-  Engine->PlayPreview(SoundFile("signal_1.wav"), false);
-  Engine->PlayPreview(SoundFile("ring_3.wav"), true);
-  Engine->PlayPreview(SoundFile("gone.wav"), true);
+  Engine->Previews().PlayPreview(SoundFile("signal_1.wav"), false);
+  Engine->Previews().PlayPreview(SoundFile("ring_3.wav"), true);
+  Engine->Previews().PlayPreview(SoundFile("gone.wav"), true);
   const auto plays = Sound.Plays();
   ASSERT_EQ(plays.size(), 2u);
   EXPECT_EQ(plays[0].Name, SoundFile("signal_1.wav"));
   EXPECT_EQ(plays[0].Flags, SND_ASYNC);
   EXPECT_EQ(plays[1].Name, SoundFile("ring_3.wav"));
   EXPECT_EQ(plays[1].Flags, SND_ASYNC | SND_LOOP);
-  Engine->StopSound();
+  Engine->Previews().StopSound();
   EXPECT_EQ(Sound.Current(), "");
   // A signal tone beeps its 300 ms; no tone, no beep.
-  Engine->PreviewBeep(1500);
-  Engine->PreviewBeep(0);
+  Engine->Previews().PreviewBeep(1500);
+  Engine->Previews().PreviewBeep(0);
   ASSERT_EQ(Sound.Beeps().size(), 1u);
   EXPECT_EQ(Sound.Beeps()[0].Frequency, 1500);
   EXPECT_EQ(Sound.Beeps()[0].Duration, 300);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
 }
 
 // The sound armed for the minute it is due, on the stream it will sound on, and taken up by
@@ -258,40 +259,39 @@ class Armed : public EngineTest {
  protected:
   using TTime = TSoundOutput::TimePoint;
   void SetUp() override { Create(std::string(kRingCardOnly) + AlarmsText({{"Wake", "07:30"}})); }
-  // Ticks 07:29:55 to 07:29:59, each 250 ms past its second; the steady clock's bounds of the
-  // first tick moved to the minute.
-  std::pair<TTime, TTime> WarmUp() {
-    std::pair<TTime, TTime> minute;
+  // Ticks 07:29:55 to 07:29:59, each 250 ms past its second; the moment of 07:30 on the
+  // steady clock.
+  TTime WarmUp() {
     for (int s = 55; s <= 59; ++s) {
       Clock.Set(2026, 12, 14, 7, 29, s);
       Clock.Now.wMilliseconds = 250;
-      const TTime before = std::chrono::steady_clock::now();
       Tick();
-      const TTime after = std::chrono::steady_clock::now();
-      if (s == 55)
-        minute = {before + std::chrono::milliseconds(4750),
-                  after + std::chrono::milliseconds(4750)};
     }
+    Clock.Set(2026, 12, 14, 7, 30, 0);
+    const TTime minute = Clock.SteadySource()();
+    Clock.Set(2026, 12, 14, 7, 29, 59);
     return minute;
   }
   const TStreamInfo WakeStream{"Alarm: Wake", TStreamRole::Alarm, true};
 };
 
 TEST_F(Armed, TheRingIsArmedForTheMinuteOnItsStreamAndTakenUpByTheAlert) {
-  const auto [earliest, latest] = WarmUp();
+  const TTime minute = WarmUp();
   ASSERT_EQ(Sound.Arms.size(), 5u);  // asked every warm second, for the same moment
   for (const auto& arm : Sound.Arms) {
     EXPECT_EQ(arm.Name, SoundFile("ring_2.wav"));
     EXPECT_EQ(arm.Flags, SND_ASYNC | SND_LOOP);
-    EXPECT_EQ(arm.At, Sound.Arms[0].At);
+    EXPECT_EQ(arm.At, minute);
   }
-  EXPECT_GE(Sound.Arms[0].At, earliest);
-  EXPECT_LE(Sound.Arms[0].At, latest);
+  EXPECT_TRUE(Sound.Plays().empty());
   EXPECT_EQ(Sound.Streams, std::vector<TStreamInfo>{WakeStream});  // named once, before
   TickAt(7, 30, 0);
+  // The alert asks for the same sound at the same moment: it goes on as armed.
   EXPECT_EQ(Alerts(), 1);
+  ASSERT_EQ(Sound.Arms.size(), 6u);
+  EXPECT_EQ(Sound.Arms.back().At, minute);
   EXPECT_EQ(Sound.Streams.back(), WakeStream);
-  EXPECT_EQ(Sound.Disarms, 0);
+  EXPECT_TRUE(Sound.Disarms.empty());
 }
 
 TEST_F(Armed, AnAlarmSwitchedOffAfterItWasArmedIsDropped) {
@@ -299,8 +299,8 @@ TEST_F(Armed, AnAlarmSwitchedOffAfterItWasArmedIsDropped) {
   for (bool beforeLast : {true, false}) {
     SCOPED_TRACE(beforeLast);
     SetUp();
-    Sound.Disarms = 0;
-    WarmUp();
+    Sound.Disarms.clear();
+    const TTime minute = WarmUp();
     Store->SetAlarms({});
     if (beforeLast) {
       Clock.Set(2026, 12, 14, 7, 29, 59);
@@ -308,7 +308,7 @@ TEST_F(Armed, AnAlarmSwitchedOffAfterItWasArmedIsDropped) {
     } else {
       TickAt(7, 30, 0);
     }
-    EXPECT_EQ(Sound.Disarms, 1);
+    EXPECT_EQ(Sound.Disarms, std::vector<TTime>{minute});
     EXPECT_EQ(Alerts(), 0);
   }
 }
@@ -316,7 +316,7 @@ TEST_F(Armed, AnAlarmSwitchedOffAfterItWasArmedIsDropped) {
 TEST_F(Armed, ThePreviewsOwnPlayDropsTheArmedSoundWhichTheNextSecondArmsAgain) {
   WarmUp();
   Sound.Arms.clear();
-  Engine->PlayPreview(SoundFile("signal_1.wav"), false);
+  Engine->Previews().PlayPreview(SoundFile("signal_1.wav"), false);
   EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Preview", TStreamRole::Event, false}));
   Clock.Set(2026, 12, 14, 7, 29, 59);
   Tick();
@@ -333,7 +333,7 @@ TEST_F(Armed, TheSignalIsArmedUnlessAnAlarmRingsInTheSameMinute) {
   EXPECT_EQ(Sound.Arms.back().Name, SoundFile("ring_2.wav"));  // 07:30: the alarm's minute
   TickAt(7, 30, 0);
   EXPECT_EQ(Sound.Plays().size(), 1u);  // the ring alone
-  Engine->StopAlert();
+  Ringer().StopAlert();
   Sound.Arms.clear();
   Sound.Clear();
   for (int s = 55; s <= 59; ++s) TickAt(7, 44, s);
@@ -344,7 +344,7 @@ TEST_F(Armed, TheSignalIsArmedUnlessAnAlarmRingsInTheSameMinute) {
   TickAt(7, 45, 0);
   ASSERT_EQ(Sound.Plays().size(), 1u);
   EXPECT_EQ(Sound.Plays()[0].Name, SoundFile("signal_1.wav"));
-  EXPECT_EQ(Sound.Disarms, 0);
+  EXPECT_EQ(Sound.Disarms.size(), 0u);
 }
 
 }  // namespace

@@ -3,62 +3,39 @@
 // an alarm without a day. Each run is an engine of its own on the same state file.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
+#include <iterator>
 
-#include "alarm_engine.h"
-#include "fakes.h"
-#include "settings_store.h"
+#include "engine_rig.h"
 
 namespace {
 
-class EngineState : public testing::Test {
+class EngineState : public testing::Test, protected TEngineRig {
  protected:
   void SetUp() override {
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
     Clock.Set(2026, 12, 14, 7, 29, 50);  // a Monday
+    StateFile = Path("state");
   }
   void TearDown() override {
-    Engine.reset();
+    Drop();
     setenv("TZ", "UTC", 1);
     tzset();
   }
-  std::string Path(const char* name) const {
-    return Dir.filePath(QLatin1String(name)).toStdString();
-  }
 
   void WriteConfig(const std::string& alarms) {
-    std::ofstream(Path("config.cfg"), std::ios::binary)
-        << "[Alarm]\r\nUseSoundCard=0\r\nUsePCSpeaker=0\r\n[Signal]\r\nInterval=0\r\n"
-        << alarms;
-  }
-  std::string ReadConfig() const {
-    std::ifstream in(Path("config.cfg"), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    TEngineRig::WriteConfig(
+        "[Alarm]\r\nUseSoundCard=0\r\nUsePCSpeaker=0\r\n[Signal]\r\nInterval=0\r\n" + alarms);
   }
   // A program run: the settings loaded, the engine started on the kept state.
   void StartRun() {
-    Engine.reset();
-    Store = std::make_unique<TSettingsStore>(Path("config.cfg"));
-    Store->Load();
-    TClockDeps deps;
-    deps.Sound = &Sound;
-    deps.HotKeys = &HotKeys;
-    deps.Notifier = &Notifier;
-    deps.LocalTime = Clock.Source();
-    deps.Wall = Clock.WallSource();
-    deps.Monotonic = Clock.MonoSource();
-    deps.SoundDir = Dir.path().toStdString() + "/";
-    deps.StateFile = Path("state");
-    Engine = std::make_unique<TAlarmEngine>(*Store, deps);
+    Build();
     Engine->Start();
     Engine->ClkTimerTimer();
   }
@@ -74,14 +51,9 @@ class EngineState : public testing::Test {
     for (const auto& n : Notifier.Of("alert")) names.push_back(n.Summary);
     return names;
   }
-
-  QTemporaryDir Dir;
-  TFakeClock Clock;
-  TRecordingSound Sound;
-  TRecordingHotKeys HotKeys;
-  TRecordingNotifier Notifier;
-  std::unique_ptr<TSettingsStore> Store;
-  std::unique_ptr<TAlarmEngine> Engine;
+  TAlert& Ringer() { return Engine->Alert(); }
+  size_t PendingSnoozes() { return Engine->Schedule().PendingSnoozes(); }
+  TCountdowns& Timers() { return Engine->Countdowns(); }
 };
 
 const char kWake[] =
@@ -92,12 +64,12 @@ TEST_F(EngineState, ASilencedAlarmDoesNotRingAgainAfterARestartInItsMinute) {
   StartRun();
   Run(12);  // 07:30:02
   ASSERT_EQ(Alerts(), std::vector<std::string>{"Wake"});
-  EXPECT_TRUE(Engine->Silence());
-  Engine.reset();  // quit at 07:30:02
+  EXPECT_TRUE(Ringer().Silence());
+  Drop();  // quit at 07:30:02
   Clock.Pass(4);
   StartRun();
   Run(5);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Alerts().size(), 1u);
 }
 
@@ -105,18 +77,18 @@ TEST_F(EngineState, WhatRangWhenTheProgramWasKilledRingsAgainButQuitAnswersIt) {
   WriteConfig(kWake);
   StartRun();
   Run(12);
-  ASSERT_TRUE(Engine->Alerting());
-  Engine.reset();  // killed (a signal, a crash) while it rings
+  ASSERT_TRUE(Ringer().Alerting());
+  Drop();  // killed (a signal, a crash) while it rings
   Clock.Pass(60);
   StartRun();
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(Alerts(), (std::vector<std::string>{"Wake", "Wake"}));
   // Quit on purpose while it rings: it counts as answered.
   EXPECT_TRUE(Engine->RunCommand(TCommand::Quit));
-  Engine.reset();
+  Drop();
   Clock.Pass(60);
   StartRun();
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Alerts().size(), 2u);
 }
 
@@ -126,14 +98,14 @@ TEST_F(EngineState, MinutesMissedWhileNotRunningAreWalkedAtTheNextStart) {
       "0DOF=1111111\r\n0Enabled=1\r\n1Caption=Tea\r\n1Time=08:00\r\n1DOF=1111111\r\n1Enabled="
       "1\r\n");
   StartRun();  // alive at 07:29
-  Engine.reset();
+  Drop();
   Clock.Set(2026, 12, 14, 8, 5, 0);  // started again at 08:05
   StartRun();
   ASSERT_EQ(Alerts(), std::vector<std::string>{"Tea"});  // 5 minutes late
   EXPECT_NE(Notifier.Of("alert")[0].Body.find("5 minutes late"), std::string::npos);
   ASSERT_EQ(Notifier.Of("missed").size(), 1u);  // 35 minutes: past the limit
   EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Wake (07:30)");
-  EXPECT_NE(Engine->ToolTip().find("Missed: Wake (07:30)"), std::string::npos);
+  EXPECT_NE(Ringer().ToolTip().find("Missed: Wake (07:30)"), std::string::npos);
 }
 
 TEST_F(EngineState, ASnoozeOutlivesTheProgramAndEachSnoozeRingsUnderItsOwnName) {
@@ -146,18 +118,18 @@ TEST_F(EngineState, ASnoozeOutlivesTheProgramAndEachSnoozeRingsUnderItsOwnName) 
   ASSERT_TRUE(Engine->Snooze());
   Run(60);  // Beta at 07:31
   ASSERT_TRUE(Engine->Snooze());
-  EXPECT_EQ(Engine->PendingSnoozes(), 2u);
-  EXPECT_NE(Engine->ToolTip().find("Snoozed until 07:40\nSnoozed until 07:41"), std::string::npos);
-  Engine.reset();  // --quit: nothing asked, the snoozes kept
+  EXPECT_EQ(Engine->Schedule().PendingSnoozes(), 2u);
+  EXPECT_NE(Ringer().ToolTip().find("Snoozed until 07:40\nSnoozed until 07:41"), std::string::npos);
+  Drop();  // --quit: nothing asked, the snoozes kept
   Clock.Pass(120);
   StartRun();  // 07:33
-  EXPECT_EQ(Engine->PendingSnoozes(), 2u);
+  EXPECT_EQ(Engine->Schedule().PendingSnoozes(), 2u);
   Run(7 * 60 + 10);  // past 07:40
   EXPECT_EQ(Alerts(), (std::vector<std::string>{"Alpha", "Beta", "Alpha"}));
-  Engine->Silence();
+  Ringer().Silence();
   Run(60);
   EXPECT_EQ(Alerts(), (std::vector<std::string>{"Alpha", "Beta", "Alpha", "Beta"}));
-  EXPECT_EQ(Engine->PendingSnoozes(), 0u);
+  EXPECT_EQ(Engine->Schedule().PendingSnoozes(), 0u);
 }
 
 TEST_F(EngineState, ASnoozeTooLateAfterARestartIsReported) {
@@ -165,13 +137,13 @@ TEST_F(EngineState, ASnoozeTooLateAfterARestartIsReported) {
   StartRun();
   Run(15);
   ASSERT_TRUE(Engine->Snooze());  // due 07:40
-  Engine.reset();
+  Drop();
   Clock.Set(2026, 12, 14, 9, 0, 0);
   StartRun();
   EXPECT_EQ(Alerts().size(), 1u);
   ASSERT_EQ(Notifier.Of("missed").size(), 1u);
   EXPECT_EQ(Notifier.Of("missed")[0].Summary, "Missed: Wake, snoozed (07:40)");
-  EXPECT_EQ(Engine->PendingSnoozes(), 0u);
+  EXPECT_EQ(Engine->Schedule().PendingSnoozes(), 0u);
 }
 
 TEST_F(EngineState, AlarmsOfOneMinuteMakeOneAlertAndACountdownKeepsItsOwnNotification) {
@@ -186,10 +158,10 @@ TEST_F(EngineState, AlarmsOfOneMinuteMakeOneAlertAndACountdownKeepsItsOwnNotific
   Run(10 * 60 + 5);
   ASSERT_EQ(Alerts(), (std::vector<std::string>{"Wake, Pills", "Wake, Pills"}));
   // A countdown that runs out while they ring has a notification of its own.
-  Engine->StepCountdownField(3);
-  Engine->StartCountdown(1);
+  Timers().StepCountdownField(3);
+  Timers().StartCountdown(1);
   Clock.Pass(2);
-  Engine->ActiveTimerTimer();
+  Timers().ActiveTimerTimer();
   ASSERT_EQ(Notifier.Of("timer").size(), 1u);
   EXPECT_EQ(Notifier.Of("timer")[0].Summary, "Timer 1");
   EXPECT_EQ(Alerts().size(), 2u);
@@ -205,7 +177,7 @@ TEST_F(EngineState, AnAlarmWithoutADayRingsOnceAndSwitchesItselfOff) {
   EXPECT_FALSE(Store->Settings().Alarms.at(0).Enabled);
   EXPECT_EQ(Store->Settings().Alarms.at(0).DaysText, "once");
   EXPECT_NE(ReadConfig().find("0Enabled=0"), std::string::npos);
-  Engine->Silence();
+  Ringer().Silence();
   Clock.Pass(24 * 3600);
   Run(60);
   EXPECT_EQ(Alerts().size(), 1u);
@@ -220,7 +192,7 @@ TEST_F(EngineState, ADamagedStateFileIsReplacedAndNeverStopsTheStart) {
   std::ifstream in(Path("state"));
   std::string first;
   std::getline(in, first);
-  EXPECT_EQ(first, "dawnrook-state 1");
+  EXPECT_EQ(first, "dawnrook-state 2");
 }
 
 TEST_F(EngineState, NothingIsWrittenWhileNothingCanRing) {
@@ -228,8 +200,116 @@ TEST_F(EngineState, NothingIsWrittenWhileNothingCanRing) {
       "[Alarms]\r\nCount=1\r\n0Caption=Off\r\n0Time=07:30\r\n0DOF=1111111\r\n0Enabled=0\r\n");
   StartRun();
   Run(90);
-  Engine.reset();
+  Drop();
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("state"))));
+}
+
+TEST_F(EngineState, AKillWhileAJoinedAlertRingsLeavesAllOfItForTheNextStart) {
+  WriteConfig(
+      "[Alarms]\r\nCount=3\r\n0Caption=Charlie\r\n0Time=07:30\r\n0DOF=1111111\r\n"
+      "0Enabled=1\r\n1Caption=Alpha\r\n1Time=07:31\r\n1DOF=1111111\r\n1Enabled=1\r\n"
+      "2Caption=Bravo\r\n2Time=07:31\r\n2DOF=1111111\r\n2Enabled=1\r\n");
+  StartRun();
+  Run(75);  // Charlie at 07:30, nobody answers; Alpha and Bravo join at 07:31
+  ASSERT_EQ(Alerts().back(), "Charlie, Alpha, Bravo");
+  // Killed: no destructor runs; what was last written is what the next start finds.
+  const std::string kept = [this] {
+    std::ifstream in(Path("state"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  Drop();
+  std::ofstream(Path("state"), std::ios::binary) << kept;
+  Clock.Pass(60);
+  StartRun();
+  ASSERT_TRUE(Ringer().Alerting());
+  EXPECT_EQ(Alerts().back(), "Charlie, Alpha, Bravo");
+  EXPECT_EQ(Notifier.Of("alert").back().Body,
+            "07:30 \u2014 2 minutes late, 07:31 \u2014 1 minute late");
+  // Stop answers all of it, for good.
+  EXPECT_TRUE(Ringer().Silence());
+  Run(5);
+  Drop();
+  Clock.Pass(60);
+  StartRun();
+  EXPECT_FALSE(Ringer().Alerting());
+}
+
+TEST_F(EngineState, TenThousandAlarmsAWeekOffKeepASmallFileThatSurvivesARestartWithItsSnooze) {
+  std::string alarms = "[Alarms]\r\nCount=10000\r\n";
+  for (int i = 0; i < 10000; ++i) {
+    const std::string k = std::to_string(i);
+    alarms += k + "Caption=A" + k + "\r\n" + k + "Time=" + (i == 0 ? "07:30" : "06:00") + "\r\n" +
+              k + "DOF=1111111\r\n" + k + "Enabled=1\r\n";
+  }
+  WriteConfig(alarms);
+  StartRun();  // alive at 07:29 on Monday 14 December
+  Drop();
+  Clock.Set(2026, 12, 21, 7, 29, 50);  // a week later: seven mornings of all of them missed
+  StartRun();
+  ASSERT_EQ(Notifier.Of("missed").size(), 1u);
+  EXPECT_NE(Notifier.Of("missed")[0].Summary.find(" and 69990 more"), std::string::npos)
+      << Notifier.Of("missed")[0].Summary;
+  Run(12);
+  ASSERT_TRUE(Engine->Snooze());  // A0 at 07:30
+  Drop();
+  const uintmax_t size = std::filesystem::file_size(Path("state"));
+  EXPECT_LT(size, 4096u);
+  Clock.Pass(60);
+  StartRun();
+  EXPECT_EQ(PendingSnoozes(), 1u);
+  EXPECT_EQ(Notifier.Of("missed").size(), 1u);  // nothing reported twice
+  Run(10 * 60);
+  EXPECT_EQ(Alerts().back(), "A0");
+}
+
+TEST_F(EngineState, AClockFarAwayAndBackDoesNotRingWhatRangAgain) {
+  WriteConfig(kWake);
+  StartRun();
+  Run(12);
+  ASSERT_TRUE(Engine->Snooze());  // rung at 07:30
+  // A year ahead (where that day's Wake rings, on time), then 1970, then 07:32 the same day:
+  // the monotonic clock moved by seconds.
+  Clock.SetWall(Clock.WallSeconds() + 365 * 86400);
+  Engine->ClkTimerTimer();
+  Ringer().Silence();
+  Clock.SetWall(120);
+  Engine->ClkTimerTimer();
+  const size_t alerts = Alerts().size();
+  Clock.Set(2026, 12, 14, 7, 32, 0);
+  Engine->ClkTimerTimer();
+  Run(60);
+  EXPECT_EQ(Alerts().size(), alerts);
+  for (const auto& a : Notifier.Of("alert"))
+    EXPECT_EQ(a.Body.find("late"), std::string::npos) << a.Summary << ": " << a.Body;
+}
+
+TEST_F(EngineState, TheAlertNotificationLeftOpenByAKilledRunIsClosedAtTheNextStart) {
+  WriteConfig(kWake);
+  StartRun();
+  Run(12);
+  ASSERT_TRUE(Ringer().Alerting());
+  Notifier.SetHandle("bus :1.7 42 0");  // the server has shown it
+  const std::string kept = [this] {
+    std::ifstream in(Path("state"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  EXPECT_NE(kept.find("notice bus :1.7 42 0"), std::string::npos);
+  Drop();  // killed
+  std::ofstream(Path("state"), std::ios::binary) << kept;
+  Notifier.Log.clear();
+  Notifier.Handle.clear();
+  StartRun();
+  ASSERT_FALSE(Notifier.Log.empty());
+  EXPECT_EQ(Notifier.Log[0].Kind, "leftover");  // before its own
+  EXPECT_EQ(Notifier.Log[0].Summary, "bus :1.7 42 0");
+  EXPECT_EQ(Notifier.Of("alert").size(), 1u);
+  // Answered, the next start has nothing to close.
+  Ringer().Silence();
+  Run(2);
+  Drop();
+  Notifier.Log.clear();
+  StartRun();
+  EXPECT_TRUE(Notifier.Of("leftover").empty());
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ class Countdown : public EngineTest {
   void SetUp() override { Create(); }
   // Sets a countdown's display with its seconds arrow, as the user would.
   void SetSeconds(int timer, int seconds) {
-    for (int k = 0; k < seconds; ++k) Engine->StepCountdownField(timer == 1 ? 3 : 6);
+    for (int k = 0; k < seconds; ++k) Timers().StepCountdownField(timer == 1 ? 3 : 6);
   }
-  std::string Shown(int timer) const { return Engine->Countdown(timer).Display; }
-  bool Running(int timer) const { return Engine->Countdown(timer).Running; }
+  std::string Shown(int timer) { return Timers().Countdown(timer).Display; }
+  bool Running(int timer) { return Timers().Countdown(timer).Running; }
 };
 
 TEST_F(Countdown, EachArrowStepsItsFieldAndWrapsWithoutCarry) {
@@ -36,39 +36,39 @@ TEST_F(Countdown, EachArrowStepsItsFieldAndWrapsWithoutCarry) {
     SCOPED_TRACE(c.Code);
     const int timer = std::abs(c.Code) <= 3 ? 1 : 2;
     const int other = 3 - timer;
-    Engine->StopOrResetCountdown(1);
-    Engine->StopOrResetCountdown(2);
-    Engine->StepCountdownField(other == 1 ? 1 : 4);  // the other timer stays as it is
-    for (int code : c.Before) Engine->StepCountdownField(code);
-    QSignalSpy changed(Engine.get(), &TAlarmEngine::CountdownsChanged);
-    Engine->StepCountdownField(c.Code);
+    Timers().StopOrResetCountdown(1);
+    Timers().StopOrResetCountdown(2);
+    Timers().StepCountdownField(other == 1 ? 1 : 4);  // the other timer stays as it is
+    for (int code : c.Before) Timers().StepCountdownField(code);
+    QSignalSpy changed(&Timers(), &TCountdowns::CountdownsChanged);
+    Timers().StepCountdownField(c.Code);
     EXPECT_EQ(Shown(timer), c.To);
     EXPECT_EQ(Shown(other), "001:00:00");
     EXPECT_EQ(changed.count(), 1);
   }
   // Codes that name no field do nothing.
   for (int code : {0, 7, -7, 100}) {
-    QSignalSpy changed(Engine.get(), &TAlarmEngine::CountdownsChanged);
-    Engine->StepCountdownField(code);
+    QSignalSpy changed(&Timers(), &TCountdowns::CountdownsChanged);
+    Timers().StepCountdownField(code);
     EXPECT_EQ(changed.count(), 0) << code;
   }
 }
 
 TEST_F(Countdown, StartRunsOnlyThatTimerAndLocksItsArrows) {
   SetSeconds(1, 7);
-  Engine->StartCountdown(1);
+  Timers().StartCountdown(1);
   EXPECT_TRUE(Running(1));
   EXPECT_FALSE(Running(2));
   EXPECT_EQ(Shown(1), "000:00:07");  // nothing at the start itself
-  Engine->StepCountdownField(3);
+  Timers().StepCountdownField(3);
   EXPECT_EQ(Shown(1), "000:00:07");
   // The other timer's arrows still work.
-  Engine->StepCountdownField(6);
+  Timers().StepCountdownField(6);
   EXPECT_EQ(Shown(2), "000:00:01");
   // A second start changes nothing; no third timer.
-  Engine->StartCountdown(1);
-  Engine->StartCountdown(3);
-  Engine->ActiveTimerTimer();
+  Timers().StartCountdown(1);
+  Timers().StartCountdown(3);
+  Timers().ActiveTimerTimer();
   EXPECT_EQ(Shown(1), "000:00:06");
   EXPECT_EQ(Shown(2), "000:00:01");
 }
@@ -82,18 +82,18 @@ TEST_F(Countdown, RunsOutOnTheTickAfterZeroAndRingsAsTimer) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "timer " << c.Timer << " from " << c.Seconds);
     Notifier.Log.clear();
-    Engine->StopOrResetCountdown(c.Timer);
+    Timers().StopOrResetCountdown(c.Timer);
     SetSeconds(c.Timer, c.Seconds % 60);
-    for (int k = 0; k < c.Seconds / 60 % 60; ++k) Engine->StepCountdownField(c.Timer == 1 ? 2 : 5);
-    for (int k = 0; k < c.Seconds / 3600; ++k) Engine->StepCountdownField(c.Timer == 1 ? 1 : 4);
-    Engine->StartCountdown(c.Timer);
-    for (int k = 0; k < c.Seconds; ++k) Engine->ActiveTimerTimer();
+    for (int k = 0; k < c.Seconds / 60 % 60; ++k) Timers().StepCountdownField(c.Timer == 1 ? 2 : 5);
+    for (int k = 0; k < c.Seconds / 3600; ++k) Timers().StepCountdownField(c.Timer == 1 ? 1 : 4);
+    Timers().StartCountdown(c.Timer);
+    for (int k = 0; k < c.Seconds; ++k) Timers().ActiveTimerTimer();
     EXPECT_EQ(Shown(c.Timer), "000:00:00");
     EXPECT_TRUE(Running(c.Timer));
-    EXPECT_FALSE(Engine->Alerting());
+    EXPECT_FALSE(Ringer().Alerting());
     EXPECT_EQ(Alerts(), 0);
-    Engine->ActiveTimerTimer();
-    EXPECT_TRUE(Engine->Alerting());
+    Timers().ActiveTimerTimer();
+    EXPECT_TRUE(Ringer().Alerting());
     EXPECT_EQ(Sound.Current(), SoundFile("ring_2.wav"));
     EXPECT_EQ(Alerts(), 1);
     EXPECT_EQ(Shown(c.Timer), "000:00:00");
@@ -103,36 +103,36 @@ TEST_F(Countdown, RunsOutOnTheTickAfterZeroAndRingsAsTimer) {
     EXPECT_EQ(Notifier.Of("timer")[0].Summary, c.Timer == 1 ? "Timer 1" : "Timer 2");
     EXPECT_EQ(Notifier.Of("timer")[0].Body, "07:29");
     // Stopped: further ticks leave it alone.
-    Engine->ActiveTimerTimer();
+    Timers().ActiveTimerTimer();
     EXPECT_EQ(Alerts(), 1);
-    Engine->StopAlert();
+    Ringer().StopAlert();
     Sound.Clear();
   }
 }
 
 TEST_F(Countdown, TheDeviceIsReadiedOnTheTimersStreamInItsLastSeconds) {
   SetSeconds(2, 10);
-  Engine->StartCountdown(2);
+  Timers().StartCountdown(2);
   std::vector<std::string> readied;  // the display at each step that readied the device
-  for (int step = 0; step < 20 && !Engine->Alerting(); ++step) {
+  for (int step = 0; step < 20 && !Ringer().Alerting(); ++step) {
     const int before = Sound.Prepares;
-    Engine->ActiveTimerTimer();
+    Timers().ActiveTimerTimer();
     if (Sound.Prepares != before) readied.push_back(Shown(2));
   }
   EXPECT_EQ(readied, (std::vector<std::string>{"000:00:04", "000:00:03", "000:00:02", "000:00:01",
                                                "000:00:00"}));
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Timer 2", TStreamRole::Alarm, true}));
 }
 
 TEST_F(Countdown, CountsDownAcrossMinutesAndHours) {
-  Engine->StepCountdownField(1);
-  Engine->StepCountdownField(1);
-  Engine->StepCountdownField(3);
-  Engine->StartCountdown(1);
-  QSignalSpy changed(Engine.get(), &TAlarmEngine::CountdownsChanged);
+  Timers().StepCountdownField(1);
+  Timers().StepCountdownField(1);
+  Timers().StepCountdownField(3);
+  Timers().StartCountdown(1);
+  QSignalSpy changed(&Timers(), &TCountdowns::CountdownsChanged);
   for (const char* text : {"002:00:00", "001:59:59", "001:59:58"}) {
-    Engine->ActiveTimerTimer();
+    Timers().ActiveTimerTimer();
     EXPECT_EQ(Shown(1), text);
   }
   EXPECT_EQ(changed.count(), 3);
@@ -142,97 +142,74 @@ TEST_F(Countdown, CountsDownAcrossMinutesAndHours) {
 TEST_F(Countdown, TwoTimersRunningOutTogetherStartTwoAlertsAndOneStopEndsThem) {
   SetSeconds(1, 1);
   SetSeconds(2, 1);
-  Engine->StartCountdown(1);
-  Engine->StartCountdown(2);
-  Engine->ActiveTimerTimer();
+  Timers().StartCountdown(1);
+  Timers().StartCountdown(2);
+  Timers().ActiveTimerTimer();
   EXPECT_EQ(Alerts(), 0);
-  Engine->ActiveTimerTimer();
+  Timers().ActiveTimerTimer();
   EXPECT_EQ(Alerts(), 2);
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_FALSE(Running(1));
   EXPECT_FALSE(Running(2));
-  Engine->StopOrResetCountdown(1);
-  EXPECT_FALSE(Engine->Alerting());
+  Ringer().StopAlert();
+  EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Sound.Current(), "");
 }
 
 TEST_F(Countdown, StopPausesStartResumesASecondStopResets) {
   SetSeconds(1, 10);
-  Engine->StartCountdown(1);
-  for (int k = 0; k < 3; ++k) Engine->ActiveTimerTimer();
+  Timers().StartCountdown(1);
+  for (int k = 0; k < 3; ++k) Timers().ActiveTimerTimer();
   EXPECT_EQ(Shown(1), "000:00:07");
-  Engine->StopOrResetCountdown(1);
+  Timers().StopOrResetCountdown(1);
   EXPECT_FALSE(Running(1));
   EXPECT_EQ(Shown(1), "000:00:07");
-  Engine->ActiveTimerTimer();
+  Timers().ActiveTimerTimer();
   EXPECT_EQ(Shown(1), "000:00:07");
-  Engine->StartCountdown(1);
-  Engine->ActiveTimerTimer();
+  Timers().StartCountdown(1);
+  Timers().ActiveTimerTimer();
   EXPECT_EQ(Shown(1), "000:00:06");
-  Engine->StopOrResetCountdown(1);
+  Timers().StopOrResetCountdown(1);
   EXPECT_EQ(Shown(1), "000:00:06");
-  Engine->StopOrResetCountdown(1);
+  Timers().StopOrResetCountdown(1);
   EXPECT_EQ(Shown(1), "000:00:00");
   EXPECT_FALSE(Running(1));
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   // Set and started again after the reset.
   SetSeconds(1, 2);
-  Engine->StartCountdown(1);
-  Engine->ActiveTimerTimer();
+  Timers().StartCountdown(1);
+  Timers().ActiveTimerTimer();
   EXPECT_EQ(Shown(1), "000:00:01");
 }
 
-TEST_F(Countdown, StopOrResetSilencesAnyAlert) {
-  // An alarm's alert, with the timer reset; then another timer's alert, with this one
-  // running: paused, not reset.
-  Engine->StartAlert({"Wake", "07:30", 0});
-  SetSeconds(2, 30);
-  Engine->StopOrResetCountdown(2);
-  EXPECT_FALSE(Engine->Alerting());
-  EXPECT_EQ(Sound.Current(), "");
-  EXPECT_EQ(Shown(2), "000:00:00");
-
-  SetSeconds(1, 20);
-  Engine->StartCountdown(1);
-  Engine->StartCountdown(2);
-  Engine->ActiveTimerTimer();
-  ASSERT_TRUE(Engine->Alerting());
-  EXPECT_EQ(Engine->CurrentAlert().Summary, "Timer 2");
-  Engine->StopOrResetCountdown(1);
-  EXPECT_FALSE(Engine->Alerting());
-  EXPECT_EQ(Sound.Current(), "");
-  EXPECT_FALSE(Running(1));
-  EXPECT_EQ(Shown(1), "000:00:19");
-}
-
 TEST_F(Countdown, ATimeAsleepIsCountedAtOnce) {
-  Engine->StepCountdownField(2);
-  Engine->StepCountdownField(2);
-  Engine->StartCountdown(1);
+  Timers().StepCountdownField(2);
+  Timers().StepCountdownField(2);
+  Timers().StartCountdown(1);
   for (int k = 0; k < 3; ++k) {
     Clock.MonoMs += 1000;
-    Engine->ActiveTimerTimer();
+    Timers().ActiveTimerTimer();
   }
   EXPECT_EQ(Shown(1), "000:01:57");
   Suspend(60);
-  Engine->ActiveTimerTimer();
+  Timers().ActiveTimerTimer();
   EXPECT_EQ(Shown(1), "000:00:57");
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Ringer().Alerting());
   Suspend(10 * 60);
-  Engine->ActiveTimerTimer();
-  EXPECT_TRUE(Engine->Alerting());
+  Timers().ActiveTimerTimer();
+  EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(Shown(1), "000:00:00");
-  EXPECT_EQ(Engine->CurrentAlert().Summary, "Timer 1");
+  EXPECT_EQ(Ringer().Summary(), "Timer 1");
 }
 
 TEST_F(Countdown, RingsByItsOwnTimer) {
   // Real time: the engine's own timer counts it down, with no display open.
   SetSeconds(1, 1);
-  Engine->StartCountdown(1);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return Engine->Alerting(); }, 20000));
+  Timers().StartCountdown(1);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Ringer().Alerting(); }, 20000));
   EXPECT_EQ(Shown(1), "000:00:00");
   EXPECT_FALSE(Running(1));
-  EXPECT_EQ(Engine->CurrentAlert().Summary, "Timer 1");
+  EXPECT_EQ(Ringer().Summary(), "Timer 1");
 }
 
 class Stopwatch : public EngineTest {
@@ -242,20 +219,20 @@ class Stopwatch : public EngineTest {
   void Tenths(int n) {
     for (int k = 0; k < n; ++k) {
       Clock.MonoMs += 100;
-      Engine->SWTimerTimer();
+      Engine->Stopwatch().SWTimerTimer();
     }
   }
-  const TStopwatch& Watch() const { return Engine->Stopwatch(); }
+  const TStopwatchShown& Watch() { return Engine->Stopwatch().Shown(); }
 };
 
 TEST_F(Stopwatch, StartsResetAndCountsTenths) {
   EXPECT_EQ(Watch().Display, "0000:00.0");
   EXPECT_EQ(Watch().Lap, "0000:00.0");
   EXPECT_FALSE(Watch().Running);
-  Engine->SWTimerTimer();  // not running: nothing counts
+  Engine->Stopwatch().SWTimerTimer();  // not running: nothing counts
   EXPECT_EQ(Watch().Display, "0000:00.0");
-  QSignalSpy changed(Engine.get(), &TAlarmEngine::StopwatchChanged);
-  Engine->StartStopwatch();
+  QSignalSpy changed(&Engine->Stopwatch(), &TStopwatch::StopwatchChanged);
+  Engine->Stopwatch().StartStopwatch();
   EXPECT_TRUE(Watch().Running);
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(Watch().Display, "0000:00.0");
@@ -272,60 +249,60 @@ TEST_F(Stopwatch, StartsResetAndCountsTenths) {
 }
 
 TEST_F(Stopwatch, LapCopiesTheTimeWithoutStopping) {
-  Engine->LapStopwatch();  // not running: no lap
+  Engine->Stopwatch().LapStopwatch();  // not running: no lap
   EXPECT_EQ(Watch().Lap, "0000:00.0");
-  Engine->StartStopwatch();
+  Engine->Stopwatch().StartStopwatch();
   Tenths(37);
-  Engine->LapStopwatch();
+  Engine->Stopwatch().LapStopwatch();
   EXPECT_EQ(Watch().Lap, "0000:03.7");
   EXPECT_TRUE(Watch().Running);
   Tenths(5);
   EXPECT_EQ(Watch().Display, "0000:04.2");
   EXPECT_EQ(Watch().Lap, "0000:03.7");
-  Engine->LapStopwatch();
+  Engine->Stopwatch().LapStopwatch();
   EXPECT_EQ(Watch().Lap, "0000:04.2");
 }
 
 TEST_F(Stopwatch, StopFreezesStartResumesASecondStopResetsButNotTheLap) {
-  Engine->StartStopwatch();
+  Engine->Stopwatch().StartStopwatch();
   Tenths(12);
-  Engine->LapStopwatch();
+  Engine->Stopwatch().LapStopwatch();
   Tenths(3);
-  Engine->StopOrResetStopwatch();
+  Engine->Stopwatch().StopOrResetStopwatch();
   EXPECT_FALSE(Watch().Running);
   EXPECT_EQ(Watch().Display, "0000:01.5");
   Tenths(4);
   EXPECT_EQ(Watch().Display, "0000:01.5");
   // Resumed, it counts from the resume, not from the stop.
-  Engine->StartStopwatch();
+  Engine->Stopwatch().StartStopwatch();
   Tenths(1);
   EXPECT_EQ(Watch().Display, "0000:01.6");
-  Engine->StopOrResetStopwatch();
+  Engine->Stopwatch().StopOrResetStopwatch();
   EXPECT_EQ(Watch().Display, "0000:01.6");
-  Engine->StopOrResetStopwatch();
+  Engine->Stopwatch().StopOrResetStopwatch();
   EXPECT_FALSE(Watch().Running);
   EXPECT_EQ(Watch().Display, "0000:00.0");
   EXPECT_EQ(Watch().Lap, "0000:01.2");
-  Engine->StopOrResetStopwatch();
+  Engine->Stopwatch().StopOrResetStopwatch();
   EXPECT_EQ(Watch().Display, "0000:00.0");
 }
 
 TEST_F(Stopwatch, ASuspendCountsAndStopAndResetLeaveAnAlertAlone) {
-  Engine->StartAlert();
-  Engine->StartStopwatch();
+  Ring();
+  Engine->Stopwatch().StartStopwatch();
   Tenths(30);
   Suspend(10 * 60);
-  Engine->SWTimerTimer();
+  Engine->Stopwatch().SWTimerTimer();
   EXPECT_EQ(Watch().Display, "0010:03.0");
-  Engine->StopOrResetStopwatch();
-  Engine->StopOrResetStopwatch();
-  EXPECT_TRUE(Engine->Alerting());
+  Engine->Stopwatch().StopOrResetStopwatch();
+  Engine->Stopwatch().StopOrResetStopwatch();
+  EXPECT_TRUE(Ringer().Alerting());
 }
 
 TEST_F(Stopwatch, WrapsAfterTheLastTenthAndRunsOn) {
-  Engine->StartStopwatch();
+  Engine->Stopwatch().StartStopwatch();
   Clock.MonoMs += ((9999 * 60 + 59) * 10 + 9) * 100LL;  // a long sleep
-  Engine->SWTimerTimer();
+  Engine->Stopwatch().SWTimerTimer();
   EXPECT_EQ(Watch().Display, "9999:59.9");
   Tenths(1);
   EXPECT_EQ(Watch().Display, "0000:00.0");
@@ -335,12 +312,12 @@ TEST_F(Stopwatch, WrapsAfterTheLastTenthAndRunsOn) {
 }
 
 TEST_F(Stopwatch, CountsByItsOwnTimer) {
-  Engine->StartStopwatch();
+  Engine->Stopwatch().StartStopwatch();
   // Real time: the monotonic clock moves on and the engine's own timer shows it.
   Clock.MonoMs += 2500;
   ASSERT_TRUE(QTest::qWaitFor([this] { return Watch().Display != "0000:00.0"; }, 20000));
   EXPECT_EQ(Watch().Display, "0000:02.5");
-  Engine->StopOrResetStopwatch();
+  Engine->Stopwatch().StopOrResetStopwatch();
   Clock.MonoMs += 2500;
   QTest::qWait(300);
   EXPECT_EQ(Watch().Display, "0000:02.5");

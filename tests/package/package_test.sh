@@ -23,7 +23,7 @@ package_cleanup() {
     apt-get -o DPkg::Lock::Timeout=600 remove -y dawnrook >"$E2E_TMP/remove.log" 2>&1 || true
   fi
 }
-trap 'rc=$?; package_cleanup; (exit $rc); e2e_cleanup' EXIT
+trap 'rc=$?; package_cleanup; e2e_cleanup "$rc"' EXIT
 
 # The package.
 (cd "$BUILD" && cpack -G DEB -B "$PKG" >"$E2E_TMP/cpack.log" 2>&1) ||

@@ -12,9 +12,28 @@ interfaces on the session bus the environment names (a private one in the tests)
   --screensaver         org.freedesktop.ScreenSaver: Inhibit, UnInhibit.
   --portal              the desktop portal's Inhibit (org.freedesktop.portal.Desktop), with a
                         Request object per inhibition that Close ends.
+  --gnome-session takes|ignores
+                        GNOME's session manager (org.gnome.SessionManager): Inhibit, Uninhibit,
+                        IsInhibited. As GNOME 43's, Inhibit refuses an empty app id
+                        ("Application ID not specified"); "ignores" hands out a cookie and then
+                        says the session is not inhibited, as a manager that dropped it would.
 
 Every call is recorded as one JSON line in --log (a refused one with its "error").
 "ready" is printed once every name is owned.
+
+The user's systemd manager cannot run in the test containers (no systemd as PID 1, no user
+instance), so its stand-in stays; the real power manager, portal and session managers are
+exercised in tests/desktops. The stand-in follows systemd 252's documented behaviour
+(org.freedesktop.systemd1(5), systemd.timer(5), systemd.unit(5)), as checked against those
+pages: StartTransientUnit(name, mode, properties, aux) answers with a job path and the job's
+end is the Manager's JobRemoved(id, job, unit, result), sent only once a client has called
+Subscribe ("signals are only sent out if at least one client invoked this method"); a name
+already loaded is refused with UnitExists, an unknown or read-only property with
+PropertyReadOnly, a value of the wrong type with InvalidArgs; a timer needs a trigger setting
+(TimersCalendar) and the unit it starts; RemainAfterElapse defaults to yes; an inactive
+transient unit is unloaded (garbage-collected) with the service its timer started, a failed one
+stays until ResetFailedUnit; and a manager without CAP_WAKE_ALARM fails a WakeSystem= timer
+when it arms it, with the result "resources" (its CLOCK_REALTIME_ALARM timer cannot be made).
 """
 import argparse
 import calendar
@@ -151,6 +170,7 @@ class Systemd(dbus.service.Object):
         self.mode = mode
         self.units = {}
         self.next_job = 1
+        self.subscribed = False
 
     def loaded(self, name):
         unit = self.units.get(name)
@@ -168,7 +188,8 @@ class Systemd(dbus.service.Object):
         def run():
             if then:
                 then()
-            self.JobRemoved(dbus.UInt32(number), dbus.ObjectPath(path), name, result)
+            if self.subscribed:
+                self.JobRemoved(dbus.UInt32(number), dbus.ObjectPath(path), name, result)
             return False
 
         GLib.idle_add(run)
@@ -191,6 +212,7 @@ class Systemd(dbus.service.Object):
     @dbus.service.method(MANAGER, in_signature="", out_signature="")
     def Subscribe(self):
         record("systemd", "Subscribe")
+        self.subscribed = True
 
     @dbus.service.method(MANAGER, in_signature="s", out_signature="o")
     def GetUnit(self, name):
@@ -343,6 +365,42 @@ class ScreenSaver(dbus.service.Object):
         self.cookies.discard(int(cookie))
 
 
+class GnomeSession(dbus.service.Object):
+    INTERFACE = "org.gnome.SessionManager"
+
+    def __init__(self, bus, mode):
+        self.bus_name = dbus.service.BusName(self.INTERFACE, bus, do_not_queue=True)
+        super().__init__(self.bus_name, "/org/gnome/SessionManager")
+        self.mode = mode
+        self.inhibitors = {}
+        self.next_cookie = 1
+
+    @dbus.service.method(INTERFACE, in_signature="susu", out_signature="u")
+    def Inhibit(self, app_id, toplevel_xid, reason, flags):
+        if not app_id:
+            record("gnome", "Inhibit", app_id=app_id, flags=flags, error="no app id")
+            raise dbus.exceptions.DBusException(
+                "Application ID not specified", name="org.gnome.SessionManager.GeneralError")
+        cookie = self.next_cookie
+        self.next_cookie += 1
+        if self.mode == "takes":
+            self.inhibitors[cookie] = int(flags)
+        record("gnome", "Inhibit", app_id=app_id, xid=toplevel_xid, reason=reason, flags=flags,
+               cookie=cookie)
+        return dbus.UInt32(cookie)
+
+    @dbus.service.method(INTERFACE, in_signature="u", out_signature="")
+    def Uninhibit(self, cookie):
+        record("gnome", "Uninhibit", cookie=cookie, known=int(cookie) in self.inhibitors)
+        self.inhibitors.pop(int(cookie), None)
+
+    @dbus.service.method(INTERFACE, in_signature="u", out_signature="b")
+    def IsInhibited(self, flags):
+        inhibited = any(f & int(flags) for f in self.inhibitors.values())
+        record("gnome", "IsInhibited", flags=flags, inhibited=inhibited)
+        return dbus.Boolean(inhibited)
+
+
 class Request(dbus.service.Object):
     def __init__(self, bus_name, path):
         super().__init__(bus_name, path)
@@ -384,6 +442,7 @@ def main():
     parser.add_argument("--kde", action="store_true")
     parser.add_argument("--screensaver", action="store_true")
     parser.add_argument("--portal", action="store_true")
+    parser.add_argument("--gnome-session", choices=["takes", "ignores"])
     args = parser.parse_args()
     LOG = open(args.log, "a")
     DBusGMainLoop(set_as_default=True)
@@ -397,6 +456,8 @@ def main():
         services.append(ScreenSaver(bus))
     if args.portal:
         services.append(Portal(bus))
+    if args.gnome_session:
+        services.append(GnomeSession(bus, args.gnome_session))
     print("ready", flush=True)
     GLib.MainLoop().run()
 

@@ -16,8 +16,10 @@ void TRecordingSound::PlaySound(const std::string& name, unsigned flags) {
 
 void TRecordingSound::Beep(int frequency, int durationMs) {
   const auto start = std::chrono::steady_clock::now();
+  Sounding = durationMs;
   if (BeepsTakeTime)
     std::this_thread::sleep_for(std::chrono::milliseconds(durationMs + BeepExtraMs));
+  Sounding = 0;
   std::lock_guard<std::mutex> guard(Lock);
   BeepLog.push_back({frequency, durationMs, start, std::chrono::steady_clock::now()});
 }
@@ -27,12 +29,17 @@ void TRecordingSound::SetStream(const TStreamInfo& stream) {
 }
 
 void TRecordingSound::PlayAt(const std::string& name, unsigned flags, TimePoint at) {
-  ++Prepares;
   Arms.push_back({name, flags, at});
+  if (at > (Now ? Now() : std::chrono::steady_clock::now())) {
+    ++Prepares;
+    return;
+  }
+  std::lock_guard<std::mutex> guard(Lock);
+  PlayLog.push_back({name, flags});
 }
 
-void TRecordingSound::Disarm() {
-  ++Disarms;
+void TRecordingSound::Disarm(TimePoint at) {
+  Disarms.push_back(at);
 }
 
 void TRecordingSound::CheckAudible(QObject* context, std::function<void(TAudibility)> done) {

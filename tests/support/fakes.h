@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -16,9 +17,11 @@
 #include <vector>
 
 #include "hotkey.h"
+#include "idle_inhibitor.h"
 #include "local_time.h"
 #include "notifier.h"
 #include "sound_output.h"
+#include "wake.h"
 
 class TRecordingSound : public TSoundOutput {
  public:
@@ -37,9 +40,10 @@ class TRecordingSound : public TSoundOutput {
   void Beep(int frequency, int durationMs) override;
   void Prepare() override { ++Prepares; }
   void SetStream(const TStreamInfo& stream) override;
-  // Readies the device as Prepare does, and records what was armed.
+  // Records what was asked for: a moment ahead of Now readies the device as Prepare does; one
+  // that has come plays.
   void PlayAt(const std::string& name, unsigned flags, TimePoint at) override;
-  void Disarm() override;
+  void Disarm(TimePoint at) override;
   // Kept until Answer gives the sound server's verdict.
   void CheckAudible(QObject* context, std::function<void(TAudibility)> done) override;
   // Answers every check asked so far, on the caller's thread (GUI thread only).
@@ -49,6 +53,8 @@ class TRecordingSound : public TSoundOutput {
   std::vector<TBeep> Beeps() const;
   // What the one WAV channel would be playing now: the last play, or "" after a stop.
   std::string Current() const;
+  // The asked duration of the tone that sounds now, 0 when none does.
+  std::atomic<int> Sounding{0};
   void Clear();
   bool BeepsTakeTime = true;
   // A device that is slow to finish: each tone takes this much longer than asked.
@@ -63,7 +69,9 @@ class TRecordingSound : public TSoundOutput {
   };
   std::vector<TStreamInfo> Streams;
   std::vector<TArm> Arms;
-  int Disarms = 0;
+  std::vector<TimePoint> Disarms;
+  // The clock the armed moments are placed on; empty: std::chrono::steady_clock.
+  std::function<TimePoint()> Now;
   int PendingChecks() const { return static_cast<int>(Checks.size()); }
 
  private:
@@ -116,13 +124,21 @@ class TFakeClock {
   TMonotonicClock MonoSource() {
     return [this] { return MonoMs; };
   }
+  // A steady clock that stands where the wall clock and its milliseconds stand, so that a
+  // moment placed on it from the local time comes when the local time does.
+  std::function<std::chrono::steady_clock::time_point()> SteadySource() {
+    return [this] {
+      return std::chrono::steady_clock::time_point(
+          std::chrono::milliseconds(WallSeconds() * 1000 + Now.wMilliseconds));
+    };
+  }
 };
 
 // Records what the widget asks of the notification server.
 class TRecordingNotifier : public TNotifier {
  public:
   struct TShown {
-    std::string Kind;  // "alert", "timer", "close", "missed"
+    std::string Kind;  // "alert", "timer", "close", "missed", "leftover"
     std::string Summary;
     std::string Body;
   };
@@ -136,6 +152,16 @@ class TRecordingNotifier : public TNotifier {
   void ShowMissed(const std::string& summary, const std::string& body) override {
     Log.push_back({"missed", summary, body});
   }
+  std::string AlertHandle() const override { return Handle; }
+  void CloseLeftOver(const std::string& handle) override {
+    Log.push_back({"leftover", handle, {}});
+  }
+  // The server's name for the alert's notification, as a test sets it; told when it changes.
+  void SetHandle(const std::string& handle) {
+    Handle = handle;
+    if (OnHandleChanged) OnHandleChanged();
+  }
+  std::string Handle;
   std::vector<TShown> Of(const std::string& kind) const {
     std::vector<TShown> shown;
     for (const TShown& s : Log)
@@ -143,6 +169,32 @@ class TRecordingNotifier : public TNotifier {
     return shown;
   }
   std::vector<TShown> Log;
+};
+
+// Records the wake requests and what is asked of the idle inhibitor.
+class TRecordingWake : public TWakePort {
+ public:
+  void Arm(int64_t wallSeconds) override { Log.push_back("arm " + std::to_string(wallSeconds)); }
+  void Disarm() override { Log.push_back("disarm"); }
+  void DisarmBeforeExit() override { Log.push_back("exit"); }
+  TWakeStatus Status() const override { return Said; }
+  std::vector<std::string> Log;
+  TWakeStatus Said{true, "by the system's alarm timer"};
+};
+
+class TRecordingInhibitor : public TIdleInhibitor {
+ public:
+  void Hold() override {
+    Log.push_back("hold");
+    Held = true;
+  }
+  void Release() override {
+    Log.push_back("release");
+    Held = false;
+  }
+  bool IsHeld() const override { return Held; }
+  std::vector<std::string> Log;
+  bool Held = false;
 };
 
 // Answers the next modal message box with the given standard button and records it.

@@ -44,8 +44,8 @@ class TPrivateBus {
   TPrivateBus() {
     EnsureCoreApplication();
     Daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                  QStringLiteral("--print-address=1")});
+                 {QStringLiteral("--config-file=" DAWNROOK_SUPPORT "/session-bus.conf"),
+                  QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (Daemon.waitForStarted(5000) && Daemon.waitForReadyRead(5000))
       Address = QString::fromLocal8Bit(Daemon.readLine()).trimmed();
   }

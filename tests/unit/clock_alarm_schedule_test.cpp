@@ -35,7 +35,9 @@ class AlarmSchedule : public testing::Test {
     std::vector<std::pair<int64_t, TDueOccurrence>> rung;
     std::optional<int64_t> last;
     for (int64_t t = from; t <= to; t += step) {
-      for (auto& o : DueAlarms(last, t, alarms, lateLimit, Record).Ring) rung.emplace_back(t, o);
+      // Awake: the monotonic clock goes with the wall clock.
+      for (auto& o : DueAlarms(last, t, alarms, lateLimit, Record, t * 1000).Ring)
+        rung.emplace_back(t, o);
       last = t;
     }
     return rung;
@@ -156,11 +158,94 @@ TEST_F(AlarmSchedule, TheRepeatedAutumnHourRingsOnce) {
   EXPECT_GE(rung[1].first, Utc(2026, 10, 25, 2, 15));  // 03:15 CET
 }
 
-TEST_F(AlarmSchedule, TheRecordForgetsOldDays) {
-  // Twenty days of two daily alarms: the record keeps the look-back and a day, no more.
-  Run(Dec(1, 0, 0), Dec(21, 0, 0), 3600, {kWake, {"Noon", "12:00", "1111111", true}});
-  EXPECT_LE(Record.Size(), 2u * (kLookBackDays + 1));
-  EXPECT_GE(Record.Size(), 2u * kLookBackDays);
+TEST_F(AlarmSchedule, TheRecordIsOneSpanOfTheLookBackWhateverTheAlarmsAndDays) {
+  // Twenty days awake with a thousand daily alarms: one span, the look-back and a day long.
+  std::vector<TScheduledAlarm> alarms;
+  for (int i = 0; i < 1000; ++i)
+    alarms.push_back({"A" + std::to_string(i), "07:30", "1111111", true});
+  Run(Dec(1, 0, 0), Dec(21, 0, 0), 3600, alarms);
+  ASSERT_EQ(Record.Spans().size(), 1u);
+  const int64_t now = LocalMinuteOf(Dec(21, 0, 0));
+  EXPECT_EQ(Record.Spans()[0].To, now);
+  EXPECT_EQ(Record.Spans()[0].From, now - (kLookBackDays + 1) * 1440);
+}
+
+TEST_F(AlarmSchedule, AClockFarAwayAndBackKeepsWhatRang) {
+  // Rung at 07:30 on 4 January 2027; the clock set a year ahead, to 1970, and back to 07:32:
+  // the monotonic clock moved by minutes only, so the minute walked is still known.
+  const int64_t rang = Utc(2027, 1, 4, 6, 30);
+  ASSERT_EQ(DueAlarms(rang - 5, rang, {kWake}, 30, Record, 1000000).Ring.size(), 1u);
+  DueAlarms(rang, rang + 365 * 86400, {kWake}, 30, Record, 1060000);
+  DueAlarms(rang + 365 * 86400, 120, {kWake}, 30, Record, 1120000);
+  EXPECT_TRUE(DueAlarms(120, rang + 120, {kWake}, 30, Record, 1180000).Ring.empty());
+  // Gone for good only once both clocks have left it behind.
+  DueAlarms(rang + 120, rang + 9 * 86400, {kWake}, 30, Record, 1180000 + 9 * 86400000LL);
+  EXPECT_FALSE(Record.Has({"Wake", "07:30", "1111111"}, LocalMinuteOf(rang)));
+}
+
+TEST_F(AlarmSchedule, AnAlarmNewInTheListIsNotTakenAsRungInMinutesWalkedBefore) {
+  ASSERT_EQ(Run(Dec(14, 7, 29, 0), Dec(14, 7, 35, 0), 60, {kWake}).size(), 1u);
+  const TScheduledAlarm tea{"Tea", "07:31", "1111111", true};
+  Record.Edited({{"Wake", "07:30", "1111111"}},
+                {{"Wake", "07:30", "1111111"}, {"Tea", "07:31", "1111111"}},
+                LocalMinuteOf(Dec(14, 7, 36, 0)));
+  // The clock set back to 07:29: Tea, added at 07:35, rings at 07:31; Wake does not again.
+  const auto again = Run(Dec(14, 7, 29, 0), Dec(14, 7, 35, 0), 60, {kWake, tea});
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].second.Name, "Tea");
+}
+
+TEST_F(AlarmSchedule, LookingAheadTakesNothing) {
+  const TDueAlarms ahead = FindDue(Dec(14, 7, 29, 0), Dec(14, 7, 30, 0), {kWake}, 30, Record);
+  ASSERT_EQ(ahead.Ring.size(), 1u);
+  EXPECT_TRUE(Record.Spans().empty());
+  EXPECT_EQ(DueAlarms(Dec(14, 7, 29, 0), Dec(14, 7, 30, 0), {kWake}, 30, Record).Ring, ahead.Ring);
+}
+
+TEST_F(AlarmSchedule, OccurrencesBeforeTheLookBackAreCounted) {
+  struct TCase {
+    TScheduledAlarm Alarm;
+    int64_t From, To;  // local minutes, both counted
+    int64_t Count;
+  };
+  const int64_t mon = LocalMinuteOf(Dec(14, 0, 0));  // Monday 14 December, 00:00
+  const TScheduledAlarm weekdays{"Work", "07:30", "0111110", true};
+  const TCase cases[] = {
+      {kWake, mon, mon + 7 * 1440 - 1, 7},                      // a week, every day
+      {weekdays, mon, mon + 7 * 1440 - 1, 5},                   // Monday to Friday
+      {kWake, mon + 7 * 60 + 31, mon + 1440 + 7 * 60 + 30, 1},  // from after 07:30 to 07:30
+      {kWake, mon + 7 * 60 + 30, mon + 7 * 60 + 30, 1},         // the minute itself
+      {kWake, mon, mon + 365 * 1440 - 1, 365},
+      {{"Off", "07:30", "1111111", false}, mon, mon + 1440, 0},
+      {{"Once", "07:30", "0000000", true}, mon, mon + 1440, 0},
+      {{"Bad", "7:3x", "1111111", true}, mon, mon + 1440, 0},
+      {kWake, mon + 1440, mon, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Alarm.Name + " " + std::to_string(c.To - c.From));
+    EXPECT_EQ(CountOccurrences({c.Alarm}, c.From, c.To), c.Count);
+  }
+}
+
+TEST_F(AlarmSchedule, NineDaysOffReportsTodayFirstAndCountsWhatIsOlder) {
+  // Off from Friday 4 December 18:00 to Monday 14 December 07:35, a daily alarm at 07:00 and
+  // one at 16:00.
+  const std::vector<TScheduledAlarm> alarms = {{"Wake", "07:00", "1111111", true},
+                                               {"Tea", "16:00", "1111111", true}};
+  const TDueAlarms due = DueAlarms(Dec(4, 18, 0), Dec(14, 7, 35), alarms, 30, Record);
+  EXPECT_TRUE(due.Ring.empty());  // today's Wake is 35 minutes late
+  // The look-back, from 7 December 07:35: Tea on the 7th to the 13th, Wake on the 8th to the
+  // 14th; before it, from the 4th at 18:01, Wake on the 5th, 6th and 7th, Tea on the 5th and
+  // 6th.
+  EXPECT_EQ(due.Missed.size(), 14u);
+  EXPECT_EQ(due.MissedBefore, 5);
+  EXPECT_EQ(DayText(due.WalkFrom), "Mon 7 Dec");
+  const std::string report =
+      MissedReport(due.Missed, LocalMinuteOf(Dec(14, 7, 35)), 10, due.MissedBefore, due.WalkFrom);
+  EXPECT_EQ(report,
+            "Missed: Wake (07:00), Tea (Sun 16:00), Wake (Sun 07:00), Tea (Sat 16:00), "
+            "Wake (Sat 07:00), Tea (Fri 16:00), Wake (Fri 07:00), Tea (Thu 16:00), "
+            "Wake (Thu 07:00), Tea (Wed 16:00) and 4 more, and 5 more before Mon 7 Dec");
 }
 
 TEST(Snooze, DueOnTheMonotonicClockAndLateWithinTheLimit) {
@@ -205,6 +290,8 @@ TEST_F(AlarmSchedule, TheRecordKnowsAnAlarmByWhatItIsNotWhereItStands) {
       DueAlarms(Dec(14, 7, 20, 0), Dec(14, 7, 35, 0), {kWake, other}, 30, Record).Ring.empty());
   // Changed (a new time or other days), it is another alarm and rings.
   const TScheduledAlarm moved{"Wake", "07:31", "1111111", true};
+  Record.Edited({{"Wake", "07:30", "1111111"}}, {{"Wake", "07:31", "1111111"}},
+                LocalMinuteOf(Dec(14, 7, 36, 0)));
   EXPECT_EQ(DueAlarms(Dec(14, 7, 20, 0), Dec(14, 7, 35, 0), {moved}, 30, Record).Ring.size(), 1u);
 }
 
@@ -222,11 +309,14 @@ TEST_F(AlarmSchedule, AWeekendAsleepReportsEveryOccurrenceWithItsDay) {
   EXPECT_EQ(due.Ring[0].LateMinutes, 5);
   ASSERT_EQ(due.Missed.size(), 4u);
   EXPECT_EQ(MissedReport(due.Missed, LocalMinuteOf(Dec(21, 7, 35))),
-            "Missed: SatNine (Sat 09:00), Tea (Sat 16:00), SunEight (Sun 08:00), Tea (Sun 16:00)");
-  // Today's need no day; a long list is cut.
+            "Missed: Tea (Sun 16:00), SunEight (Sun 08:00), Tea (Sat 16:00), SatNine (Sat 09:00)");
+  // Today's need no day; a long list is cut after the newest.
   EXPECT_EQ(MissedReport({due.Ring[0]}, LocalMinuteOf(Dec(21, 9, 0))), "Missed: Wake (07:30)");
   EXPECT_EQ(MissedReport(due.Missed, LocalMinuteOf(Dec(21, 7, 35)), 2),
-            "Missed: SatNine (Sat 09:00), Tea (Sat 16:00) and 2 more");
+            "Missed: Tea (Sun 16:00), SunEight (Sun 08:00) and 2 more");
+  // Only counted ones.
+  EXPECT_EQ(MissedReport({}, LocalMinuteOf(Dec(21, 7, 35)), 10, 3, LocalMinuteOf(Dec(14, 7, 35))),
+            "Missed: 3 before Mon 14 Dec");
 }
 
 TEST_F(AlarmSchedule, TheWalkGoesBackSevenDaysAtMost) {

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "command_server.h"
@@ -191,13 +192,14 @@ TEST(CommandSocket, AnswersOneLineAndHangsUp) {
     bool StopSending = false;
   };
   const std::string longLine(300, 'S');
+  const std::string unending(kMaxRequestLine + 1, 'S');
   const Case cases[] = {
       {"a command", "Show\n", false, "true\n", {TCommand::Show}},
       {"Silence while ringing", "Silence\n", true, "true\n", {TCommand::Silence}},
       {"Silence with nothing ringing", "Silence\r\n", false, "false\n", {TCommand::Silence}},
       {"an unknown command", "Shout\n", false, "error unknown command\n", {}},
       {"a line longer than any request", longLine + "\n", false, "error unknown command\n", {}},
-      {"no end of line within the limit", longLine, false, "", {}},
+      {"no end of line within the limit", unending, false, "", {}},
       {"a caller gone before the end of its line", "Sho", false, "", {}, true},
   };
   for (const Case& c : cases) {
@@ -207,6 +209,58 @@ TEST(CommandSocket, AnswersOneLineAndHangsUp) {
     EXPECT_EQ(Ask(lock.SocketPath(), c.Request, c.StopSending), c.Answer);
     EXPECT_EQ(ran, c.Ran);
   }
+}
+
+// Requests with arguments: checked before the handler sees them, answered with the handler's
+// reply however long, and as not available without a handler. The later start's side runs on
+// a thread of its own, as it runs in a process of its own.
+class Handler : public TRemoteRequests {
+ public:
+  TReply Handle(const TRequest& request) override {
+    Seen.push_back(request);
+    if (request.Verb == TVerb::List) return Done(std::string(3 << 20, 'x') + "\n");
+    return Refused("no alarm named '" + request.Name + "'");
+  }
+  std::vector<TRequest> Seen;
+};
+
+TEST_F(ServedSocket, RequestsWithArgumentsAreCheckedAndAnswered) {
+  const auto ask = [this](const TRequest& request, std::string* error) {
+    std::optional<TReply> reply;
+    std::thread later([&] { reply = SendRequestOverSocket(Path(), request, 10000, error); });
+    QElapsedTimer waited;
+    waited.start();
+    while (!reply && error->empty() && waited.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    later.join();
+    return reply;
+  };
+  TRequest list;
+  list.Verb = TVerb::List;
+  std::string error;
+  // No handler given yet.
+  EXPECT_EQ(ask(list, &error), Failed("the running instance takes no such request")) << error;
+
+  Handler handler;
+  Server.SetRequests(&handler);
+  const std::optional<TReply> listed = ask(list, &error);
+  ASSERT_TRUE(listed) << error;
+  EXPECT_EQ(listed->Code, kReplyDone);
+  EXPECT_EQ(listed->Text.size(), (3u << 20) + 1);
+
+  TRequest enable;
+  enable.Verb = TVerb::Enable;
+  enable.Name = "Sleep in";
+  EXPECT_EQ(ask(enable, &error), Refused("no alarm named 'Sleep in'")) << error;
+  // Arguments that no command line would send are refused before the handler.
+  TRequest timer;
+  timer.Verb = TVerb::Timer;
+  timer.Timer = 7;
+  timer.Duration = "10m";
+  EXPECT_EQ(ask(timer, &error), Refused("there are countdowns 1 and 2 only")) << error;
+  EXPECT_EQ(handler.Seen, (std::vector<TRequest>{list, enable}));
+  // On the wire: the header, then the text.
+  EXPECT_EQ(Ask(Path(), "Enable Sleep%20in\n", false).substr(0, 11), "reply 2 25\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "../support/temp_folder.h"
 #include "autostart.h"
 #include "desktop_paths.h"
 #include "instance.h"
@@ -21,16 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "dawnrook-desktop-XXXXXX").string();
-    Path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(Path); }
-  std::string Path;
-};
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path);
@@ -46,8 +37,9 @@ mode_t ModeOf(const std::string& path) {
 }
 
 TEST(InstanceLock, TheFirstHoldsItUntilItLetsGo) {
-  TempDir dir;
-  const std::string run = dir.Path + "/run/dawnrook";
+  const TTempFolder folder("desktop");
+  const std::string dirPath = folder.Path();
+  const std::string run = dirPath + "/run/dawnrook";
   auto first = std::make_unique<TInstanceLock>(run);
   ASSERT_EQ(first->State(), TInstanceLock::TState::Acquired) << first->Error();
   EXPECT_EQ(ModeOf(run), 0700u);
@@ -61,17 +53,18 @@ TEST(InstanceLock, TheFirstHoldsItUntilItLetsGo) {
 }
 
 TEST(InstanceLock, RefusesAFolderOthersMayEnterOrALink) {
-  TempDir dir;
-  const std::string open = dir.Path + "/open";
+  const TTempFolder folder("desktop");
+  const std::string dirPath = folder.Path();
+  const std::string open = dirPath + "/open";
   ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
   chmod(open.c_str(), 0755);
   TInstanceLock inOpen(open);
   EXPECT_EQ(inOpen.State(), TInstanceLock::TState::Unavailable);
   EXPECT_NE(inOpen.Error().find("not a private folder"), std::string::npos);
 
-  const std::string target = dir.Path + "/target";
+  const std::string target = dirPath + "/target";
   ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
-  const std::string link = dir.Path + "/link";
+  const std::string link = dirPath + "/link";
   ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
   EXPECT_EQ(TInstanceLock(link).State(), TInstanceLock::TState::Unavailable);
   EXPECT_FALSE(fs::exists(target + "/lock"));
@@ -90,8 +83,9 @@ std::string ServeOne(int listenFd, const std::string& answer) {
 }
 
 TEST(InstanceSocket, RequestAndAnswer) {
-  TempDir dir;
-  TInstanceLock lock(dir.Path + "/run");
+  const TTempFolder folder("desktop");
+  const std::string dirPath = folder.Path();
+  TInstanceLock lock(dirPath + "/run");
   ASSERT_EQ(lock.State(), TInstanceLock::TState::Acquired);
   // A socket file left by a crashed instance is replaced.
   std::ofstream(lock.SocketPath()) << "stale";
@@ -129,9 +123,10 @@ TEST(InstanceSocket, RequestAndAnswer) {
 }
 
 TEST(InstanceSocket, NobodyListening) {
-  TempDir dir;
+  const TTempFolder folder("desktop");
+  const std::string dirPath = folder.Path();
   std::string why;
-  EXPECT_EQ(SendOverSocket(dir.Path + "/socket", TCommand::Show, 100, &why), std::nullopt);
+  EXPECT_EQ(SendOverSocket(dirPath + "/socket", TCommand::Show, 100, &why), std::nullopt);
   EXPECT_NE(why.find("cannot connect"), std::string::npos) << why;
 }
 
@@ -150,8 +145,9 @@ TEST(InstanceSocket, AStoppedInstanceEndsAtTheDeadline) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    TempDir dir;
-    const std::string path = dir.Path + "/socket";
+    const TTempFolder folder("desktop");
+    const std::string dirPath = folder.Path();
+    const std::string path = dirPath + "/socket";
     const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -191,20 +187,21 @@ TEST(InstanceSocket, Requests) {
 }
 
 TEST(Autostart, WrittenAndRemoved) {
-  TempDir dir;
-  const std::string path = dir.Path + "/cfg/autostart/org.dawnrook.Dawnrook.desktop";
+  const TTempFolder folder("desktop");
+  const std::string dirPath = folder.Path();
+  const std::string path = dirPath + "/cfg/autostart/org.dawnrook.Dawnrook.desktop";
   EXPECT_FALSE(AutostartExists(path));
   std::string error;
   ASSERT_TRUE(WriteAutostart(path, "\"/opt/my clock/dawnrook\"", &error)) << error;
   EXPECT_TRUE(AutostartExists(path));
-  EXPECT_EQ(ModeOf(dir.Path + "/cfg/autostart"), 0700u);
+  EXPECT_EQ(ModeOf(dirPath + "/cfg/autostart"), 0700u);
   const std::string text = ReadText(path);
   EXPECT_NE(text.find("[Desktop Entry]\n"), std::string::npos);
   EXPECT_NE(text.find("\nExec=\"/opt/my clock/dawnrook\"\n"), std::string::npos);
   EXPECT_NE(text.find("\nType=Application\n"), std::string::npos);
   ASSERT_TRUE(WriteAutostart(path, "dawnrook", &error)) << error;  // replaced whole
   EXPECT_NE(ReadText(path).find("\nExec=dawnrook\n"), std::string::npos);
-  EXPECT_EQ(fs::directory_iterator(dir.Path + "/cfg/autostart")->path().filename(),
+  EXPECT_EQ(fs::directory_iterator(dirPath + "/cfg/autostart")->path().filename(),
             "org.dawnrook.Dawnrook.desktop");  // no temporary left behind
   ASSERT_TRUE(RemoveAutostart(path, &error));
   EXPECT_FALSE(AutostartExists(path));
@@ -215,8 +212,9 @@ TEST(Autostart, WrittenAndRemoved) {
 // The entry names the program it starts in TryExec too, unquoted, so that a session skips
 // it once the program is gone; desktop-file-validate accepts what is written.
 TEST(Autostart, TryExecNamesTheProgramOfExec) {
-  TempDir dir;
-  const std::string path = dir.Path + "/org.dawnrook.Dawnrook.desktop";
+  const TTempFolder folder("desktop");
+  const std::string dirPath = folder.Path();
+  const std::string path = dirPath + "/org.dawnrook.Dawnrook.desktop";
   const std::pair<std::string, std::string> cases[] = {
       {"dawnrook", "dawnrook"},  // installed: looked up in PATH, as Exec is
       {"/opt/clock/dawnrook", "/opt/clock/dawnrook"},
@@ -239,8 +237,9 @@ TEST(Autostart, TryExecNamesTheProgramOfExec) {
 
 TEST(Autostart, RefusedWriteSaysWhy) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  TempDir dir;
-  const std::string locked = dir.Path + "/autostart";
+  const TTempFolder folder("desktop");
+  const std::string dirPath = folder.Path();
+  const std::string locked = dirPath + "/autostart";
   ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
   std::string error;
   EXPECT_FALSE(WriteAutostart(locked + "/org.dawnrook.Dawnrook.desktop", "dawnrook", &error));
@@ -249,11 +248,12 @@ TEST(Autostart, RefusedWriteSaysWhy) {
 }
 
 TEST(Autostart, AFileWhereTheFolderShouldBe) {
-  TempDir dir;
-  std::ofstream(dir.Path + "/autostart") << "x";
+  const TTempFolder folder("desktop");
+  const std::string dirPath = folder.Path();
+  std::ofstream(dirPath + "/autostart") << "x";
   std::string error;
   EXPECT_FALSE(
-      WriteAutostart(dir.Path + "/autostart/org.dawnrook.Dawnrook.desktop", "dawnrook", &error));
+      WriteAutostart(dirPath + "/autostart/org.dawnrook.Dawnrook.desktop", "dawnrook", &error));
   EXPECT_FALSE(error.empty());
 }
 

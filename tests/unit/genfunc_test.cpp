@@ -32,10 +32,7 @@ TEST(GetOSClass, TableAndGate) {
                                     << c.Version.Minor << " build " << c.Version.Build);
     EXPECT_EQ(GetOSClass(c.Version), c.Class);
     EXPECT_EQ(GatePasses(c.Version), c.Passes);
-    EXPECT_EQ(SystemPassesGate(c.Version), c.Passes);
   }
-  // No NT-style version query here: the gate passes.
-  EXPECT_TRUE(SystemPassesGate(GetOSVersion()));
 }
 
 TEST(GetExeDir, Cases) {

@@ -1,6 +1,7 @@
-// The idle inhibitor held while an alert rings, against stand-ins of the desktop portal's
-// Inhibit and of org.freedesktop.ScreenSaver on a private bus: the portal where it answers
-// (the idle flag, the Request closed to release), else the screen saver (its cookie).
+// The idle inhibitor held while an alert rings, against stand-ins of GNOME's session manager,
+// the desktop portal's Inhibit and org.freedesktop.ScreenSaver on a private bus: GNOME's with
+// the app id where it runs (checked with IsInhibited), else the portal (the idle flag, the
+// Request closed to release), else the screen saver (its cookie); held only when taken.
 #include <gtest/gtest.h>
 
 #include "../support/private_bus.h"
@@ -13,7 +14,7 @@ class IdleInhibitor : public testing::Test {
   void SetUp() override { ASSERT_TRUE(Bus.Up()) << "no dbus-daemon"; }
   std::unique_ptr<TIdleInhibitor> Create() {
     Connection = std::make_unique<QDBusConnection>(Bus.Connect());
-    return CreateDBusIdleInhibitor(*Connection);
+    return CreateDBusIdleInhibitor(*Connection, QStringLiteral("org.dawnrook.Dawnrook"));
   }
   // Gives the inhibitor time to send what it would (nothing, where a test checks that).
   static void Settle() {
@@ -28,8 +29,10 @@ TEST_F(IdleInhibitor, ThePortalTakesItWithTheIdleFlagAndTheRequestIsClosed) {
   ASSERT_TRUE(Bus.StartFakes({"--portal", "--screensaver"}));
   std::unique_ptr<TIdleInhibitor> inhibitor = Create();
   inhibitor->Hold();
-  inhibitor->Hold();  // a second ring while the first rings: still one
+  inhibitor->Hold();                  // a second ring while the first rings: still one
+  EXPECT_FALSE(inhibitor->IsHeld());  // not before the portal has answered
   ASSERT_TRUE(Bus.WaitForCalls("Inhibit", 1));
+  ASSERT_TRUE(SpinUntil([&] { return inhibitor->IsHeld(); }));
   Settle();
   ASSERT_EQ(Bus.Calls("Inhibit").size(), 1u);
   const QJsonObject inhibit = Bus.Calls("Inhibit")[0];
@@ -40,6 +43,7 @@ TEST_F(IdleInhibitor, ThePortalTakesItWithTheIdleFlagAndTheRequestIsClosed) {
   inhibitor->Release();
   ASSERT_TRUE(Bus.WaitForCalls("Close", 1));
   EXPECT_EQ(Bus.Calls("Close")[0].value("handle"), inhibit.value("handle"));
+  EXPECT_TRUE(SpinUntil([&] { return !inhibitor->IsHeld(); }));
   inhibitor->Release();
   Settle();
   EXPECT_EQ(Bus.Calls("Close").size(), 1u);
@@ -53,6 +57,7 @@ TEST_F(IdleInhibitor, WithoutThePortalTheScreenSaverTakesIt) {
   inhibitor->Hold();
   inhibitor->Release();
   ASSERT_TRUE(Bus.WaitForCalls("UnInhibit", 1));
+  EXPECT_TRUE(SpinUntil([&] { return !inhibitor->IsHeld(); }));
   ASSERT_EQ(Bus.Calls("Inhibit").size(), 1u);
   const QJsonObject inhibit = Bus.Calls("Inhibit")[0];
   EXPECT_EQ(inhibit.value("fake").toString(), "screensaver");
@@ -67,10 +72,49 @@ TEST_F(IdleInhibitor, WithoutThePortalTheScreenSaverTakesIt) {
   ASSERT_TRUE(Bus.WaitForCalls("UnInhibit", 2));
 }
 
+TEST_F(IdleInhibitor, GnomesSessionManagerTakesItWithTheAppIdAndSaysItIsInhibited) {
+  // The portal is there too: on GNOME it would answer 0 and hold nothing.
+  ASSERT_TRUE(Bus.StartFakes({"--gnome-session", "takes", "--portal"}));
+  std::unique_ptr<TIdleInhibitor> inhibitor = Create();
+  inhibitor->Hold();
+  ASSERT_TRUE(Bus.WaitForCalls("IsInhibited", 1));
+  ASSERT_TRUE(SpinUntil([&] { return inhibitor->IsHeld(); }));
+  const QJsonObject inhibit = Bus.Calls("Inhibit")[0];
+  EXPECT_EQ(inhibit.value("fake").toString(), "gnome");
+  EXPECT_EQ(inhibit.value("app_id").toString(), "org.dawnrook.Dawnrook");
+  EXPECT_EQ(inhibit.value("flags").toInt(), 8);
+  EXPECT_TRUE(Bus.Calls("IsInhibited")[0].value("inhibited").toBool());
+  Settle();
+  EXPECT_EQ(Bus.Calls("Inhibit").size(), 1u);  // not the portal as well
+
+  inhibitor->Release();
+  ASSERT_TRUE(Bus.WaitForCalls("Uninhibit", 1));
+  EXPECT_EQ(Bus.Calls("Uninhibit")[0].value("cookie"), inhibit.value("cookie"));
+  EXPECT_TRUE(Bus.Calls("Uninhibit")[0].value("known").toBool());
+  EXPECT_TRUE(SpinUntil([&] { return !inhibitor->IsHeld(); }));
+}
+
+TEST_F(IdleInhibitor, ACookieTheSessionDoesNotHonourIsNotHeld) {
+  ASSERT_TRUE(Bus.StartFakes({"--gnome-session", "ignores"}));
+  std::unique_ptr<TIdleInhibitor> inhibitor = Create();
+  inhibitor->Hold();
+  ASSERT_TRUE(Bus.WaitForCalls("IsInhibited", 1));
+  // The cookie is given back rather than left with a manager that ignores it.
+  ASSERT_TRUE(Bus.WaitForCalls("Uninhibit", 1));
+  Settle();
+  EXPECT_FALSE(inhibitor->IsHeld());
+  // The next ring asks again.
+  inhibitor->Release();
+  inhibitor->Hold();
+  ASSERT_TRUE(Bus.WaitForCalls("IsInhibited", 2));
+  EXPECT_FALSE(inhibitor->IsHeld());
+}
+
 TEST_F(IdleInhibitor, WithNeitherNothingBreaks) {
   std::unique_ptr<TIdleInhibitor> inhibitor = Create();
   inhibitor->Hold();
   Settle();
+  EXPECT_FALSE(inhibitor->IsHeld());
   inhibitor->Release();
   inhibitor->Hold();
   Settle();

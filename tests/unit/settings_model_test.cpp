@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <memory>
 
 #include <algorithm>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/temp_folder.h"
 #include "profile_file.h"
 #include "settings.h"
 
@@ -32,16 +34,6 @@ std::string ReadBytes(const std::string& path) {
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "dawnrook-settings-XXXXXX").string();
-    Path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(Path); }
-  std::string Path;
-};
 
 TAlarmEntry Alarm(std::string name, std::string time, std::string mask, bool enabled) {
   TAlarmEntry a;
@@ -113,9 +105,10 @@ TEST(Settings, LoadsTheFileWindowsWrote) {
 }
 
 TEST(Settings, FullSaveFromNothingWritesWhatWindowsWrites) {
-  TempDir dir;
-  const std::string path = ConfigPath(dir.Path + "/");
-  EXPECT_EQ(path, dir.Path + "/config.cfg");
+  const TTempFolder folder("settings");
+  const std::string dirPath = folder.Path();
+  const std::string path = ConfigPath(dirPath + "/");
+  EXPECT_EQ(path, dirPath + "/config.cfg");
   const TSettings s = WindowsFileSettings();
   TProfileFile file(path);
   WriteSettings(file, s);
@@ -328,8 +321,9 @@ TEST(Settings, SaveNeverWritesPositionKeys) {
 }
 
 TEST(Settings, PositionWritersWriteNothingElse) {
-  TempDir dir;
-  const std::string path = ConfigPath(dir.Path + "/");
+  const TTempFolder folder("settings");
+  const std::string dirPath = folder.Path();
+  const std::string path = ConfigPath(dirPath + "/");
   const std::string before = "[OSD]\nEnable=0\n[Alarms]\nCount=0\n";
   WriteBytes(path, before);
   std::string error;
@@ -372,16 +366,14 @@ mode_t ModeOf(const std::string& path) {
 class AtomicWrite : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dawnrook-atomic-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Dir = pattern;
+    Folder = std::make_unique<TTempFolder>("atomic");
+    ASSERT_FALSE(Folder->Path().empty());
+    Dir = Folder->Path();
     Path = Dir + "/config.cfg";
     WriteBytes(Path, kOld);
   }
-  void TearDown() override {
-    fs::permissions(Dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(Dir);
-  }
+  void TearDown() override { Folder.reset(); }
+  std::unique_ptr<TTempFolder> Folder;
 
   // A save that changes the file, so that a refused one would show.
   bool Save(std::string* error) {

@@ -179,7 +179,8 @@ TEST(ProfileInt, MissingEmptyOrGarbageGivesTheDefault) {
 }
 
 TEST(ProfileWrite, UnchangedFilesKeepTheirBytes) {
-  for (const char* name : {"hand-edited.cfg", "written-by-windows.cfg", "cp1252-name.cfg"}) {
+  for (const char* name :
+       {"hand-edited.cfg", "written-by-windows.cfg", "cp1252-name.cfg", "with-new-options.cfg"}) {
     EXPECT_EQ(Fixture(name).Serialize(), ReadBytes(kFixtures + name)) << name;
   }
   for (const std::string bytes :

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <future>
 
+#include "../support/temp_folder.h"
 #include "profile_file.h"
 
 namespace {
@@ -40,9 +41,9 @@ TLoaded LoadGuarded(const std::string& path) {
 }
 
 TEST(SpecialConfigFile, IsRefusedWithoutBlocking) {
-  std::string pattern = (fs::temp_directory_path() / "dawnrook-special-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::string dir = pattern;
+  const TTempFolder folder("special");
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string dir = folder.Path();
   const std::string fifo = dir + "/fifo.cfg";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   fs::create_symlink(fifo, dir + "/to-fifo.cfg");

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "sound_format.h"
 #include "sound_output.h"
 #include "wav_synth.h"
@@ -134,9 +135,9 @@ bool WaitUntil(F&& done, Clock::duration limit) {
 class SdlCaptureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dawnrook-sound-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
+    Folder = std::make_unique<TTempFolder>("sound");
+    ASSERT_FALSE(Folder->Path().empty());
+    Dir = Folder->Path();
     Loop = Dir / "loop440.wav";
     Once = Dir / "once660.wav";
     Broken = Dir / "broken.wav";
@@ -154,7 +155,7 @@ class SdlCaptureTest : public ::testing::Test {
     const char broken[] = "RIFF\x24\0\0\0WAVEnot really a sound file";
     std::ofstream(Broken, std::ios::binary).write(broken, sizeof broken - 1);
   }
-  void TearDown() override { fs::remove_all(Dir); }
+  void TearDown() override { Folder.reset(); }
 
   // The first channel of everything the device played since it was last opened.
   std::vector<float> ReadCapture() const {
@@ -171,6 +172,7 @@ class SdlCaptureTest : public ::testing::Test {
     return ReadCapture();
   }
 
+  std::unique_ptr<TTempFolder> Folder;
   fs::path Dir, Loop, Once, Broken, Capture;
 };
 

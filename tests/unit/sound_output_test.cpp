@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "sound_capture.h"
 #include "sound_format.h"
 #include "sound_output.h"
@@ -190,9 +191,9 @@ TEST_F(SdlSoundOutputTest, UnplayableBeepsAreSilentButKeepTheirTime) {
 }
 
 TEST(SoundFileExistsTest, OnlyRegularFilesCount) {
-  char pattern[] = "/tmp/dawnrook-exists-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const fs::path dir = pattern;
+  const TTempFolder folder("exists");
+  ASSERT_FALSE(folder.Path().empty());
+  const fs::path dir = folder.Path();
   std::ofstream(dir / "a.wav") << "x";
   fs::create_symlink(dir / "a.wav", dir / "link.wav");
   EXPECT_TRUE(SoundFileExists(dir / "a.wav"));

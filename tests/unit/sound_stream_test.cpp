@@ -49,7 +49,7 @@ TEST_F(SdlStreamTest, AnArmedSoundStartsByItselfAndThePlayAtItsMomentLetsItGoOn)
   std::this_thread::sleep_for(300ms);
   out->PlayAt(Once, SND_ASYNC, at);
   std::this_thread::sleep_until(at + 60ms);
-  out->PlaySound(Once, SND_ASYNC);  // the alarm's tick, a little after its moment
+  out->PlayAt(Once, SND_ASYNC, at);  // the alarm's tick, a little after its moment
   std::this_thread::sleep_for(500ms);
   const std::vector<float> x = Finish(out);
 
@@ -65,18 +65,22 @@ TEST_F(SdlStreamTest, WhatBecomesOfAnArmedSound) {
   struct TCase {
     const char* What;
     bool LoopPlaysFirst;  // a looping sound plays when the armed one is asked for
-    std::function<void(TSoundOutput&)> Then;  // before its moment
+    std::function<void(TSoundOutput&, Clock::time_point)> Then;  // before its moment
     size_t OnceRuns;
     bool LoopAfterwards;  // the loop still sounds at the end
   };
   const TCase cases[] = {
-      {"stopped before its moment", false, [](TSoundOutput& out) { out.PlaySound("", 0); }, 0,
-       false},
+      {"stopped before its moment", false,
+       [](TSoundOutput& out, Clock::time_point) { out.PlaySound("", 0); }, 0, false},
       {"replaced before its moment", false,
-       [this](TSoundOutput& out) { out.PlaySound(Loop, SND_ASYNC | SND_LOOP); }, 0, true},
-      {"what plays goes on up to the moment", true, [](TSoundOutput&) {}, 1, false},
+       [this](TSoundOutput& out, Clock::time_point) { out.PlaySound(Loop, SND_ASYNC | SND_LOOP); },
+       0, true},
+      {"what plays goes on up to the moment", true, [](TSoundOutput&, Clock::time_point) {}, 1,
+       false},
       {"disarmed before its moment: what plays goes on", true,
-       [](TSoundOutput& out) { out.Disarm(); }, 0, true},
+       [](TSoundOutput& out, Clock::time_point at) { out.Disarm(at); }, 0, true},
+      {"another moment disarmed: it stays armed", false,
+       [](TSoundOutput& out, Clock::time_point at) { out.Disarm(at + 1s); }, 1, false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -90,7 +94,7 @@ TEST_F(SdlStreamTest, WhatBecomesOfAnArmedSound) {
     const auto at = Clock::now() + 800ms;
     out->PlayAt(Once, SND_ASYNC, at);
     std::this_thread::sleep_for(300ms);
-    c.Then(*out);
+    c.Then(*out, at);
     std::this_thread::sleep_until(at + 600ms);
     const std::vector<float> x = Finish(out);
 
@@ -110,19 +114,26 @@ TEST_F(SdlStreamTest, WhatBecomesOfAnArmedSound) {
   }
 }
 
-TEST_F(SdlStreamTest, AnArmedSoundThatNoAlertAdoptsStopsAfterTwoSeconds) {
+TEST_F(SdlStreamTest, ALoopThatBeganArmedPlaysOnUntilItsMomentIsDisarmedOrItIsStopped) {
   auto out = Create();
-  out->PlayAt(Loop, SND_ASYNC | SND_LOOP, Clock::now() + 300ms);
-  std::this_thread::sleep_for(3500ms);
+  const auto first = Clock::now() + 300ms;
+  out->PlayAt(Loop, SND_ASYNC | SND_LOOP, first);
+  std::this_thread::sleep_until(first + 500ms);
+  // The next minute's sound armed and dropped again leaves the ring that plays alone.
+  out->PlayAt(Once, SND_ASYNC, first + 5s);
+  out->Disarm(first + 5s);
+  std::this_thread::sleep_until(first + 2500ms);
+  out->PlaySound("", 0);
+  const auto stopped = Clock::now();
+  std::this_thread::sleep_for(500ms);
   const std::vector<float> x = Finish(out);
 
-  // Then silence until the device closed, idle.
+  // One run of the loop from its moment up to the stop, well past two seconds.
   const std::vector<TRun> loop = ToneRuns(x, 440);
   ASSERT_EQ(loop.size(), 1u);
-  EXPECT_NEAR(double(loop[0].Length()), 200, 20);
-  const size_t windows = x.size() / Window;
-  ASSERT_GE(windows, loop[0].End + 30);
-  EXPECT_LT(PeakOfWindows(x, loop[0].End + 1, windows), Silent);
+  const auto sounded = std::chrono::duration_cast<std::chrono::milliseconds>(stopped - first);
+  EXPECT_GE(loop[0].Length(), size_t(sounded.count() / 10 - 15));
+  EXPECT_TRUE(ToneRuns(x, 660).empty());
 }
 
 TEST_F(SdlStreamTest, AnArmedSoundDisarmedAfterItBeganStopsThere) {
@@ -130,13 +141,12 @@ TEST_F(SdlStreamTest, AnArmedSoundDisarmedAfterItBeganStopsThere) {
   const auto at = Clock::now() + 300ms;
   out->PlayAt(Loop, SND_ASYNC | SND_LOOP, at);
   std::this_thread::sleep_until(at + 500ms);
-  out->Disarm();
+  out->Disarm(at);
   const auto disarmed = Clock::now();
   std::this_thread::sleep_for(1500ms);
   const std::vector<float> x = Finish(out);
 
-  // It sounded from its moment up to the disarm (a few 10 ms windows of buffering more), not
-  // on to the two seconds' limit.
+  // It sounded from its moment up to the disarm (a few 10 ms windows of buffering more).
   const std::vector<TRun> loop = ToneRuns(x, 440);
   ASSERT_EQ(loop.size(), 1u);
   const auto sounded = std::chrono::duration_cast<std::chrono::milliseconds>(disarmed - at);

@@ -2,6 +2,7 @@
 // without a click and a chime that starts and ends in silence.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "wav_synth.h"
 
 namespace fs = std::filesystem;
@@ -59,15 +61,17 @@ std::string ReadBytes(const fs::path& path) {
 class WavGenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char pattern[] = "/tmp/dawnrook-wavgen-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
+    Folder = std::make_unique<TTempFolder>("wavgen");
+    Dir = Folder->Path();
+    ASSERT_FALSE(Dir.empty());
     std::string error;
     ASSERT_TRUE(WriteSoundFiles(Dir.string(), &error)) << error;
   }
-  static void TearDownTestSuite() { fs::remove_all(Dir); }
+  static void TearDownTestSuite() { Folder.reset(); }
+  static std::unique_ptr<TTempFolder> Folder;
   static fs::path Dir;
 };
+std::unique_ptr<TTempFolder> WavGenTest::Folder;
 fs::path WavGenTest::Dir;
 
 TEST_F(WavGenTest, FilesAreMono16BitWavOfTheRightLength) {

@@ -21,9 +21,7 @@ class Face : public ViewTest {
   void SetUp() override { Start(); }
   QImage Shot() { return Widget->grab().toImage(); }
   QLabel* Label(const char* name) { return qobject_cast<QLabel*>(Part(name)); }
-  QSystemTrayIcon* Tray() const {
-    return Widget->findChild<QSystemTrayIcon*>(QStringLiteral("TrayIcon"));
-  }
+  QSystemTrayIcon* Tray() const { return Widget->TrayIcon; }
 };
 
 TEST_F(Face, TheHandsArePaintedWhereTheTimePutsThem) {
@@ -35,7 +33,7 @@ TEST_F(Face, TheHandsArePaintedWhereTheTimePutsThem) {
                          {9, 45, {11, 38}}, {10, 10, {64, 24}}, {4, 5, {53, 13}}};
   // No label over the hands; the face's picture alone is the background.
   Store->Set(&TSettings::OsdEnable, false);
-  Engine->ApplyDisplaySettings();
+  Engine->Face().ApplyDisplay(Store->Settings());
   const QImage background = Part("Background")->grab().toImage();
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Hour << ":" << c.Minute);
@@ -73,7 +71,7 @@ TEST_F(Face, TheLabelsShowTheEnginesTimeDateAndWeekday) {
     EXPECT_EQ(Label("TimeLabel")->text(), c.Time);
     EXPECT_EQ(Label("DateLabel")->text(), c.Date);
     EXPECT_EQ(Label("DayLabel")->text(), c.Weekday);
-    EXPECT_EQ(Label("TimeLabel")->text().toStdString(), Engine->Face().TimeText);
+    EXPECT_EQ(Label("TimeLabel")->text().toStdString(), Engine->Face().Face().TimeText);
   }
 }
 
@@ -88,7 +86,7 @@ TEST_F(Face, TheDisplaySettingsDecideWhichLabelsShow) {
     Store->Set(&TSettings::OsdShowDigitalTime, c.Time);
     Store->Set(&TSettings::OsdDayOfDate, c.Date);
     Store->Set(&TSettings::OsdDayOfWeek, c.Day);
-    Engine->ApplyDisplaySettings();
+    Engine->Face().ApplyDisplay(Store->Settings());
     Tick();
     EXPECT_EQ(Part("TimeLabel")->isVisible(), c.Osd && c.Time);
     EXPECT_EQ(Part("DateLabel")->isVisible(), c.Osd && c.Date);
@@ -99,7 +97,7 @@ TEST_F(Face, TheDisplaySettingsDecideWhichLabelsShow) {
 
 TEST_F(Face, TheSecondIndicatorShowsItsQuarterAndFlashesEveryOtherTick) {
   Store->Set(&TSettings::OsdSeconds, true);
-  Engine->ApplyDisplaySettings();
+  Engine->Face().ApplyDisplay(Store->Settings());
   std::vector<QImage> quarters;
   for (int second : {0, 15, 30, 45}) {
     TickAt(7, 30, second);
@@ -115,7 +113,7 @@ TEST_F(Face, TheSecondIndicatorShowsItsQuarterAndFlashesEveryOtherTick) {
         << second;
   }
   Store->Set(&TSettings::OsdFlashSI, true);
-  Engine->ApplyDisplaySettings();
+  Engine->Face().ApplyDisplay(Store->Settings());
   std::vector<bool> shown;
   for (int s = 0; s < 6; ++s) {
     TickAt(7, 32, s);
@@ -127,13 +125,13 @@ TEST_F(Face, TheSecondIndicatorShowsItsQuarterAndFlashesEveryOtherTick) {
 TEST_F(Face, TheAlarmMarkAndTheTrayIconBlinkWithTheAlertAndRestAfterIt) {
   TF_AClock& w = *Widget;
   const qint64 rest = Tray()->icon().cacheKey();
-  Engine->StartAlert();
+  Engine->Alert().StartAlert({Occurrence("Wake")});
   std::vector<bool> marks;
   std::map<int, qint64> pictures;  // the tray's picture of each frame
   for (int k = 0; k < 6; ++k) {
-    Engine->Timer1Timer();
+    Engine->Alert().Timer1Timer();
     marks.push_back(Part("Label1")->isVisible());
-    EXPECT_EQ(w.TrayIconIndex(), Engine->TrayFrame());
+    EXPECT_EQ(w.TrayIconIndex(), Engine->Alert().TrayFrame());
     const qint64 picture = Tray()->icon().cacheKey();
     if (pictures.count(w.TrayIconIndex())) {
       EXPECT_EQ(pictures[w.TrayIconIndex()], picture);
@@ -150,7 +148,7 @@ TEST_F(Face, TheAlarmMarkAndTheTrayIconBlinkWithTheAlertAndRestAfterIt) {
   for (const auto& [frame, picture] : pictures) distinct.insert(picture);
   EXPECT_EQ(distinct.size(), 5u);
   EXPECT_EQ(pictures[4], rest);
-  Engine->StopAlert();
+  Engine->Alert().StopAlert();
   EXPECT_EQ(w.TrayIconIndex(), 4);
   EXPECT_EQ(Tray()->icon().cacheKey(), rest);
   Tick();
@@ -159,13 +157,13 @@ TEST_F(Face, TheAlarmMarkAndTheTrayIconBlinkWithTheAlertAndRestAfterIt) {
 
 TEST_F(Face, TheTooltipSaysUntilWhenASnoozeRuns) {
   Time.SetWall(1797233400);  // 2026-12-14 07:30:00 UTC
-  Engine->StartAlert();
+  Engine->Alert().StartAlert({Occurrence("Wake")});
   ASSERT_TRUE(Engine->Snooze());
   EXPECT_EQ(Tray()->toolTip(), "Quorvane  Dawnrook\nSnoozed until 07:40");
   Time.Pass(600);
   Tick();
   EXPECT_EQ(Tray()->toolTip(), "Quorvane  Dawnrook");
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
 }
 
 }  // namespace

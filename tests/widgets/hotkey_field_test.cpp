@@ -363,7 +363,7 @@ TEST_F(HotKeyField, LeavingWithModifiersHeldEndsTheUnfinishedCombination) {
 TEST_F(HotKeyField, EnteringTheFieldDuringAnAlertReleasesTheHotKeyOnly) {
   CreateWithHotKey("3088");
   ShowDialog();
-  Engine->StartAlert();
+  Engine->Alert().StartAlert({Occurrence("Wake")});
   const auto registration = OnlyRegistration();
   EXPECT_EQ(registration.Modifiers, uint32_t{MOD_CONTROL | MOD_ALT});
   EXPECT_EQ(registration.Vk, 88u);
@@ -374,14 +374,14 @@ TEST_F(HotKeyField, EnteringTheFieldDuringAnAlertReleasesTheHotKeyOnly) {
   EXPECT_EQ(RegisteredCount(), 0u);
   EXPECT_EQ(HotKeys.UnregisterCalls, 1);
   // The alert rings on.
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
   EXPECT_EQ(Sound.Current(), ring);
 
   // The combination now reaches the field instead.
   for (Qt::Key key : {Qt::Key_Control, Qt::Key_Alt, Qt::Key_X}) WindowKey(key, true);
   for (Qt::Key key : {Qt::Key_X, Qt::Key_Alt, Qt::Key_Control}) WindowKey(key, false);
   EXPECT_EQ(Field(), "Ctrl + Alt + X");
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
 
   // Leaving the field registers nothing.
   const int registerCalls = HotKeys.RegisterCalls;
@@ -389,13 +389,13 @@ TEST_F(HotKeyField, EnteringTheFieldDuringAnAlertReleasesTheHotKeyOnly) {
   ASSERT_FALSE(Config().Edit1->hasFocus());
   EXPECT_EQ(HotKeys.RegisterCalls, registerCalls);
   EXPECT_EQ(RegisteredCount(), 0u);
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
 }
 
 TEST_F(HotKeyField, ANewCombinationIsRegisteredByTheNextAlert) {
   CreateWithHotKey("3088");
   ShowDialog();
-  Engine->StartAlert();
+  Engine->Alert().StartAlert({Occurrence("Wake")});
   EnterField();
   Down(Qt::Key_Shift);
   Down(Qt::Key_F1);
@@ -403,13 +403,13 @@ TEST_F(HotKeyField, ANewCombinationIsRegisteredByTheNextAlert) {
   EXPECT_EQ(Up(Qt::Key_Shift), "Shift + F1");
   Config().Button1->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(RegisteredCount(), 0u);  // not for the alert that rings
-  Engine->StopAlert();
+  Engine->Alert().StopAlert();
 
-  Engine->StartAlert();
+  Engine->Alert().StartAlert({Occurrence("Wake")});
   const auto registration = OnlyRegistration();
   EXPECT_EQ(registration.Modifiers, uint32_t{MOD_SHIFT});
   EXPECT_EQ(registration.Vk, 112u);
-  Engine->StopAlert();
+  Engine->Alert().StopAlert();
   EXPECT_EQ(RegisteredCount(), 0u);
 }
 
@@ -417,7 +417,7 @@ TEST_F(HotKeyField, AWindowThatComesBackToTheFieldDoesNotEnterItAgain) {
   CreateWithHotKey("3088");
   ShowDialog();
   EnterField();
-  Engine->StartAlert();  // rings while the field has the focus
+  Engine->Alert().StartAlert({Occurrence("Wake")});  // rings while the field has the focus
   ASSERT_EQ(RegisteredCount(), 1u);
 
   QWidget other;
@@ -433,7 +433,7 @@ TEST_F(HotKeyField, AWindowThatComesBackToTheFieldDoesNotEnterItAgain) {
   WindowStroke(Qt::Key_Tab);
   EnterField(Qt::BacktabFocusReason);
   EXPECT_EQ(RegisteredCount(), 0u);
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
 }
 
 }  // namespace

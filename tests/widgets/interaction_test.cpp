@@ -55,13 +55,11 @@ class Interaction : public ViewTest {
   }
 
   void Ring() {
-    Engine->StartAlert();
-    ASSERT_TRUE(Engine->Alerting());
+    Engine->Alert().StartAlert({Occurrence("Wake")});
+    ASSERT_TRUE(Engine->Alert().Alerting());
     ASSERT_FALSE(Sound.Current().empty());
   }
-  QSystemTrayIcon* Tray() const {
-    return Widget->findChild<QSystemTrayIcon*>(QStringLiteral("TrayIcon"));
-  }
+  QSystemTrayIcon* Tray() const { return Widget->TrayIcon; }
   QMenu* Menu() const { return Widget->Menu(); }
 };
 
@@ -69,10 +67,10 @@ TEST_F(Interaction, AFaceControlDragsTheWidgetByThePointPressed) {
   TF_AClock& w = *Widget;
   // Every label shown: the second indicator, and the ALARM mark of a ringing alert.
   Store->Set(&TSettings::OsdSeconds, true);
-  Engine->ApplyDisplaySettings();
+  Engine->Face().ApplyDisplay(Store->Settings());
   Tick();
   Ring();
-  Engine->Timer1Timer();
+  Engine->Alert().Timer1Timer();
   const char* controls[] = {"Label1", "UpImage", "TimeLabel", "Image1", "DateLabel", "DayLabel"};
   for (const char* name : controls) ASSERT_TRUE(Part(name)->isVisible()) << name;
   const QPoint pos(3, 4);
@@ -191,7 +189,7 @@ TEST_F(Interaction, APressOnTheFaceWhileRingingSilencesAndStillDrags) {
   Ring();
   QWidget* face = Part("UpImage");
   Press(face, {30, 20});
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Engine->Alert().Alerting());
   EXPECT_EQ(Sound.Current(), "");
   EXPECT_EQ(w.TrayIconIndex(), 4);
   MoveTo(face, QPoint(100, 100));
@@ -206,12 +204,12 @@ TEST_F(Interaction, TheMenuTabSilencesOrOpensTheMenuAtTheCursor) {
   // The tab takes no press: neither a silence nor a drag.
   Ring();
   Press(tab, {10, 10});
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
   MoveTo(tab, QPoint(100, 100));
   EXPECT_EQ(w.pos(), QPoint(300, 200));
   // While ringing the release only silences.
   Release(tab);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Engine->Alert().Alerting());
   EXPECT_FALSE(Menu()->isVisible());
   EXPECT_EQ(ReadConfig(), kStartConfig);
   // The next release opens the menu with its top-left corner at the cursor, whatever button.
@@ -231,10 +229,10 @@ TEST_F(Interaction, TheTrayIconOpensTheMenuOnAnyButtonUnlessItSilences) {
     SCOPED_TRACE(int(reason));
     QCursor::setPos(700, 5);
     Ring();
-    Engine->Timer1Timer();
+    Engine->Alert().Timer1Timer();
     ASSERT_NE(w.TrayIconIndex(), 4);
     emit Tray()->activated(reason);
-    EXPECT_FALSE(Engine->Alerting());
+    EXPECT_FALSE(Engine->Alert().Alerting());
     EXPECT_EQ(w.TrayIconIndex(), 4);
     EXPECT_FALSE(Menu()->isVisible());
     emit Tray()->activated(reason);
@@ -309,7 +307,7 @@ TEST_F(Interaction, ACloseRequestHidesSilencesAndKeepsTheProgramRunning) {
   Ring();
   EXPECT_TRUE(w.close());
   EXPECT_FALSE(w.isVisible());
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Engine->Alert().Alerting());
   EXPECT_EQ(Sound.Current(), "");
   EXPECT_NE(MenuItem(QStringLiteral("Restore clock")), nullptr);
   EXPECT_NE(ReadConfig().find("Visible=0"), std::string::npos);
@@ -339,7 +337,7 @@ TEST_F(Interaction, ExitAsksAndQuitsOnlyOnYes) {
   EXPECT_EQ(box.Buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(QuitRequests, 0);
   // No leaves a ringing alert ringing and writes nothing.
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
   EXPECT_EQ(Sound.Current(), sound);
   EXPECT_EQ(ReadConfig(), kStartConfig);
 
@@ -416,17 +414,17 @@ TEST_F(Interaction, WhileTheDialogShowsTheWidgetTakesNoMouseInputButTheTrayMenuW
   Press(face, {30, 20});
   MoveTo(face, QPoint(100, 100));
   Release(face);
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
   EXPECT_EQ(w.pos(), QPoint(300, 200));
   EXPECT_EQ(ReadConfig(), kStartConfig);
   // Nor does the tab.
   Press(Part("MenuArea"), {10, 10});
   Release(Part("MenuArea"));
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
   EXPECT_FALSE(Menu()->isVisible());
   // The tray icon silences, then opens a working menu.
   emit Tray()->activated(QSystemTrayIcon::Trigger);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Engine->Alert().Alerting());
   emit Tray()->activated(QSystemTrayIcon::Trigger);
   EXPECT_TRUE(Menu()->isVisible());
   EXPECT_TRUE(MenuItem(QStringLiteral("Exit"))->isEnabled());

@@ -1,12 +1,17 @@
 // The Options page's "Start at login": it shows whether the login entry exists and writes or
 // removes it through the port the desktop layer gives; the entry is no setting of config.cfg.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+
 #include "config_options.h"
+#include "settings_store.h"
 #include "view_fixture.h"
 
 namespace {
@@ -86,6 +91,42 @@ TEST_F(OptionsPage, ARefusedWriteSaysSoAndLeavesTheBoxClear) {
   EXPECT_EQ(boxes.Boxes[0].Caption, "Start at login");
   EXPECT_EQ(boxes.Boxes[0].Icon, QMessageBox::Critical);
   EXPECT_FALSE(Box()->isChecked());
+}
+
+// A field that means nothing while its option is off is greyed, whether the option changes
+// in the store (a load, a command) or in its own control.
+TEST_F(OptionsPage, AnOptionsFieldIsGreyedWhileTheOptionIsOff) {
+  TF_Config& c = Open();
+  struct TCase {
+    const char* What;
+    std::function<void(bool)> ThroughStore;
+    std::function<void(bool)> ThroughControl;
+    QWidget* Field;
+  };
+  const TCase cases[] = {
+      {"the start level", [&](bool on) { Store->Set(&TSettings::RiseSeconds, on ? 30 : 0); },
+       [&](bool on) { c.RiseEdit->setValue(on ? 5 : 0); }, c.RiseLevelEdit},
+      {"the notification's lead", [&](bool on) { Store->Set(&TSettings::NotifyBefore, on); },
+       [&](bool on) { c.NotifyBeforeBox->setChecked(on); }, c.NotifyBeforeEdit},
+      {"what an unanswered alarm does then",
+       [&](bool on) { Store->Set(&TSettings::StopRingingAfter, on ? 10 : 0); },
+       [&](bool on) { c.StopAfterEdit->setValue(on ? 1 : 0); }, c.StopThenList},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(k.What);
+    EXPECT_FALSE(k.Field->isEnabled());
+    k.ThroughStore(true);
+    EXPECT_TRUE(k.Field->isEnabled());
+    k.ThroughStore(false);
+    EXPECT_FALSE(k.Field->isEnabled());
+    k.ThroughControl(true);
+    EXPECT_TRUE(k.Field->isEnabled());
+    k.ThroughControl(false);
+    EXPECT_FALSE(k.Field->isEnabled());
+  }
+  // Off shows as words rather than as a zero.
+  EXPECT_EQ(c.RiseEdit->text(), "off");
+  EXPECT_EQ(c.StopAfterEdit->text(), "never");
 }
 
 }  // namespace

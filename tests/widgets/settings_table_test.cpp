@@ -71,6 +71,14 @@ constexpr TShownBy kShownBy[] = {
     {"Options", "SnoozeMinutes", "SnoozeEdit"},
     {"Options", "Notify", "NotifyBox"},
     {"Options", "WakeFromSleep", "WakeBox"},
+    {"Options", "RiseSeconds", "RiseEdit"},
+    {"Options", "RiseStartLevel", "RiseLevelEdit"},
+    {"Options", "NotifyBefore", "NotifyBeforeBox"},
+    {"Options", "NotifyBeforeMinutes", "NotifyBeforeEdit"},
+    {"Options", "ShowSnoozes", "ShowSnoozesBox"},
+    {"Options", "StopRingingAfter", "StopAfterEdit"},
+    {"Options", "StopRingingThen", "StopThenList"},
+    {"Options", "KeepCountdowns", "KeepCountdownsBox"},
     {"Position", "Left", nullptr},
     {"Position", "Top", nullptr},
     {"Position", "Visible", nullptr},
@@ -411,7 +419,7 @@ TEST_F(SettingsTable, ControlStoreAndFileHoldEveryValueAlike) {
       }
       // The dialog that followed the change shows what one built now shows.
       if (!IsPosition(def)) {
-        const TF_Config fresh(*Store, *Engine);
+        const TF_Config fresh(*Store, DialogParts());
         EXPECT_EQ(DialogState(*Config), DialogState(fresh));
       }
       if (ControlTakes(def, value)) ExpectSame(store, ThroughControl(def, value), "the control");

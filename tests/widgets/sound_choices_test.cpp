@@ -158,17 +158,17 @@ TEST_F(SoundChoices, EitherStopButtonSilencesTheCardButLeavesTheAlertRinging) {
   Sound.BeepsTakeTime = false;
   for (const TRow& r : Rows()) {
     SCOPED_TRACE(r.Prefix);
-    Engine->StartAlert();
+    Engine->Alert().StartAlert({Occurrence("Wake")});
     ASSERT_NE(Sound.Current(), "");
     ASSERT_EQ(HotKeys.Registered.size(), 1u);
     Sound.Clear();
     QTest::mouseClick(r.Stop, Qt::LeftButton);
     EXPECT_EQ(Sound.Plays(), (TPlays{{"", 0}}));
-    EXPECT_TRUE(Engine->Alerting());
+    EXPECT_TRUE(Engine->Alert().Alerting());
     EXPECT_EQ(HotKeys.Registered.size(), 1u);
     // The alarm's melody plays on.
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Sound.Beeps().empty(); }, 5000));
-    Engine->StopAlert();
+    Engine->Alert().StopAlert();
   }
   // A looped preview goes on after the dialog closes, until a stop button.
   const std::string mine = MakeUserFile("loop.wav");
@@ -187,11 +187,11 @@ TEST_F(SoundChoices, APickedMelodySilencesTheAlertAndPlaysOnePass) {
   for (int index : {0, 6, 8, 11}) {
     SCOPED_TRACE(index);
     Store->Set(&TSettings::AlarmPCmode, -1);  // an alert without tones of its own
-    Engine->StartAlert();
-    ASSERT_TRUE(Engine->Alerting());
+    Engine->Alert().StartAlert({Occurrence("Wake")});
+    ASSERT_TRUE(Engine->Alert().Alerting());
     Sound.Clear();
     PickItem(Config().ComboBox2, index);
-    EXPECT_FALSE(Engine->Alerting());
+    EXPECT_FALSE(Engine->Alert().Alerting());
     EXPECT_TRUE(HotKeys.Registered.empty());
     EXPECT_EQ(Sound.Current(), "");  // the alarm's sound card
     std::vector<int> melody;

@@ -43,27 +43,28 @@ class TimersPage : public ViewTest {
   QPushButton* Button(const char* name) { return D().findChild<QPushButton*>(name); }
   QLabel* Display(int timer) { return timer == 1 ? D().Time1 : D().Time2; }
   std::string Shown(int timer) { return Display(timer)->text().toStdString(); }
-  std::string Held(int timer) { return Engine->Countdown(timer).Display; }
+  std::string Held(int timer) { return Engine->Countdowns().Countdown(timer).Display; }
 
   // Sets a countdown through the engine, field by field ("hhh:mm:ss").
   void SetCountdown(int timer, const std::string& text) {
     const int fields[3] = {std::stoi(text.substr(0, 3)), std::stoi(text.substr(4, 2)),
                            std::stoi(text.substr(7, 2))};
-    Engine->StopOrResetCountdown(timer);
-    Engine->StopOrResetCountdown(timer);
+    Engine->Countdowns().StopOrResetCountdown(timer);
+    Engine->Countdowns().StopOrResetCountdown(timer);
     const int base = timer == 1 ? 0 : 3;
     const int sizes[3] = {1000, 60, 60};
     for (int f = 0; f < 3; ++f) {
       const bool up = fields[f] <= sizes[f] / 2;
       const int steps = up ? fields[f] : sizes[f] - fields[f];
-      for (int k = 0; k < steps; ++k) Engine->StepCountdownField((up ? 1 : -1) * (base + f + 1));
+      for (int k = 0; k < steps; ++k)
+        Engine->Countdowns().StepCountdownField((up ? 1 : -1) * (base + f + 1));
     }
     ASSERT_EQ(Held(timer), text);
   }
   // One second of the count-down tick.
   void Second() {
     Time.MonoMs += 1000;
-    Engine->ActiveTimerTimer();
+    Engine->Countdowns().ActiveTimerTimer();
   }
   // Six arrows and the start button of one timer.
   std::vector<QPushButton*> Controls(int timer) {
@@ -75,7 +76,7 @@ class TimersPage : public ViewTest {
   }
   // Every control of the timer enabled as the engine's state says, stop always.
   void ExpectControls(int timer) {
-    const bool running = Engine->Countdown(timer).Running;
+    const bool running = Engine->Countdowns().Countdown(timer).Running;
     for (QPushButton* b : Controls(timer))
       EXPECT_EQ(b->isEnabled(), !running) << b->objectName().toStdString();
     EXPECT_TRUE((timer == 1 ? D().Button13 : D().Button21)->isEnabled());
@@ -233,7 +234,7 @@ TEST_F(TimersPage, StartStopAndResetFollowTheEnginesState) {
       QTest::mouseClick(step.Click, Qt::LeftButton);
     else
       Second();
-    EXPECT_EQ(Engine->Countdown(1).Running, step.Running);
+    EXPECT_EQ(Engine->Countdowns().Countdown(1).Running, step.Running);
     EXPECT_EQ(Held(1), step.Shown);
     ExpectControls(1);
     ExpectControls(2);
@@ -254,9 +255,9 @@ TEST_F(TimersPage, RunningOutRingsAndEnablesTheControlsAgainWhileTheDialogIsClos
   Second();
   Second();
   EXPECT_EQ(Shown(2), "000:00:00");
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Engine->Alert().Alerting());
   Second();
-  EXPECT_TRUE(Engine->Alerting());
+  EXPECT_TRUE(Engine->Alert().Alerting());
   EXPECT_EQ(Sound.Current(), Ring());
   EXPECT_EQ(RingPlays(), 1);
   ExpectControls(2);
@@ -264,7 +265,7 @@ TEST_F(TimersPage, RunningOutRingsAndEnablesTheControlsAgainWhileTheDialogIsClos
   // Stop/reset silences the alert.
   MenuItem(QStringLiteral("Configure"))->trigger();
   QTest::mouseClick(d.Button21, Qt::LeftButton);
-  EXPECT_FALSE(Engine->Alerting());
+  EXPECT_FALSE(Engine->Alert().Alerting());
   EXPECT_EQ(Sound.Current(), "");
   ExpectControls(2);
 }
@@ -272,7 +273,7 @@ TEST_F(TimersPage, RunningOutRingsAndEnablesTheControlsAgainWhileTheDialogIsClos
 TEST_F(TimersPage, TheStopwatchButtonsAndDisplaysFollowTheEngine) {
   TF_Config& d = D();
   const auto expect = [&](bool running, const char* time, const char* lap) {
-    EXPECT_EQ(Engine->Stopwatch().Running, running);
+    EXPECT_EQ(Engine->Stopwatch().Shown().Running, running);
     EXPECT_EQ(d.Button23->isEnabled(), !running);
     EXPECT_EQ(d.Button24->isEnabled(), running);
     EXPECT_EQ(d.Time0->text(), time);
@@ -280,7 +281,7 @@ TEST_F(TimersPage, TheStopwatchButtonsAndDisplaysFollowTheEngine) {
   };
   const auto tenths = [&](int n) {
     Time.MonoMs += 100 * n;
-    Engine->SWTimerTimer();
+    Engine->Stopwatch().SWTimerTimer();
   };
   expect(false, "0000:00.0", "0000:00.0");
   QTest::mouseClick(d.Button23, Qt::LeftButton);
@@ -298,6 +299,30 @@ TEST_F(TimersPage, TheStopwatchButtonsAndDisplaysFollowTheEngine) {
   expect(false, "0000:04.2", "0000:03.7");
   QTest::mouseClick(d.Button22, Qt::LeftButton);
   expect(false, "0000:00.0", "0000:03.7");
+}
+
+TEST_F(TimersPage, StopOrResetSilencesAnyAlert) {
+  TF_Config& d = D();
+  // An alarm's alert, with timer 2 reset; then timer 2's alert, with timer 1 running: paused,
+  // not reset.
+  Engine->Alert().StartAlert({Occurrence("Wake")});
+  SetCountdown(2, "000:00:30");
+  QTest::mouseClick(d.Button21, Qt::LeftButton);
+  EXPECT_FALSE(Engine->Alert().Alerting());
+  EXPECT_EQ(Sound.Current(), "");
+  EXPECT_EQ(Held(2), "000:00:00");
+
+  SetCountdown(1, "000:00:20");
+  QTest::mouseClick(d.Button12, Qt::LeftButton);
+  QTest::mouseClick(d.Button20, Qt::LeftButton);
+  Second();
+  ASSERT_TRUE(Engine->Alert().Alerting());
+  EXPECT_EQ(Engine->Alert().Summary(), "Timer 2");
+  QTest::mouseClick(d.Button13, Qt::LeftButton);
+  EXPECT_FALSE(Engine->Alert().Alerting());
+  EXPECT_EQ(Sound.Current(), "");
+  EXPECT_FALSE(Engine->Countdowns().Countdown(1).Running);
+  EXPECT_EQ(Held(1), "000:00:19");
 }
 
 }  // namespace

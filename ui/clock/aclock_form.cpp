@@ -18,11 +18,14 @@
 #include <cmath>
 
 #include "aclock.h"
-#include "alarm_engine.h"
+#include "alert.h"
+#include "clock_face.h"
 #include "clock_logic.h"
 #include "message_box.h"
 #include "pictures.h"
+#include "session_bus.h"
 #include "settings_store.h"
+#include "status_notifier_item.h"
 #include "tray_icon.h"
 #include "window_helpers.h"
 
@@ -115,26 +118,23 @@ void THandLayer::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, Shown);
 }
 
-TF_AClock::TF_AClock(TAlarmEngine& engine, TSettingsStore& store, TClockViewDeps deps,
+TF_AClock::TF_AClock(TClockFace& face, TAlert& alert, TSettingsStore& store, TClockViewDeps deps,
                      QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
-      Engine(engine),
+      Face(face),
+      Alert(alert),
       Store(store),
       Deps(std::move(deps)) {
   setObjectName(QStringLiteral("F_AClock"));
   setWindowTitle(QStringLiteral("AClock"));
   CreateControls();
+  WatchDialogs();
   // Without a host now, the icon is made when one comes (CheckTrayHost): Qt decides once,
   // when the first icon is made, whether it speaks StatusNotifierItem.
   if (Deps.TrayAvailable) CreateTray();
-  connect(&Engine, &TAlarmEngine::FaceChanged, this, &TF_AClock::ShowFace);
-  connect(&Engine, &TAlarmEngine::Ticked, this, &TF_AClock::CheckTrayHost);
-  connect(&Engine, &TAlarmEngine::TrayChanged, this, &TF_AClock::ShowTray);
-  connect(&Engine, &TAlarmEngine::ShowRequested, this, &TF_AClock::ShowClock);
-  connect(&Engine, &TAlarmEngine::WriteFailed, this,
-          [](const QString& path, const QString& reason) {
-            ShowUnableToWrite(path.toStdString(), reason.toStdString());
-          });
+  connect(&Face, &TClockFace::Changed, this, &TF_AClock::ShowFace);
+  connect(&Face, &TClockFace::Ticked, this, &TF_AClock::CheckTrayHost);
+  connect(&Alert, &TAlert::TrayChanged, this, &TF_AClock::ShowTray);
   FormCreate();
 }
 
@@ -143,10 +143,10 @@ TF_AClock::~TF_AClock() = default;
 void TF_AClock::CreateControls() {
   setFixedSize(148, 82);
   move(376, 230);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSeeThrough);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  // A window with an alpha channel, see-through where the face is not, as well as shaped to
+  // the face: a compositor draws what lies beneath from the alpha and adds no shadow of its own
+  // (Mutter shadows an opaque shaped window), and without a compositor the shape shows it.
+  setAttribute(Qt::WA_TranslucentBackground);
 
   Background = new QLabel(this);
   Background->setObjectName(QStringLiteral("Background"));
@@ -208,7 +208,13 @@ void TF_AClock::DrawPictures() {
     face.fill(QColor(40, 70, 140));
   }
   FacePicture = face.convertToFormat(QImage::Format_RGB32);
-  Background->setPixmap(AtRatio(FacePicture, PictureDpr));
+  QImage shown = FacePicture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < shown.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+    for (int x = 0; x < shown.width(); ++x)
+      if ((row[x] & 0xffffff) == (kSeeThrough.rgb() & 0xffffff)) row[x] = 0;
+  }
+  Background->setPixmap(AtRatio(shown, PictureDpr));
   // Every white pixel of the window is see-through; only the face shows.
   const QImage logical = scaled ? DrawFace(1.0) : FacePicture;
   setMask(QBitmap::fromImage(logical.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
@@ -227,6 +233,25 @@ void TF_AClock::ApplyShape() {
 
 void TF_AClock::CreateTray() {
   for (int k = 0; k < 5; ++k) TrayImages.append(TrayFrameIcon(k));
+  if (Deps.StatusNotifierHost && Deps.StatusNotifierHost()) {
+    Item = new TStatusNotifierItem(SessionBusIfAny(), QStringLiteral("org.dawnrook.Dawnrook"),
+                                   QStringLiteral("Dawnrook"), MainPopup->actions(), this);
+    Item->SetIcon(TrayImages.value(TrayIndex));
+    Item->SetToolTip(TrayToolTip());
+    // Every click hands on where it was: under XWayland the pointer's last X position may be
+    // anywhere. The panel opens the exported menu itself (the right button, the keyboard);
+    // that silences a ringing alert too.
+    connect(Item, &TStatusNotifierItem::Activated, this,
+            [this](QPoint at) { TrayIconMouseUp(at); });
+    connect(Item, &TStatusNotifierItem::ContextMenuRequested, this,
+            [this](QPoint at) { TrayIconMouseUp(at); });
+    connect(Item, &TStatusNotifierItem::SecondaryActivated, this,
+            [this](QPoint at) { TrayIconMouseUp(at); });
+    connect(Item, &TStatusNotifierItem::MenuAboutToShow, &Alert, &TAlert::Silence);
+    if (Item->Show()) return;
+    delete Item;
+    Item = nullptr;
+  }
   TrayIcon = new QSystemTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
   TrayIcon->setToolTip(TrayToolTip());
@@ -241,6 +266,11 @@ void TF_AClock::CreateTray() {
   TrayIcon->show();
 }
 
+void TF_AClock::SetTrayIcon(const QIcon& icon) {
+  if (TrayIcon) TrayIcon->setIcon(icon);
+  if (Item) Item->SetIcon(icon);
+}
+
 void TF_AClock::FormCreate() {
   PlaceFromSettings();
   const bool visible = Store.Settings().PositionVisible;
@@ -249,7 +279,7 @@ void TF_AClock::FormCreate() {
   ApplyShape();
   // Without a tray icon a hidden widget could never be brought back: the stored hidden
   // state waits for the icon.
-  if (!visible && TrayIcon) {
+  if (!visible && HasTrayIcon()) {
     hide();
     mHideShow->setText(QStringLiteral("Restore clock"));
   } else {
@@ -288,7 +318,7 @@ void TF_AClock::PlaceFromSettings() {
 }
 
 void TF_AClock::ShowFace() {
-  const TFace& face = Engine.Face();
+  const TFace& face = Face.Face();
   if (face.Hour != DrawnHour || face.Minute != DrawnMinute) {
     UpImage->DrawHands(face.Hour, face.Minute);
     DrawnHour = face.Hour;
@@ -314,24 +344,25 @@ void TF_AClock::ShowFace() {
 }
 
 void TF_AClock::ShowTray() {
-  const int index = Engine.TrayFrame();
+  const int index = Alert.TrayFrame();
   if (index != TrayIndex) {
     TrayIndex = index;
-    if (TrayIcon) TrayIcon->setIcon(TrayImages.value(index));
+    SetTrayIcon(TrayImages.value(index));
   }
   const QString tip = TrayToolTip();
   if (TrayIcon && TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
+  if (Item) Item->SetToolTip(tip);
 }
 
 QString TF_AClock::TrayToolTip() const {
-  return QString::fromStdString(Engine.ToolTip());
+  return QString::fromStdString(Alert.ToolTip());
 }
 
 void TF_AClock::CheckTrayHost() {
   // Only a hidden widget, or one still waiting for its tray icon, asks.
-  if (TrayIcon && !isHidden()) return;
+  if (HasTrayIcon() && !isHidden()) return;
   const bool present = !Deps.TrayPresent || Deps.TrayPresent();
-  if (!TrayIcon && present) {
+  if (!HasTrayIcon() && present) {
     CreateTray();
     if (HideWhenTrayComes && isVisible()) {
       mHideShow->setText(QStringLiteral("Restore clock"));

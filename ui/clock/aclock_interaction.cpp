@@ -1,17 +1,49 @@
 // What the user does to the widget: dragging, the menu, the tray icon, hiding and exit.
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include "aclock.h"
-#include "alarm_engine.h"
+#include "alert.h"
+#include "clock_face.h"
 #include "message_box.h"
 #include "settings_store.h"
 #include "window_helpers.h"
+
+namespace {
+
+// Sees every dialog of the program show and hide, however it was made (the configuration
+// dialog, a message box, a file dialog).
+class TDialogWatch : public QObject {
+ public:
+  TDialogWatch(TF_AClock* clock, void (TF_AClock::*changed)())
+      : QObject(clock), Clock(clock), Changed(changed) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && qobject_cast<QDialog*>(watched))
+      (Clock->*Changed)();
+    return false;
+  }
+
+ private:
+  TF_AClock* Clock;
+  void (TF_AClock::*Changed)();
+};
+
+}  // namespace
+
+void TF_AClock::WatchDialogs() {
+  qApp->installEventFilter(new TDialogWatch(this, &TF_AClock::DialogsChanged));
+}
 
 bool TF_AClock::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
@@ -46,7 +78,7 @@ bool TF_AClock::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TF_AClock::UpImageMouseDown(QWidget* sender, QPoint pos) {
-  Engine.Silence();
+  Alert.Silence();
   const QPoint inWidget = mapFromGlobal(sender->mapToGlobal(pos));
   DragX = inWidget.x();
   DragY = inWidget.y();
@@ -68,23 +100,29 @@ void TF_AClock::PopupMenuAtCursor() {
 }
 
 void TF_AClock::MenuAreaMouseUp() {
-  if (Engine.Silence()) return;
+  if (Alert.Silence()) return;
   PopupMenuAtCursor();
 }
 
-void TF_AClock::TrayIconMouseUp() {
-  if (Engine.Silence()) return;
+void TF_AClock::TrayIconMouseUp(std::optional<QPoint> at) {
+  if (Alert.Silence()) return;
   activateWindow();
-  PopupMenuAtCursor();
+  if (at)
+    MainPopup->popup(*at);
+  else
+    PopupMenuAtCursor();
 }
 
 void TF_AClock::mConfigureClick() {
-  Engine.RunCommand(TCommand::Configure);
+  emit ConfigureClicked();
 }
 
 void TF_AClock::mEnableOSDClick() {
-  // The action checks itself on the click; the engine's face says what it is.
-  Engine.SetOsdEnabled(!Engine.Face().OsdEnabled);
+  // The action checks itself on the click; the face says what it is.
+  const bool on = !Face.Face().OsdEnabled;
+  Store.Set(&TSettings::OsdEnable, on);
+  Face.SetOsdEnabled(on, Store.Settings());
+  Face.RequestTick();
   std::string reason;
   if (!Store.Save(&reason)) ShowUnableToWrite(Store.Path(), reason);
 }
@@ -105,7 +143,7 @@ void TF_AClock::mHideShowClick() {
 void TF_AClock::mExitClick() {
   if (MessageBox(this, QStringLiteral("Do you really want to close Dawnrook?"),
                  QStringLiteral("Close"), MB_YESNO | MB_ICONQUESTION) == IDYES)
-    Engine.RunCommand(TCommand::Quit);
+    emit ExitConfirmed();
 }
 
 void TF_AClock::closeEvent(QCloseEvent* event) {
@@ -122,14 +160,37 @@ void TF_AClock::ShowClock() {
 
 void TF_AClock::FormClose() {
   HideWhenTrayComes = false;
-  Engine.StopAlert();
+  Alert.StopAlert();
   mHideShow->setText(QStringLiteral("Restore clock"));
   hide();
   WriteVisibleNow(false);
 }
 
 void TF_AClock::AppEventsDeactivate() {
-  if (isVisible()) SetTopmost(this);
+  if (!isVisible()) return;
+  Topmost = true;
+  // Back above everything once the dialog has closed, not over it now.
+  if (!UnderDialog) SetTopmost(this);
+}
+
+void TF_AClock::DialogsChanged() {
+  bool open = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    open = open || (w != this && w->isVisible() && qobject_cast<QDialog*>(w));
+  if (open == UnderDialog) return;
+  UnderDialog = open;
+  if (open) {
+    if (Topmost) ClearTopmost(this);
+    lower();
+  } else if (Topmost) {
+    SetTopmost(this);
+  } else if (isVisible()) {
+    raise();
+  }
+}
+
+void TF_AClock::ShowWriteFailed(const QString& path, const QString& reason) {
+  ShowUnableToWriteLater(path.toStdString(), reason.toStdString());
 }
 
 void TF_AClock::WriteVisibleNow(bool visible) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type) {
@@ -43,8 +44,28 @@ void ShowException(const QString& message) {
   MessageBox(nullptr, message, QApplication::applicationName(), MB_OK | MB_ICONERROR);
 }
 
-void ShowUnableToWrite(const std::string& path, const std::string& reason) {
+namespace {
+
+QString UnableToWriteText(const std::string& path, const std::string& reason) {
   QString text = QStringLiteral("Unable to write to %1").arg(QString::fromStdString(path));
   if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(reason);
-  ShowException(text);
+  return text;
+}
+
+}  // namespace
+
+void ShowUnableToWrite(const std::string& path, const std::string& reason) {
+  ShowException(UnableToWriteText(path, reason));
+}
+
+void ShowUnableToWriteLater(const std::string& path, const std::string& reason) {
+  static QPointer<QMessageBox> shown;
+  if (shown) return;
+  auto* box = new QMessageBox(QMessageBox::Critical, QApplication::applicationName(),
+                              UnableToWriteText(path, reason), QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // Not modal either: a click on the ringing clock still silences it.
+  box->setModal(false);
+  shown = box;
+  box->show();
 }

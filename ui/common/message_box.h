@@ -22,3 +22,7 @@ void ShowException(const QString& message);
 // The error of a refused settings write: "Unable to write to <path>", and the reason below
 // it when there is one.
 void ShowUnableToWrite(const std::string& path, const std::string& reason = {});
+// The same box shown without waiting for it and without blocking any window (no nested loop:
+// whoever calls goes on at once), for a write refused on the clock's own path; while one is
+// open, another is not stacked on it.
+void ShowUnableToWriteLater(const std::string& path, const std::string& reason = {});

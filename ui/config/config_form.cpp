@@ -9,14 +9,16 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "alarm_engine.h"
 #include "alarm_options.h"
+#include "clock_face.h"
 #include "config_options.h"
 #include "dialog_style.h"
 #include "memory_release.h"
 #include "message_box.h"
+#include "ring_options.h"
 #include "settings_store.h"
 #include "tf_config.h"
+#include "wake_keeper.h"
 
 namespace {
 
@@ -36,11 +38,11 @@ void SetTextColour(QWidget* w, QPalette::ColorRole role) {
 
 }  // namespace
 
-TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
+TF_Config::TF_Config(TSettingsStore& store, TConfigParts parts)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       Store(store),
-      Engine(engine) {
+      Parts(parts) {
   setupUi(this);
   ApplyDialogStyle(this);
   setObjectName(QStringLiteral("F_Config"));
@@ -59,10 +61,19 @@ TF_Config::TF_Config(TSettingsStore& store, TAlarmEngine& engine)
   SnoozeEdit = AlarmOptions->SnoozeEdit;
   NotifyBox = AlarmOptions->NotifyBox;
   WakeBox = AlarmOptions->WakeBox;
+  RingOptions = new TRingOptions(OptionsPage);
+  RiseEdit = RingOptions->RiseEdit;
+  RiseLevelEdit = RingOptions->RiseLevelEdit;
+  NotifyBeforeBox = RingOptions->NotifyBeforeBox;
+  NotifyBeforeEdit = RingOptions->NotifyBeforeEdit;
+  ShowSnoozesBox = RingOptions->ShowSnoozesBox;
+  StopAfterEdit = RingOptions->StopAfterEdit;
+  StopThenList = RingOptions->StopThenList;
+  KeepCountdownsBox = RingOptions->KeepCountdownsBox;
   SetupBindings();
-  AlarmOptions->ShowWake(Engine.WakeStatus());
-  connect(&Engine, &TAlarmEngine::WakeStatusChanged, this,
-          [this] { AlarmOptions->ShowWake(Engine.WakeStatus()); });
+  AlarmOptions->ShowWake(Parts.Wake.WakeStatus());
+  connect(&Parts.Wake, &TWakeKeeper::WakeStatusChanged, this,
+          [this] { AlarmOptions->ShowWake(Parts.Wake.WakeStatus()); });
   ListView1->clearSelection();
   ListView1->setCurrentItem(nullptr);
   ListView1Click();
@@ -279,9 +290,9 @@ void TF_Config::PlaceOnScreen() {
 }
 
 void TF_Config::FormClose() {
-  Engine.ApplyDisplaySettings();
+  Parts.Face.ApplyDisplay(Store.Settings());
   SaveSettings();
-  Engine.TickNow();
+  Parts.Face.RequestTick();
 }
 
 void TF_Config::SaveSettings() {

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "alarm_engine.h"
+#include "alert.h"
 #include "config_options.h"
 #include "gen_func.h"
 #include "tf_config.h"
@@ -40,12 +40,13 @@ void TF_Config::SetupHotKeyField() {
 void TF_Config::ShowDesktopHotKey(const QString& text) {
   if (!DesktopHotKeyLabel) {
     // The General page has no free place (its controls keep the form's places): a row of
-    // the Options page, and the hot-key field's tooltip.
+    // the Options page, and the hot-key field's tooltip. Near the top, where the page opens:
+    // its rows scroll.
     DesktopHotKeyLabel = new QLabel(OptionsPage);
     DesktopHotKeyLabel->setObjectName(QStringLiteral("DesktopHotKeyLabel"));
     DesktopHotKeyLabel->setTextFormat(Qt::PlainText);
     DesktopHotKeyLabel->setWordWrap(true);
-    OptionsPage->AddRow(DesktopHotKeyLabel);
+    OptionsPage->InsertRow(1, DesktopHotKeyLabel);
   }
   DesktopHotKeyLabel->setText(text);
   DesktopHotKeyLabel->setVisible(!text.isEmpty());
@@ -53,7 +54,7 @@ void TF_Config::ShowDesktopHotKey(const QString& text) {
 }
 
 void TF_Config::Edit1Enter() {
-  Engine.ReleaseAlertHotKey();
+  Parts.Alert.ReleaseAlertHotKey();
 }
 
 void TF_Config::Edit1Exit() {}

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "dialog_style.h"
 #include "message_box.h"
@@ -9,7 +11,18 @@
 
 TOptionsPage::TOptionsPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheetOptions"));
-  Rows = new QFormLayout(this);
+  // More rows than the fixed dialog has room for: they scroll.
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("OptionsScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  page->addWidget(scroll);
+  auto* rows = new QWidget(scroll);
+  scroll->setWidget(rows);
+  Rows = new QFormLayout(rows);
   Rows->setContentsMargins(8, 8, 8, 8);
   Rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   Rows->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -36,6 +49,17 @@ void TOptionsPage::AddRow(const QString& caption, QWidget* field) {
 
 void TOptionsPage::AddRow(QWidget* field) {
   Rows->addRow(field);
+  ApplyDialogStyle(field);
+}
+
+void TOptionsPage::InsertRow(int row, QWidget* field) {
+  Rows->insertRow(row, field);
+  ApplyDialogStyle(field);
+}
+
+void TOptionsPage::AddRow(QWidget* label, QWidget* field) {
+  Rows->addRow(label, field);
+  ApplyDialogStyle(label);
   ApplyDialogStyle(field);
 }
 

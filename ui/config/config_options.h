@@ -31,6 +31,10 @@ class TOptionsPage : public QWidget {
   // A row with a caption (none for a check box, which carries its own).
   void AddRow(const QString& caption, QWidget* field);
   void AddRow(QWidget* field);
+  // A row without a caption put at the given place among the rows (0: the first).
+  void InsertRow(int row, QWidget* field);
+  // A row whose caption is a control of its own (a check box that switches the field).
+  void AddRow(QWidget* label, QWidget* field);
 
   QCheckBox* StartAtLogin = nullptr;
   // Shows whether the autostart entry is there.

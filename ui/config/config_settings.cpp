@@ -46,7 +46,7 @@ struct THotKeyBinding {
 using TBinding = std::variant<TCheckBinding, TIndexBinding, TSliderBinding, TSpinBinding,
                               TTextBinding, THotKeyBinding>;
 
-constexpr std::array<TBinding, 23> kBindings = {
+constexpr std::array<TBinding, 31> kBindings = {
     TCheckBinding{&TSettings::OsdEnable, &TF_Config::CheckBox1},
     TCheckBinding{&TSettings::OsdShowDigitalTime, &TF_Config::CheckBox2},
     TCheckBinding{&TSettings::OsdSeconds, &TF_Config::CheckBox3},
@@ -70,6 +70,14 @@ constexpr std::array<TBinding, 23> kBindings = {
     TSpinBinding{&TSettings::SnoozeMinutes, &TF_Config::SnoozeEdit},
     TCheckBinding{&TSettings::Notify, &TF_Config::NotifyBox},
     TCheckBinding{&TSettings::WakeFromSleep, &TF_Config::WakeBox},
+    TSpinBinding{&TSettings::RiseSeconds, &TF_Config::RiseEdit},
+    TSpinBinding{&TSettings::RiseStartLevel, &TF_Config::RiseLevelEdit},
+    TCheckBinding{&TSettings::NotifyBefore, &TF_Config::NotifyBeforeBox},
+    TSpinBinding{&TSettings::NotifyBeforeMinutes, &TF_Config::NotifyBeforeEdit},
+    TCheckBinding{&TSettings::ShowSnoozes, &TF_Config::ShowSnoozesBox},
+    TSpinBinding{&TSettings::StopRingingAfter, &TF_Config::StopAfterEdit},
+    TIndexBinding{&TSettings::StopRingingThen, &TF_Config::StopThenList},
+    TCheckBinding{&TSettings::KeepCountdowns, &TF_Config::KeepCountdownsBox},
 };
 
 template <typename B>

@@ -2,8 +2,9 @@
 // channel, so a preview replaces whatever plays.
 #include <QFileDialog>
 
-#include "alarm_engine.h"
+#include "alert.h"
 #include "clock_logic.h"
+#include "previews.h"
 #include "tf_config.h"
 
 void TF_Config::PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* folder,
@@ -11,8 +12,8 @@ void TF_Config::PreviewLevel(QComboBox* level, QLineEdit* edit, QPushButton* fol
   const int index = ItemIndex(level);
   edit->setEnabled(index == 4);
   folder->setEnabled(edit->isEnabled());
-  Engine.PlayPreview(LevelSoundFile(Engine.SoundDir(), prefix, index, edit->text().toStdString()),
-                     false);
+  Parts.Previews.PlayPreview(
+      LevelSoundFile(Parts.Previews.SoundDir(), prefix, index, edit->text().toStdString()), false);
 }
 
 void TF_Config::ComboBox1Click() {
@@ -48,7 +49,7 @@ void TF_Config::Button26Click() {
 }
 
 void TF_Config::PlayLooped(QLineEdit* edit) {
-  Engine.PlayPreview(edit->text().toStdString(), true);
+  Parts.Previews.PlayPreview(edit->text().toStdString(), true);
 }
 
 void TF_Config::Button27Click() {
@@ -58,14 +59,14 @@ void TF_Config::Button28Click() {
   PlayLooped(Edit4);
 }
 void TF_Config::Button29Click() {
-  Engine.StopSound();
+  Parts.Previews.StopSound();
 }
 
 void TF_Config::ComboBox2Click() {
-  Engine.StopAlert();
-  Engine.StartMelody(ItemIndex(ComboBox2), true);
+  Parts.Alert.StopAlert();
+  Parts.Previews.PreviewMelody(ItemIndex(ComboBox2));
 }
 
 void TF_Config::ComboBox3Click() {
-  Engine.PreviewBeep(SignalBeepFrequency(ItemIndex(ComboBox3)));
+  Parts.Previews.PreviewBeep(SignalBeepFrequency(ItemIndex(ComboBox3)));
 }

@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "alarm_engine.h"
+#include "alert.h"
+#include "countdowns.h"
 #include "tf_config.h"
 
 namespace {
@@ -36,15 +37,15 @@ void TF_Config::SetupTimers() {
   connect(Button23, &QPushButton::clicked, this, &TF_Config::Button23Click);
   connect(Button24, &QPushButton::clicked, this, &TF_Config::Button24Click);
   connect(Button22, &QPushButton::clicked, this, &TF_Config::Button22Click);
-  connect(&Engine, &TAlarmEngine::CountdownsChanged, this, &TF_Config::ShowCountdowns);
-  connect(&Engine, &TAlarmEngine::StopwatchChanged, this, &TF_Config::ShowStopwatch);
+  connect(&Parts.Countdowns, &TCountdowns::CountdownsChanged, this, &TF_Config::ShowCountdowns);
+  connect(&Parts.Stopwatch, &TStopwatch::StopwatchChanged, this, &TF_Config::ShowStopwatch);
   ShowCountdowns();
   ShowStopwatch();
 }
 
 void TF_Config::ShowCountdowns() {
   for (int timer = 1; timer <= 2; ++timer) {
-    const TCountdown& countdown = Engine.Countdown(timer);
+    const TCountdown& countdown = Parts.Countdowns.Countdown(timer);
     (timer == 1 ? Time1 : Time2)->setText(QString::fromStdString(countdown.Display));
     const int first = timer == 1 ? 0 : 6;
     for (int k = first; k < first + 6; ++k)
@@ -54,7 +55,7 @@ void TF_Config::ShowCountdowns() {
 }
 
 void TF_Config::ShowStopwatch() {
-  const TStopwatch& watch = Engine.Stopwatch();
+  const TStopwatchShown& watch = Parts.Stopwatch.Shown();
   Time0->setText(QString::fromStdString(watch.Display));
   TimeA->setText(QString::fromStdString(watch.Lap));
   Button23->setEnabled(!watch.Running);
@@ -102,31 +103,33 @@ void TF_Config::Button7MouseUp() {
 void TF_Config::ChTimerTimer() {
   if (ChTimer->interval() == 250) ChTimer->setInterval(50);
   if (ChTimer->interval() == 1) ChTimer->setInterval(250);
-  Engine.StepCountdownField(ChTimerTag);
+  Parts.Countdowns.StepCountdownField(ChTimerTag);
 }
 
 void TF_Config::Button12Click() {
-  Engine.StartCountdown(1);
+  Parts.Countdowns.StartCountdown(1);
 }
 void TF_Config::Button20Click() {
-  Engine.StartCountdown(2);
+  Parts.Countdowns.StartCountdown(2);
 }
 
 void TF_Config::Button13Click() {
-  Engine.StopOrResetCountdown(1);
+  Parts.Alert.StopAlert();
+  Parts.Countdowns.StopOrResetCountdown(1);
 }
 void TF_Config::Button21Click() {
-  Engine.StopOrResetCountdown(2);
+  Parts.Alert.StopAlert();
+  Parts.Countdowns.StopOrResetCountdown(2);
 }
 
 void TF_Config::Button23Click() {
-  Engine.StartStopwatch();
+  Parts.Stopwatch.StartStopwatch();
 }
 
 void TF_Config::Button24Click() {
-  Engine.LapStopwatch();
+  Parts.Stopwatch.LapStopwatch();
 }
 
 void TF_Config::Button22Click() {
-  Engine.StopOrResetStopwatch();
+  Parts.Stopwatch.StopOrResetStopwatch();
 }

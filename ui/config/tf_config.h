@@ -1,8 +1,8 @@
 // The configuration dialog: a view of the settings store and of the engine's countdowns and
-// stopwatch. A control's change is written into the store at once (every setting takes
-// effect the moment it is changed), and a change in the store shows in its control. The
-// class is split by page: frame and General page, sound choices, Alarms page, Timers page;
-// the table binding settings to controls, both ways, is in config_settings.cpp.
+// stopwatch, with the previews of the sound choices. A control's change is written into the store
+// at once (every setting takes effect the moment it is changed), and a change in the store shows in
+// its control. The class is split by page: frame and General page, sound choices, Alarms page,
+// Timers page; the table binding settings to controls, both ways, is in config_settings.cpp.
 #pragma once
 
 #include <QDialog>
@@ -18,17 +18,35 @@
 class QCheckBox;
 class QSpinBox;
 class QTimer;
-class TAlarmEngine;
 class TAlarmOptions;
+class TAlert;
+class TClockFace;
+class TCountdowns;
 class TOptionsPage;
+class TPreviews;
+class TRingOptions;
 class TSettingsStore;
+class TStopwatch;
+class TWakeKeeper;
 struct TAlarmEntry;
+
+// The engine's parts the dialog shows and drives: the countdowns, the stopwatch and the
+// previews; the alert a preview or a reset silences, the face that takes the display settings
+// when the dialog closes, and what wakes the machine.
+struct TConfigParts {
+  TCountdowns& Countdowns;
+  TStopwatch& Stopwatch;
+  TPreviews& Previews;
+  TAlert& Alert;
+  TClockFace& Face;
+  TWakeKeeper& Wake;
+};
 
 class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   Q_OBJECT
 
  public:
-  TF_Config(TSettingsStore& store, TAlarmEngine& engine);
+  TF_Config(TSettingsStore& store, TConfigParts parts);
   ~TF_Config() override;
 
   TOptionsPage* OptionsPage = nullptr;  // the program's own options, the last page
@@ -37,10 +55,19 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   QSpinBox* SnoozeEdit = nullptr;
   QCheckBox* NotifyBox = nullptr;
   QCheckBox* WakeBox = nullptr;
+  QSpinBox* RiseEdit = nullptr;
+  QSpinBox* RiseLevelEdit = nullptr;
+  QCheckBox* NotifyBeforeBox = nullptr;
+  QSpinBox* NotifyBeforeEdit = nullptr;
+  QCheckBox* ShowSnoozesBox = nullptr;
+  QSpinBox* StopAfterEdit = nullptr;
+  QComboBox* StopThenList = nullptr;
+  QCheckBox* KeepCountdownsBox = nullptr;
 
   QTimer* ChTimer = nullptr;
   int ChTimerTag = 0;  // step code of the held arrow button
   TAlarmOptions* AlarmOptions = nullptr;
+  TRingOptions* RingOptions = nullptr;
 
   // Frame and General page.
   void SaveSettings();
@@ -146,7 +173,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   std::array<QWidget*, 10> FocusToCloseControls() const;
 
   TSettingsStore& Store;
-  TAlarmEngine& Engine;
+  TConfigParts Parts;
   THotKeyRec EditedHotKey;  // the combination the hot-key field is capturing
   bool LabelsSized = false;
 };

@@ -6,71 +6,32 @@
 #include <QMenu>
 #include <QTest>
 
-ViewTest::ViewTest() {
-  // Monday 14 December 2026, 07:29:55.
-  Time.Set(2026, 12, 14, 7, 29, 55);
-}
-
 ViewTest::~ViewTest() {
   Stop();
-}
-
-void ViewTest::WriteConfig(const std::string& bytes) {
-  QFile file(QString::fromStdString(ConfigPath()));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-std::string ViewTest::ReadConfig() const {
-  QFile file(QString::fromStdString(ConfigPath()));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
 }
 
 bool ViewTest::ConfigExists() const {
   return QFile::exists(QString::fromStdString(ConfigPath()));
 }
 
-std::string ViewTest::ConfigPath() const {
-  return Folder() + "config.cfg";
-}
-
-std::string ViewTest::Folder() const {
-  return Dir.path().toStdString() + "/";
-}
-
-void ViewTest::MakeSoundFiles() {
-  for (const char* kind : {"ring_", "signal_"}) {
-    for (int i = 0; i < 4; ++i) {
-      QFile file(Dir.filePath(QStringLiteral("%1%2.wav").arg(QLatin1String(kind)).arg(i)));
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-  }
-}
-
 TF_AClock& ViewTest::Start() {
   Stop();
-  Store = std::make_unique<TSettingsStore>(ConfigPath());
-  Store->Load();
-  TClockDeps deps;
-  deps.Sound = &Sound;
-  deps.HotKeys = &HotKeys;
-  deps.Notifier = &Notifier;
-  deps.LocalTime = Time.Source();
-  deps.Wall = Time.WallSource();
-  deps.Monotonic = Time.MonoSource();
-  deps.SoundDir = Folder();
-  Engine = std::make_unique<TAlarmEngine>(*Store, deps);
+  Build();
   TClockViewDeps view;
   view.TrayAvailable = TrayAvailable;
   view.TrayPresent = [this] { return TrayAvailable; };
   view.DialogShowing = [this] { return Config && Config->isVisible(); };
-  Engine->ApplyDisplaySettings();
-  Widget = std::make_unique<TF_AClock>(*Engine, *Store, view);
-  QObject::connect(Engine.get(), &TAlarmEngine::ConfigureRequested, Engine.get(),
+  Widget = std::make_unique<TF_AClock>(Engine->Face(), Engine->Alert(), *Store, view);
+  TAlarmEngine* engine = Engine.get();
+  QObject::connect(engine, &TAlarmEngine::ShowRequested, Widget.get(), &TF_AClock::ShowClock);
+  QObject::connect(engine, &TAlarmEngine::WriteFailed, Widget.get(), &TF_AClock::ShowWriteFailed);
+  QObject::connect(Widget.get(), &TF_AClock::ConfigureClicked, engine,
+                   [engine] { engine->RunCommand(TCommand::Configure); });
+  QObject::connect(Widget.get(), &TF_AClock::ExitConfirmed, engine,
+                   [engine] { engine->RunCommand(TCommand::Quit); });
+  QObject::connect(engine, &TAlarmEngine::ConfigureRequested, engine,
                    [this] { Dialog().ShowModalOrRaise(); });
-  QObject::connect(Engine.get(), &TAlarmEngine::QuitRequested, Engine.get(),
-                   [this] { ++QuitRequests; });
+  QObject::connect(engine, &TAlarmEngine::QuitRequested, engine, [this] { ++QuitRequests; });
   return *Widget;
 }
 
@@ -78,13 +39,17 @@ void ViewTest::Stop() {
   if (Widget) Widget->Menu()->hide();
   Config.reset();
   Widget.reset();
-  if (Engine) Engine->StopAlert();
-  Engine.reset();
-  Store.reset();
+  if (Engine) Engine->Alert().StopAlert();
+  Drop();
+}
+
+TConfigParts ViewTest::DialogParts() {
+  return {Engine->Countdowns(), Engine->Stopwatch(), Engine->Previews(),
+          Engine->Alert(),      Engine->Face(),      Engine->Wake()};
 }
 
 TF_Config& ViewTest::Dialog() {
-  if (!Config) Config = std::make_unique<TF_Config>(*Store, *Engine);
+  if (!Config) Config = std::make_unique<TF_Config>(*Store, DialogParts());
   return *Config;
 }
 

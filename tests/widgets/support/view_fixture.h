@@ -1,38 +1,26 @@
-// The settings store and the alarm engine with fake time, sound, hot keys and notifier, and
-// the two views over them, in a temporary folder of their own, wired as the program wires
-// them: the dialog is built on the first Configure, Exit's quit request is counted.
+// The shared store, engine and fakes, and the two views over them, in a temporary folder of
+// their own, wired as the program wires them: the dialog is built on the first Configure,
+// Exit's quit request is counted.
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 
 #include "aclock.h"
-#include "alarm_engine.h"
-#include "fakes.h"
-#include "settings_store.h"
+#include "engine_rig.h"
 #include "tf_config.h"
 
 class QAction;
 class QComboBox;
 
-class ViewTest : public testing::Test {
+class ViewTest : public testing::Test, protected TEngineRig {
  protected:
-  ViewTest();
   ~ViewTest() override;
 
-  // config.cfg as the program finds it at start-up.
-  void WriteConfig(const std::string& bytes);
-  std::string ReadConfig() const;
   bool ConfigExists() const;
-  std::string ConfigPath() const;
-  // The folder, with a trailing slash; the built-in sounds are looked for here.
-  std::string Folder() const;
-  // Empty ring_*.wav and signal_*.wav: the fake sound output never opens them.
-  void MakeSoundFiles();
+  std::string ConfigPath() const { return Path("config.cfg"); }
 
   // Loads config.cfg and builds the engine and the clock widget as the program starts. The
   // tick is not started: tests run it at the fake clock's time.
@@ -41,6 +29,8 @@ class ViewTest : public testing::Test {
   void Stop();
   // The dialog, built when first asked for, as the program builds it on the first Configure.
   TF_Config& Dialog();
+  // What the program hands the dialog.
+  TConfigParts DialogParts();
   // The menu's Configure, as the user picks it; waits until the dialog is the active window.
   TF_Config& OpenDialog();
 
@@ -55,15 +45,9 @@ class ViewTest : public testing::Test {
   // that the list reports a choice (which an index set by the program does not).
   static void PickItem(QComboBox* box, int index);
 
-  QTemporaryDir Dir;
-  TFakeClock Time;
-  TRecordingSound Sound;
-  TRecordingHotKeys HotKeys;
-  TRecordingNotifier Notifier;
+  TFakeClock& Time = Clock;
   bool TrayAvailable = true;  // a tray host, at start and at each tick
   int QuitRequests = 0;
-  std::unique_ptr<TSettingsStore> Store;
-  std::unique_ptr<TAlarmEngine> Engine;
   std::unique_ptr<TF_AClock> Widget;
   std::unique_ptr<TF_Config> Config;
 };
