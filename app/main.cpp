@@ -20,6 +20,7 @@
 #include "app_requests.h"
 #include "application.h"
 #include "autostart.h"
+#include "clock_watch_linux.h"
 #include "command_server.h"
 #include "config_options.h"
 #include "gen_func.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
   const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
   const TDesktopPaths& paths = start.Paths;
   std::unique_ptr<TSettingsStore> store;
+  // The tick sleeps until the next change; a step of the clock or a resume wakes it.
+  std::unique_ptr<TClockWatch> clockWatch = CreateClockWatch();
   std::unique_ptr<TAlarmEngine> engine;
   std::unique_ptr<TF_AClock> clock;
   std::unique_ptr<TF_Config> dialog;
@@ -194,6 +197,7 @@ int main(int argc, char** argv) {
     deps.Notifier = notifier.get();
     deps.Wake = wake.get();
     deps.Inhibitor = inhibitor.get();
+    deps.ClockWatch = clockWatch.get();
     deps.SoundDir = paths.SoundDir.empty() ? exeDir : paths.SoundDir;
     deps.StateFile = paths.StateFile;
     engine = std::make_unique<TAlarmEngine>(*store, deps);

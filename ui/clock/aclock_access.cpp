@@ -66,7 +66,7 @@ void TF_AClock::NameForTime() {
                            .arg(face.Hour, 2, 10, QLatin1Char('0'))
                            .arg(face.Minute, 2, 10, QLatin1Char('0'));
   const QString name = Alert.Alerting() ? tr("Dawnrook clock, %1, alarm ringing").arg(time)
-                                         : tr("Dawnrook clock, %1").arg(time);
+                                        : tr("Dawnrook clock, %1").arg(time);
   if (accessibleName() != name) setAccessibleName(name);
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -399,4 +400,10 @@ void TF_AClock::showEvent(QShowEvent* event) {
   // The window manager drops the state hints of a withdrawn window; give them again.
   SetSkipTaskbar(this);
   QWidget::showEvent(event);
+  Face.SetOnScreen(true);
+}
+
+void TF_AClock::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  Face.SetOnScreen(false);
 }

@@ -156,7 +156,8 @@ bool TF_Config::HandleTimeDisplayEvent(QObject* watched, QEvent* event) {
 void TF_Config::ArrowClicked(int code) {
   if (ArrowMouseClick) return;
   for (const TArrow& arrow : kArrows)
-    if (arrow.Code == code && (this->*arrow.Button)->isEnabled()) Parts.Countdowns.StepCountdownField(code);
+    if (arrow.Code == code && (this->*arrow.Button)->isEnabled())
+      Parts.Countdowns.StepCountdownField(code);
 }
 
 void TF_Config::ShowStopwatch() {
