@@ -1,4 +1,4 @@
-// The alarm clock: the once-a-second tick and the parts it drives. The tick steps the face,
+// The alarm clock: the tick and the parts it drives. The tick steps the face,
 // sounds the timed signal, asks the schedule keeper what is due and hands it to the alert,
 // has the sound of a minute that sounds asked for a few seconds ahead, and keeps the wake
 // request on what comes next. Everything that changes while the clock runs lives in the parts; the

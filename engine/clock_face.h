@@ -53,7 +53,7 @@ class TClockFace : public QObject {
 
  signals:
   void Changed();
-  // A tick has run (once a second).
+  // A tick has run.
   void Ticked();
   void TickWanted();
 
