@@ -19,14 +19,6 @@
 <context>
     <name>Dawnrook</name>
     <message>
-        <source>This program requires Windows 2000/XP or higher system to run.</source>
-        <translation>يتطلب هذا البرنامج نظام Windows 2000/XP أو أحدث.</translation>
-    </message>
-    <message>
-        <source>Windows incompatibility</source>
-        <translation>عدم توافق مع Windows</translation>
-    </message>
-    <message>
         <source>Unable to read %1</source>
         <translation>تعذرت قراءة %1</translation>
     </message>

@@ -19,14 +19,6 @@
 <context>
     <name>Dawnrook</name>
     <message>
-        <source>This program requires Windows 2000/XP or higher system to run.</source>
-        <translation>Dieses Programm benötigt Windows 2000/XP oder neuer.</translation>
-    </message>
-    <message>
-        <source>Windows incompatibility</source>
-        <translation>Windows-Unverträglichkeit</translation>
-    </message>
-    <message>
         <source>Unable to read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>

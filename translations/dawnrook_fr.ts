@@ -19,14 +19,6 @@
 <context>
     <name>Dawnrook</name>
     <message>
-        <source>This program requires Windows 2000/XP or higher system to run.</source>
-        <translation>Ce programme nécessite Windows 2000/XP ou plus récent.</translation>
-    </message>
-    <message>
-        <source>Windows incompatibility</source>
-        <translation>Incompatibilité Windows</translation>
-    </message>
-    <message>
         <source>Unable to read %1</source>
         <translation>Impossible de lire %1</translation>
     </message>
