@@ -121,8 +121,15 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb");
   if (!DisplayReachable()) return 1;
+  // With shared-memory images, each repaint first waits for the X server to have read the
+  // last one (a round trip that wakes two threads, four times a minute with the quarter
+  // picture); the clock's small window costs nothing to send whole. Only for this process:
+  // what it starts gets the variable as it found it.
+  const bool ownShm = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  if (ownShm) qputenv("QT_XCB_NO_MITSHM", "1");
 
   TApplication app(argc, argv);
+  if (ownShm) qunsetenv("QT_XCB_NO_MITSHM");
   QApplication::setApplicationName(QStringLiteral("Dawnrook"));
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteFonts();
