@@ -5,7 +5,8 @@
 # host and a real PulseAudio server (a null sink, recorded by bench/capture.cpp). Asserts
 # nothing.
 #   bench/all.sh [--quick] [folder of the built program]
-# --quick: fewer repetitions (3 starts, 3 onsets, 20 s of idle CPU, 3 melody passes).
+# --quick: fewer repetitions (3 starts, 3 onsets, 60 s of idle CPU rather than 180, 3 melody
+# passes).
 # BENCH_BUILD: the build folder the floor program (and faketime_wake, for the faked clocks) is
 # built in (default: build/ beside bench/).
 #
@@ -25,10 +26,11 @@ if [ "${1:-}" = --quick ]; then
   shift
 fi
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
+# The idle window is whole minutes: a clock that wakes once a minute shows 0 in a shorter one.
 if [ $quick = 1 ]; then
-  starts=3 onset_runs=3 cpu_secs=20 passes=3 ring_secs=10
+  starts=3 onset_runs=3 cpu_secs=60 passes=3 ring_secs=10
 else
-  starts=5 onset_runs=7 cpu_secs=60 passes=8 ring_secs=20
+  starts=5 onset_runs=7 cpu_secs=180 passes=8 ring_secs=20
 fi
 for tool in parec pulseaudio pactl python3 xclock xdotool xev g++ pkg-config cmake dbus-daemon; do
   command -v $tool >/dev/null || fail "$tool is missing (scripts/deps.sh --bench)"
@@ -112,9 +114,11 @@ done
 echo "idle memory, then ${cpu_secs} s of idle CPU and wakeups" >&2
 rm -f "$E2E_APP/config.cfg"
 at() { printf '[Position]\r\nLeft=%d\r\nTop=%d\r\nVisible=%d\r\n' "$@"; }
+# One substitution per file: each would drop the trailing line end, and the next section's
+# name would join the last line of the one before.
 dawnrook_copy rest-hidden "$(at 300 100 0)"
-dawnrook_copy rest-quarter "$(at 400 100 1)$(printf '[OSD]\r\nSeconds=1\r\n')"
-dawnrook_copy rest-flash "$(at 500 100 1)$(printf '[OSD]\r\nSeconds=1\r\nFlashSI=1\r\n')"
+dawnrook_copy rest-quarter "$(at 400 100 1; printf '[OSD]\r\nSeconds=1\r\n')"
+dawnrook_copy rest-flash "$(at 500 100 1; printf '[OSD]\r\nSeconds=1\r\nFlashSI=1\r\n')"
 peers_gnome_clocks_settings
 rest_progs=(dawnrook rest-hidden rest-quarter rest-flash floor xclock $(peers_installed))
 declare -A pid_of rss5 written5 pss5 cpu runs
