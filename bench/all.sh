@@ -53,6 +53,8 @@ bench_start_pulse
 
 e2e_start_x
 e2e_install
+# The peers' bus, started here: started inside a launch's subshell, it was never ended.
+if [ -n "$(peers_installed)" ]; then peers_bus; fi
 now_ms() { date +%s%3N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
 maximum() { sort -n | tail -n1; }
