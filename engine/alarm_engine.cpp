@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "clock_logic.h"
+#include "clock_watch.h"
 #include "gen_func.h"
 #include "hotkey.h"
 #include "notifier.h"
@@ -58,7 +59,9 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   ClkTimer->setTimerType(Qt::PreciseTimer);
   ClkTimer->setInterval(1);
   connect(ClkTimer, &QTimer::timeout, this, &TAlarmEngine::ClkTimerTimer);
-  connect(&ClockFace, &TClockFace::TickWanted, this, [this] { ClkTimer->setInterval(1); });
+  connect(&ClockFace, &TClockFace::TickWanted, this, &TAlarmEngine::TickSoon);
+  // A clock set or a resume: whatever is due by the new time is seen at once.
+  if (Deps.ClockWatch) Deps.ClockWatch->OnChange = [this](const TClockChange&) { TickSoon(); };
   if (Deps.Notifier)
     Deps.Notifier->OnAction = [this](const std::string& action) { Alerts.NotifierAction(action); };
   if (Deps.Notifier)
@@ -73,6 +76,8 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   // Whatever rings (an alarm, a snooze coming back, a countdown) holds the session awake
   // until it is silenced, whether or not the machine is woken for it.
   connect(&Alerts, &TAlert::AlertingChanged, &WakeUp, &TWakeKeeper::HoldAwake);
+  // While it rings the tick runs each second; silenced, the next one is far again.
+  connect(&Alerts, &TAlert::AlertingChanged, this, &TAlarmEngine::TickSoon);
   connect(&Timers, &TCountdowns::RanOut, this, &TAlarmEngine::StartTimerAlert);
   connect(&Timers, &TCountdowns::EndingSoon, this, [this](int timer) {
     MinuteSound.WarmForAlert(TimerStream(TCountdowns::Name(timer)), Settings());
@@ -83,6 +88,8 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   connect(&SettingsStore, &TSettingsStore::Changed, this, [this](int row) {
     if (row == TSettingsStore::kAlarmsRow) AlarmsEdited();
     UpdateWake();
+    // An alarm or the signal may now sound sooner than the tick was asked for.
+    TickSoon();
   });
 }
 
@@ -95,6 +102,7 @@ TAlarmEngine::~TAlarmEngine() {
     Deps.Notifier->OnHandleChanged = nullptr;
   }
   if (Deps.HotKeys) Deps.HotKeys->OnHotKey = nullptr;
+  if (Deps.ClockWatch) Deps.ClockWatch->OnChange = nullptr;
 }
 
 void TAlarmEngine::Start() {
@@ -129,8 +137,6 @@ int64_t TAlarmEngine::ReadMonotonicMs() const {
 
 void TAlarmEngine::ClkTimerTimer() {
   const TSystemTime now = ReadLocalTime();
-  const int interval = 1000 - std::clamp(now.wMilliseconds, 0, 999) + kTickLagMs;
-  if (ClkTimer->interval() != interval) ClkTimer->setInterval(interval);
   const bool newMinute = ClockFace.Tick(now);
 
   // The settings are read once a tick and handed on.
@@ -154,15 +160,47 @@ void TAlarmEngine::ClkTimerTimer() {
   // A snooze due within seconds: the device readied on its stream.
   if (const auto names = Keeper.SnoozeDueWithin(mono, kSoundWarmLeadSeconds * 1000))
     MinuteSound.WarmForAlert(AlarmStream(*names), s);
-  MinuteSound.Warm(now, wall,
-                   WarmSecond(now.wSecond) ? Keeper.DueAt(minuteStart + 60, Alarms, s.LateLimit)
-                                           : std::vector<std::string>(),
-                   s);
+  const std::vector<std::string> dueNext = Keeper.DueAt(minuteStart + 60, Alarms, s.LateLimit);
+  MinuteSound.Warm(now, wall, WarmSecond(now.wSecond) ? dueNext : std::vector<std::string>(), s);
   // The day rolling over, the clock or the zone changed, an alarm rung: the next moment moves.
   UpdateWake();
   if (!Alerts.Alerting()) ClockFace.HideAlarmMark();
   Alerts.Tick();
+  const TWallMinute next =
+      NextWallMinute(now.wYear, now.wMonth, now.wDay, now.wDayOfWeek, now.wHour, now.wMinute);
+  const bool soundsNext = !dueNext.empty() || SignalDue(s.SignalInterval, next.Minute);
+  const int interval = NextTickDelay(now, ReadMonotonicMs(), soundsNext);
+  if (ClkTimer->interval() != interval) ClkTimer->setInterval(interval);
   emit Ticked();
+}
+
+int TAlarmEngine::NextTickDelay(const TSystemTime& now, int64_t mono, bool soundsNext) const {
+  const int second = std::clamp(now.wSecond, 0, 59);
+  const int ms = std::clamp(now.wMilliseconds, 0, 999);
+  // The face's next change; while something rings, each second (the sound server is asked
+  // whether it is heard).
+  int delay = MsToNextStep(second, ms, Alerts.Alerting() ? 1 : ClockFace.ChangeStepSeconds());
+  // Before a minute that sounds, each of its last seconds keeps the device ready.
+  if (soundsNext)
+    delay = std::min(delay, WarmSecond(second) ? MsToNextStep(second, ms, 1)
+                                               : (60 - kSoundWarmLeadSeconds - second) * 1000 - ms);
+  // A snooze comes back at no whole minute: its lead-in second by second, then its moment.
+  if (const auto due = Keeper.NextSnoozeDueMs(); due && *due > mono) {
+    const int64_t left = *due - mono;
+    const int64_t lead = int64_t{kSoundWarmLeadSeconds} * 1000;
+    const int64_t wait = left > lead ? left - lead : std::min<int64_t>(left, 1000 - ms);
+    delay = static_cast<int>(std::min<int64_t>(delay, wait));
+  }
+  // Ticks land just after the moment, so that it is seen as begun.
+  return delay + kTickLagMs;
+}
+
+int TAlarmEngine::NextTickMs() const {
+  return ClkTimer->interval();
+}
+
+void TAlarmEngine::TickSoon() {
+  ClkTimer->setInterval(1);
 }
 
 void TAlarmEngine::SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& came) {
@@ -224,6 +262,7 @@ bool TAlarmEngine::Snooze() {
   SaveState();
   ShowSnoozes();
   UpdateWake();
+  TickSoon();
   return true;
 }
 

@@ -4,9 +4,8 @@
 # Alpha and Bravo ring at 07:30, and Charlie's snooze, due two seconds later, joins them. The
 # notification names all three; --snooze brings all three back as one; --silence answers all
 # three, and nothing of them is left pending.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/alert_joins_lib.sh"
 

@@ -3,9 +3,8 @@
 # private bus with a notification server: Delta rings at 07:29 and nobody answers; Echo and
 # Foxtrot join it at 07:30. Killed then, the next start rings all three again; --snooze brings
 # all three back as one, and --silence answers all three.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/alert_joins_lib.sh"
 

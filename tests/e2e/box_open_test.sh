@@ -4,9 +4,8 @@
 # cannot be written (an alarm without a day switching itself off, in the clock's own tick),
 # and the Exit question. Each time the next alarm's notification comes within a second of
 # its minute, and the box is still open.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 
 config=$(printf '%s\r\n' "[Signal]" "Interval=0" \

@@ -2,9 +2,8 @@
 # A program killed while its alarm rings leaves the alarm's notification open, its Stop and
 # Snooze buttons now answered by nobody: the next start, which rings the alarm again, first
 # closes the notification the killed run left (real program, dunst on a private bus).
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 command -v dunstctl >/dev/null || fail "dunstctl is not installed"
 

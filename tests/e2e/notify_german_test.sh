@@ -2,9 +2,8 @@
 # Started in German, the real program's notification of a late alarm is in German: its time
 # and lateness, and the labels of Stop and Snooze as a real notification server (dunst, on a
 # private session bus) is given them; Stop, chosen by its action, still silences the ring.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 command -v dunst >/dev/null || fail "dunst is not installed"
 [ -f "$E2E_OUT/translations/dawnrook_de.qm" ] || fail "the build made no dawnrook_de.qm"

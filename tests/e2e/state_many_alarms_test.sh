@@ -3,9 +3,8 @@
 # notification server: the start that walks the missed week reports it once and keeps a small
 # state file; a snooze taken then survives --quit and rings after the next start, and nothing
 # missed is reported again.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 
 # A0 at 07:30, the others at 06:00, every day.
