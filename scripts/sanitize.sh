@@ -6,7 +6,8 @@
 # request line, the decoding of what D-Bus services send) each for a bounded time from its
 # kept corpus; a ThreadSanitizer build runs the sound and beep-worker tests. Any finding fails
 # the run.
-#   FUZZ_SECONDS (default 25) bounds each fuzz run; JOBS=N limits the builds to N jobs.
+#   FUZZ_SECONDS bounds each fuzz run (default 25, the settings loader's 60); JOBS=N limits
+#   the builds to N jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
@@ -36,18 +37,19 @@ echo "== the real program under LeakSanitizer: a ring, a snooze, the dialog"
 bash tests/e2e/leak_run.sh build-asan/out
 
 # Each target from its kept corpus, for a bounded time: FUZZ_SECONDS each (default 25, so
-# about two minutes for all five). New inputs go to a copy; the kept corpora change only by
-# hand (-merge=1, see the README).
+# about two and a half minutes for all five). The settings loader's default is 60: its corpus
+# holds files of thousands of alarms, and reading them all again takes it about 25 s. New
+# inputs go to a copy; the kept corpora change only by hand (-merge=1, see the README).
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fuzz() {  # target binary, kept corpus, libFuzzer options...
-  local target=$1 corpus=$2 name rc=0
-  shift 2
+fuzz() {  # seconds, target binary, kept corpus, libFuzzer options...
+  local seconds=${FUZZ_SECONDS:-$1} target=$2 corpus=$3 name rc=0
+  shift 3
   name=$(basename "$target")
   echo "== fuzzing: $name"
   mkdir "$work/$name"
   cp "$corpus"/* "$work/$name/"
-  "$target" -max_total_time="${FUZZ_SECONDS:-25}" -timeout=20 -print_final_stats=1 \
+  "$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
     -artifact_prefix="$work/$name-" \
     "$@" "$work/$name" >"$work/$name.log" 2>&1 || rc=$?
   grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss)' "$work/$name.log" || true
@@ -58,11 +60,11 @@ fuzz() {  # target binary, kept corpus, libFuzzer options...
     exit 1
   fi
 }
-fuzz build-asan/core/fuzz_load core/fuzz_corpus -dict=core/fuzz_load.dict
-fuzz build-asan/core/fuzz_state core/fuzz_state_corpus
-fuzz build-asan/desktop/fuzz_command_line desktop/fuzz_command_line_corpus -dict=desktop/fuzz_command_line.dict
-fuzz build-asan/desktop/fuzz_request desktop/fuzz_request_corpus
-fuzz build-asan/platform/dbus/fuzz_decode platform/dbus/fuzz_decode_corpus
+fuzz 60 build-asan/core/fuzz_load core/fuzz_corpus -dict=core/fuzz_load.dict
+fuzz 25 build-asan/core/fuzz_state core/fuzz_state_corpus
+fuzz 25 build-asan/desktop/fuzz_command_line desktop/fuzz_command_line_corpus -dict=desktop/fuzz_command_line.dict
+fuzz 25 build-asan/desktop/fuzz_request desktop/fuzz_request_corpus
+fuzz 25 build-asan/platform/dbus/fuzz_decode platform/dbus/fuzz_decode_corpus
 
 echo "== ThreadSanitizer: sound output and beep worker"
 configure build-tsan thread -DDAWNROOK_TESTS=ON
