@@ -4,6 +4,9 @@
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +71,32 @@ void SubstituteFonts() {
                              {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
+// The program's texts and Qt's own (its buttons, the file dialog) in the user's language,
+// when a translation is there; English otherwise. A right-to-left language mirrors the
+// views through the layout direction Qt's translation names.
+// Listed here so that our own translation names its direction also without Qt's.
+[[maybe_unused]] const char* const kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+void LoadTranslations(QCoreApplication& app, const QString& folder) {
+  const QLocale locale;
+  // English is the program's own: nothing to look for.
+  const QString first = locale.uiLanguages().value(0);
+  if (first.isEmpty() || first == QLatin1String("C") || first.startsWith(QLatin1String("en")))
+    return;
+  auto* qt = new QTranslator(&app);
+  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  else
+    delete qt;
+  auto* own = new QTranslator(&app);
+  if (own->load(locale, QStringLiteral("dawnrook"), QStringLiteral("_"), folder))
+    QCoreApplication::installTranslator(own);
+  else
+    delete own;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +117,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Dawnrook"));
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteFonts();
+  {
+    const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
+    const std::string data = start.Paths.SoundDir.empty() ? exeDir : start.Paths.SoundDir;
+    LoadTranslations(app, QString::fromStdString(data) + QStringLiteral("translations"));
+  }
   TCommandServer commands;
   if (const std::optional<int> code = StartServing(start, commands)) return *code;
   // Ending the session or a kill ends the program as Exit does.
@@ -131,7 +165,8 @@ int main(int argc, char** argv) {
         });
     store->Load();
     if (!store->LoadProblem().empty())
-      ShowException(QStringLiteral("Unable to read %1").arg(QString::fromStdString(store->Path())) +
+      ShowException(QCoreApplication::translate("Dawnrook", "Unable to read %1")
+                        .arg(QString::fromStdString(store->Path())) +
                     QStringLiteral("\n\n") + QString::fromStdString(store->LoadProblem()));
     if (portal) {
       // The key of [HotKey] is what the portal is asked to bind.

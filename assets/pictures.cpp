@@ -37,40 +37,14 @@ QSize Scaled(int width, int height, double scale) {
           static_cast<int>(std::ceil(height * scale - 1e-9))};
 }
 
-// --- Pixel font for the numerals of the face: 3 x 5 cells, '#' is ink. ---
+// --- The numerals of the face: strokes on a grid of 3 x 5 cells per digit. ---
 
-const char* const kDigits[10][5] = {
-    {"###", "#.#", "#.#", "#.#", "###"},  // 0
-    {".#.", "##.", ".#.", ".#.", "###"},  // 1
-    {"##.", "..#", ".#.", "#..", "###"},  // 2
-    {"##.", "..#", ".#.", "..#", "##."},  // 3
-    {"#.#", "#.#", "###", "..#", "..#"},  // 4
-    {"###", "#..", "##.", "..#", "##."},  // 5
-    {".##", "#..", "###", "#.#", "###"},  // 6
-    {"###", "..#", "..#", ".#.", ".#."},  // 7
-    {"###", "#.#", "###", "#.#", "###"},  // 8
-    {"###", "#.#", "###", "..#", "##."},  // 9
-};
 constexpr int kGlyphWidth = 3;
 constexpr int kGlyphHeight = 5;
 constexpr int kGlyphGap = 1;
 
 int TextWidth(const QString& text) {
   return text.size() * kGlyphWidth + (text.size() - 1) * kGlyphGap;
-}
-
-void DrawPixelText(QImage& image, int left, int top, const QString& text, QColor colour) {
-  const QRgb ink = colour.rgba();
-  for (int i = 0; i < text.size(); ++i) {
-    const int digit = text[i].digitValue();
-    if (digit < 0) continue;
-    const int x0 = left + i * (kGlyphWidth + kGlyphGap);
-    for (int row = 0; row < kGlyphHeight; ++row) {
-      for (int col = 0; col < kGlyphWidth; ++col) {
-        if (kDigits[digit][row][col] == '#') image.setPixel(x0 + col, top + row, ink);
-      }
-    }
-  }
 }
 
 // --- Clock face ---
@@ -119,9 +93,10 @@ void DrawDial(QPainter& painter) {
   painter.setBrush(bezel);
   painter.drawEllipse(kFaceCentre, kBezelRadius, kBezelRadius);
   QRadialGradient dial(kFaceCentre, kDialRadius, kFaceCentre + QPointF(0, -8));
-  dial.setColorAt(0.0, QColor(50, 90, 160));
-  dial.setColorAt(0.8, QColor(42, 76, 140));
-  dial.setColorAt(1.0, QColor(30, 54, 104));
+  // Dark enough for the silver labels to read on it (above 4.5:1).
+  dial.setColorAt(0.0, QColor(38, 70, 130));
+  dial.setColorAt(0.8, QColor(32, 60, 115));
+  dial.setColorAt(1.0, QColor(24, 44, 88));
   painter.setBrush(dial);
   painter.drawEllipse(kFaceCentre, kDialRadius, kDialRadius);
 }
@@ -286,9 +261,8 @@ QImage DrawAlarmClock(int shake) {
   return image;
 }
 
-// --- Numerals as strokes: the pixel font's shapes with curves, on the same 3 x 5 cells. A
-// stroke runs through the middles of the outer cells, so with a pen one cell wide it covers
-// what the pixels cover.
+// --- Numerals as strokes: each digit's shape with curves, on its 3 x 5 cells. A stroke runs
+// through the middles of the outer cells, smooth at every scale.
 
 QPainterPath DigitPath(int digit) {
   constexpr double L = 0.5, R = 2.5, T = 0.5, B = 4.5, C = 1.5, M = 2.5;
@@ -373,26 +347,6 @@ void DrawStrokeNumerals(QPainter& painter) {
   painter.restore();
 }
 
-// The pixel font's cells as squares of the scale's size (between 1 and 1.5 strokes would
-// be blurred more than sharpened).
-void DrawCellNumerals(QPainter& painter) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kNumeralInk);
-  PlaceNumerals([&](int left, int top, const QString& text) {
-    for (int i = 0; i < text.size(); ++i) {
-      const int digit = text[i].digitValue();
-      if (digit < 0) continue;
-      for (int row = 0; row < kGlyphHeight; ++row)
-        for (int col = 0; col < kGlyphWidth; ++col)
-          if (kDigits[digit][row][col] == '#')
-            painter.drawRect(QRectF(left + i * (kGlyphWidth + kGlyphGap) + col, top + row, 1, 1));
-    }
-  });
-  painter.restore();
-}
-
 }  // namespace
 
 QImage DrawFace(double scale) {
@@ -404,15 +358,8 @@ QImage DrawFace(double scale) {
     painter.scale(scale, scale);
     DrawTab(painter);
     DrawDial(painter);
-    if (scale >= 1.5)
-      DrawStrokeNumerals(painter);
-    else if (scale != 1.0)
-      DrawCellNumerals(painter);
+    DrawStrokeNumerals(painter);
   }
-  if (scale == 1.0)
-    PlaceNumerals([&](int left, int top, const QString& text) {
-      DrawPixelText(layer, left, top, text, kNumeralInk);
-    });
   return FlattenFace(layer);
 }
 

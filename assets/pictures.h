@@ -1,5 +1,5 @@
-// The pictures of the clock that are drawn from geometry and a tiny built-in pixel font, so
-// they come out the same on every machine, whatever fonts are installed. The build draws
+// The pictures of the clock that are drawn from geometry and built-in digit shapes, so they
+// come out the same on every machine, whatever fonts are installed. The build draws
 // them once at scale 1 (assetgen); the widget draws them again for a screen whose device
 // pixel ratio is not 1, so that they are as sharp there.
 #pragma once
@@ -14,8 +14,7 @@ QImage NewCanvas(int width, int height);
 void StartPainter(QPainter& painter);
 
 // The face: 85 x 77 at scale 1, ceil(85 * scale) x ceil(77 * scale) otherwise, pure white
-// where it is see-through. At scale 1 the numerals are the pixel font; from 1.5 on they are
-// strokes of the same shapes, smooth at that size.
+// where it is see-through. The numerals are smooth strokes at every scale.
 QImage DrawFace(double scale = 1.0);
 
 // The second indicator (a ring with one quarter filled, quarter 0 top right, clockwise): 9 x 9
@@ -28,3 +27,7 @@ QImage DrawTrayFrame(int frame);
 // The same frame for a size × size slot: below 32 pixels the 16 x 16 picture in the middle,
 // from 32 on drawn for that size.
 QImage DrawTrayIcon(int frame, int size);
+
+// The menu's pictures for a side × side slot (16 at scale 1, 32 at 200 %).
+enum class TMenuPicture { Configure, EnableOsd, HideShow, Exit };
+QImage DrawMenuPicture(TMenuPicture picture, int side);

@@ -7,6 +7,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets and DBus
+  qt6-l10n-tools qt6-translations-l10n  # lrelease for our translations; Qt's own translations
   libsdl2-dev libsdl2-mixer-dev libpulse-dev
   libxcb1-dev libxcb-keysyms1-dev libxcb-shape0-dev x11proto-dev
   # fonts close to the ones the forms name
@@ -26,6 +27,9 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
     python3 python3-dbus python3-gi weston xwayland
     # checks of the menu entry, the AppStream data and the Debian package
     desktop-file-utils appstream lintian dpkg-dev file binutils
+    # the accessibility bus and a client of it for the screen reader's view of the program;
+    # lupdate (qt6-l10n-tools) checks that every translation is complete and current
+    at-spi2-core gir1.2-atspi-2.0
     # a zone with daylight saving for the engine's clock-change nights
     tzdata
     # the sound servers the stream is checked on: PulseAudio and PipeWire (its PulseAudio

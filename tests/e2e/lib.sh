@@ -93,7 +93,9 @@ e2e_start_x() {
   done
   # A real window manager, so that the window's state hints meet one.
   if [ "${E2E_NO_WM:-0}" != 1 ]; then
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    # E2E_OPENBOX_RC: a configuration of the test's own (its key bindings).
+    openbox --sm-disable ${E2E_OPENBOX_RC:+--config-file "$E2E_OPENBOX_RC"} \
+      >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for e2e_wm_running || fail "openbox did not start"
     e2e_wm_ready || fail "openbox manages no window"
@@ -153,6 +155,7 @@ e2e_install() {
   E2E_APP="$E2E_TMP/app"
   mkdir -p "$E2E_APP"
   cp "$E2E_OUT/dawnrook" "$E2E_OUT"/ring_*.wav "$E2E_OUT"/signal_*.wav "$E2E_APP/"
+  [ -d "$E2E_OUT/translations" ] && cp -r "$E2E_OUT/translations" "$E2E_APP/"
   # A fresh install: no state kept from an earlier run of the test (rung alarms, snoozes).
   rm -f "$E2E_APP/config.cfg.state"
   if [ $# -gt 0 ]; then printf '%s' "$1" >"$E2E_APP/config.cfg"; fi

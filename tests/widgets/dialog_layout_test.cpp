@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStyleOption>
 #include <QTest>
@@ -113,9 +114,15 @@ const TPlace kPlaces[] = {
     {"TimeA", "GroupBox6", 248, 15, 93, 22, "0000:00.0"},
 };
 
+// The caption as shown: a label's mnemonic marks its letter, it is not shown.
+QString Shown(const QString& caption) {
+  QString shown = caption;
+  return shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+}
+
 QString TextOf(const QWidget* w) {
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* l = qobject_cast<const QLabel*>(w)) return Shown(l->text());
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
   if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
   return QString();
@@ -165,7 +172,7 @@ TEST_F(DialogLayout, EveryControlSitsInItsPlaceWithItsCaption) {
       auto* label = qobject_cast<QLabel*>(w);
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->size(), label->sizeHint());
-      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(Shown(label->text())));
     }
     if (p.Text) {
       EXPECT_EQ(TextOf(w).toStdString(), p.Text);

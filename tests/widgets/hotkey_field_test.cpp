@@ -343,21 +343,39 @@ TEST_F(HotKeyField, KeysWithoutACodeLeaveTheFieldAlone) {
   EXPECT_EQ(Code(), 3088);
 }
 
-TEST_F(HotKeyField, LeavingWithModifiersHeldEndsTheUnfinishedCombination) {
+TEST_F(HotKeyField, LeavingWithModifiersHeldKeepsTheLastCombination) {
   CreateWithHotKey("3088");
   ShowDialog();
   EnterField();
   Down(Qt::Key_Control);
   EXPECT_EQ(Field(), "Ctrl +  ");
+  EXPECT_EQ(Code(), 3088);  // modifiers alone are never the hot key
   // Ctrl is released over Close, never in the field.
   Config().Button1->setFocus(Qt::MouseFocusReason);
   Held = Qt::NoModifier;
-  EXPECT_EQ(Field(), "None");
-  EXPECT_EQ(Code(), 0);
+  EXPECT_EQ(Field(), "Ctrl + Alt + X");
+  EXPECT_EQ(Code(), 3088);
+  // No stale Ctrl joins the next key.
   EnterField();
   Down(Qt::Key_X);
   EXPECT_EQ(Up(Qt::Key_X), "X");
   EXPECT_EQ(Code(), 88);
+}
+
+TEST_F(HotKeyField, AltF4InTheFieldClosesWithTheCombinationKept) {
+  CreateWithHotKey("5120");  // Ctrl + Shift + F9
+  ShowDialog();
+  EnterField();
+  // The window manager takes F4 of Alt+F4: the field sees Alt only, then the dialog closes.
+  Down(Qt::Key_Alt);
+  Config().close();
+  Held = Qt::NoModifier;
+  EXPECT_EQ(StoredHotKey(), "5120");
+  EXPECT_EQ(Code(), 5120);
+  ShowDialog();
+  EXPECT_EQ(Field(), "Ctrl + Shift + F9");
+  Config().close();
+  EXPECT_EQ(StoredHotKey(), "5120");
 }
 
 TEST_F(HotKeyField, EnteringTheFieldDuringAnAlertReleasesTheHotKeyOnly) {

@@ -42,7 +42,7 @@ struct TClockViewDeps {
   std::function<bool()> DialogShowing;
 };
 
-// The hand layer: a white 85x77 picture whose white pixels are see-through, held at the
+// The hand layer: an 85x77 picture, transparent but for the smooth hands, held at the
 // screen's device pixel ratio.
 class THandLayer : public QWidget {
  public:
@@ -115,9 +115,12 @@ class TF_AClock : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
+  void SetupAccessibility();
+  void NameForTime();
   void CreateTray();
   void FormCreate();
   void PlaceFromSettings();

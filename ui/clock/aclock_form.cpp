@@ -25,6 +25,7 @@
 #include "pictures.h"
 #include "session_bus.h"
 #include "settings_store.h"
+#include "shown_texts.h"
 #include "status_notifier_item.h"
 #include "tray_icon.h"
 #include "window_helpers.h"
@@ -34,6 +35,8 @@ namespace {
 const QColor kLabelColour(192, 192, 192);
 const QColor kSeeThrough(255, 255, 255);
 const QColor kHandColour(23, 35, 64);
+// A pale edge round the dark hands keeps them clear on the blue dial.
+const QColor kHandEdge(205, 220, 245, 235);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
                   Qt::Alignment align) {
@@ -64,6 +67,12 @@ QPixmap Picture(const QString& name) {
   return QPixmap::fromImage(ReadPicture(name));
 }
 
+// A menu picture drawn for the size and pixel ratio the menu shows it at.
+QIcon MenuIcon(TMenuPicture picture) {
+  return DrawnIcon([picture](int side) { return DrawMenuPicture(picture, side); },
+                   QStringLiteral("dawnrook-menu-%1").arg(static_cast<int>(picture)));
+}
+
 // A picture drawn for a pixel ratio other than 1, which the build has not drawn.
 QPixmap AtRatio(QImage image, qreal dpr) {
   image.setDevicePixelRatio(dpr);
@@ -78,38 +87,40 @@ QSize DeviceSize(int width, int height, qreal dpr) {
 }  // namespace
 
 THandLayer::THandLayer(QWidget* parent, qreal dpr)
-    : QWidget(parent), Image(DeviceSize(85, 77, dpr), QImage::Format_RGB32) {
+    : QWidget(parent), Image(DeviceSize(85, 77, dpr), QImage::Format_ARGB32_Premultiplied) {
+  setAttribute(Qt::WA_TranslucentBackground);
   Image.setDevicePixelRatio(dpr);
-  Image.fill(kSeeThrough);
+  Image.fill(Qt::transparent);
   Shown = QPixmap::fromImage(Image);
 }
 
 void THandLayer::SetDpr(qreal dpr) {
-  Image = QImage(DeviceSize(85, 77, dpr), QImage::Format_RGB32);
+  Image = QImage(DeviceSize(85, 77, dpr), QImage::Format_ARGB32_Premultiplied);
   Image.setDevicePixelRatio(dpr);
-  Image.fill(kSeeThrough);
+  Image.fill(Qt::transparent);
 }
 
 void THandLayer::DrawHands(int hour, int minute) {
-  Image.fill(Qt::white);
+  Image.fill(Qt::transparent);
   {
+    // Smooth lines through the middles of the hand's pixels, over the face picture.
     QPainter painter(&Image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(kHandColour);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    const QPoint centre(kHandCentreX, kHandCentreY);
-    pen.setWidth(2);
-    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF half(0.5, 0.5);
+    const QPointF centre = QPointF(kHandCentreX, kHandCentreY) + half;
     const THandPoint m = MinuteHandEnd(minute);
-    painter.drawLine(centre, QPoint(m.X, m.Y));
-    pen.setWidth(3);
-    painter.setPen(pen);
     const THandPoint h = HourHandEnd(hour, minute);
-    painter.drawLine(centre, QPoint(h.X, h.Y));
+    const QPointF minuteEnd = QPointF(m.X, m.Y) + half, hourEnd = QPointF(h.X, h.Y) + half;
+    const auto stroke = [&painter](QColor colour, double width, QPointF from, QPointF to) {
+      painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawLine(from, to);
+    };
+    stroke(kHandEdge, 2 + 2.6, centre, minuteEnd);
+    stroke(kHandEdge, 3 + 2.6, centre, hourEnd);
+    stroke(kHandColour, 2, centre, minuteEnd);
+    stroke(kHandColour, 3, centre, hourEnd);
   }
   Shown = QPixmap::fromImage(Image);
-  Shown.setMask(QBitmap::fromImage(Image.createMaskFromColor(kSeeThrough.rgb(), Qt::MaskInColor)));
   update();
 }
 
@@ -169,6 +180,7 @@ void TF_AClock::CreateControls() {
   DateLabel = MakeLabel(this, "DateLabel", {47, 24, 17, 13}, "22", Qt::AlignLeft);
   DayLabel = MakeLabel(this, "DayLabel", {18, 29, 17, 13}, "FR", Qt::AlignHCenter);
   Label1 = MakeLabel(this, "Label1", {25, 14, 33, 13}, "ALARM", Qt::AlignHCenter);
+  Label1->setText(tr("ALARM"));
   Label1->hide();
 
   for (QWidget* w : {static_cast<QWidget*>(UpImage), MenuArea, static_cast<QWidget*>(TimeLabel),
@@ -178,21 +190,20 @@ void TF_AClock::CreateControls() {
 
   MainPopup = new QMenu(this);
   MainPopup->setObjectName(QStringLiteral("MainPopup"));
-  mConfigure = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_configure"))),
-                                    QStringLiteral("Configure"));
-  mEnableOSD = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_osd"))),
-                                    QStringLiteral("Enable OSD"));
+  mConfigure = MainPopup->addAction(MenuIcon(TMenuPicture::Configure), tr("Configure"));
+  mEnableOSD = MainPopup->addAction(MenuIcon(TMenuPicture::EnableOsd), tr("Enable OSD"));
   mEnableOSD->setCheckable(true);
   N2 = MainPopup->addSeparator();
-  mHideShow = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_hideshow"))),
-                                   QStringLiteral("Hide clock"));
+  mHideShow = MainPopup->addAction(MenuIcon(TMenuPicture::HideShow), tr("Hide clock"));
   N1 = MainPopup->addSeparator();
-  mExit = MainPopup->addAction(QIcon(Picture(QStringLiteral("menu_exit"))), QStringLiteral("Exit"));
+  mExit = MainPopup->addAction(MenuIcon(TMenuPicture::Exit), tr("Exit"));
   // The handlers keep the check mark themselves.
   connect(mConfigure, &QAction::triggered, this, &TF_AClock::mConfigureClick);
   connect(mEnableOSD, &QAction::triggered, this, &TF_AClock::mEnableOSDClick);
   connect(mHideShow, &QAction::triggered, this, &TF_AClock::mHideShowClick);
   connect(mExit, &QAction::triggered, this, &TF_AClock::mExitClick);
+
+  SetupAccessibility();
 
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s == Qt::ApplicationInactive) AppEventsDeactivate();
@@ -281,10 +292,10 @@ void TF_AClock::FormCreate() {
   // state waits for the icon.
   if (!visible && HasTrayIcon()) {
     hide();
-    mHideShow->setText(QStringLiteral("Restore clock"));
+    mHideShow->setText(tr("Restore clock"));
   } else {
     HideWhenTrayComes = !visible;
-    mHideShow->setText(QStringLiteral("Hide clock"));
+    mHideShow->setText(tr("Hide clock"));
   }
   // A window moved to a screen of another pixel ratio gets pictures drawn for that one.
   if (QWindow* window = windowHandle())
@@ -333,10 +344,11 @@ void TF_AClock::ShowFace() {
   Image1->setVisible(face.QuarterShown);
   DateLabel->setText(QString::fromStdString(face.DateText));
   DateLabel->setVisible(face.DateShown);
-  DayLabel->setText(QString::fromStdString(face.DayText));
+  DayLabel->setText(ShownWeekday(QString::fromStdString(face.DayText)));
   DayLabel->setVisible(face.DayShown);
   Label1->setVisible(face.AlarmMarkShown);
   mEnableOSD->setChecked(face.OsdEnabled);
+  NameForTime();
   if (face.Translucency != ShownTranslucency) {
     setWindowOpacity((255 - face.Translucency) / 255.0);
     ShownTranslucency = face.Translucency;
@@ -365,7 +377,7 @@ void TF_AClock::CheckTrayHost() {
   if (!HasTrayIcon() && present) {
     CreateTray();
     if (HideWhenTrayComes && isVisible()) {
-      mHideShow->setText(QStringLiteral("Restore clock"));
+      mHideShow->setText(tr("Restore clock"));
       hide();
     }
     HideWhenTrayComes = false;
@@ -374,7 +386,7 @@ void TF_AClock::CheckTrayHost() {
   // A hidden widget without a tray host could never be brought back. Position.Visible is
   // left as stored, as at start-up.
   if (isHidden() && !present) {
-    mHideShow->setText(QStringLiteral("Hide clock"));
+    mHideShow->setText(tr("Hide clock"));
     show();
   }
 }

@@ -130,10 +130,10 @@ void TF_AClock::mEnableOSDClick() {
 void TF_AClock::mHideShowClick() {
   HideWhenTrayComes = false;  // the user's own choice from now on
   if (isVisible()) {
-    mHideShow->setText(QStringLiteral("Restore clock"));
+    mHideShow->setText(tr("Restore clock"));
     hide();
   } else {
-    mHideShow->setText(QStringLiteral("Hide clock"));
+    mHideShow->setText(tr("Hide clock"));
     show();
     raise();
   }
@@ -141,8 +141,8 @@ void TF_AClock::mHideShowClick() {
 }
 
 void TF_AClock::mExitClick() {
-  if (MessageBox(this, QStringLiteral("Do you really want to close Dawnrook?"),
-                 QStringLiteral("Close"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+  if (MessageBox(this, tr("Do you really want to close Dawnrook?"), tr("Close"),
+                 MB_YESNO | MB_ICONQUESTION) == IDYES)
     emit ExitConfirmed();
 }
 
@@ -161,7 +161,7 @@ void TF_AClock::ShowClock() {
 void TF_AClock::FormClose() {
   HideWhenTrayComes = false;
   Alert.StopAlert();
-  mHideShow->setText(QStringLiteral("Restore clock"));
+  mHideShow->setText(tr("Restore clock"));
   hide();
   WriteVisibleNow(false);
 }

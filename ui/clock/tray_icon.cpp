@@ -11,9 +11,10 @@
 
 namespace {
 
-class TTrayIconEngine final : public QIconEngine {
+class TDrawnIconEngine final : public QIconEngine {
  public:
-  explicit TTrayIconEngine(int frame) : Frame(frame) {}
+  TDrawnIconEngine(std::function<QImage(int)> draw, QString key, QList<int> sides)
+      : Draw(std::move(draw)), Key(std::move(key)), Sides(std::move(sides)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -34,27 +35,34 @@ class TTrayIconEngine final : public QIconEngine {
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     // What a StatusNotifierItem host is offered; it scales the nearest for its panel.
     QList<QSize> sizes;
-    for (int side : {16, 22, 24, 32, 48, 64}) sizes.append(QSize(side, side));
+    for (int side : Sides) sizes.append(QSize(side, side));
     return sizes;
   }
 
-  QIconEngine* clone() const override { return new TTrayIconEngine(Frame); }
-  QString key() const override { return QStringLiteral("dawnrook-tray"); }
+  QIconEngine* clone() const override { return new TDrawnIconEngine(Draw, Key, Sides); }
+  QString key() const override { return Key; }
 
  private:
   const QImage& Drawn(int side) {
     side = std::max(side, 1);
     auto it = Cache.find(side);
-    if (it == Cache.end()) it = Cache.emplace(side, DrawTrayIcon(Frame, side)).first;
+    if (it == Cache.end()) it = Cache.emplace(side, Draw(side)).first;
     return it->second;
   }
 
-  int Frame;
+  std::function<QImage(int)> Draw;
+  QString Key;
+  QList<int> Sides;
   std::map<int, QImage> Cache;
 };
 
 }  // namespace
 
 QIcon TrayFrameIcon(int frame) {
-  return QIcon(new TTrayIconEngine(frame));
+  return QIcon(new TDrawnIconEngine([frame](int side) { return DrawTrayIcon(frame, side); },
+                                    QStringLiteral("dawnrook-tray"), {16, 22, 24, 32, 48, 64}));
+}
+
+QIcon DrawnIcon(std::function<QImage(int side)> draw, const QString& key) {
+  return QIcon(new TDrawnIconEngine(std::move(draw), key, {16, 32}));
 }

@@ -5,5 +5,11 @@
 
 #include <QIcon>
 
+#include <functional>
+
 // Frame 0 … 3 while an alert rings, 4 at rest.
 QIcon TrayFrameIcon(int frame);
+
+// An icon drawn by draw(side) for each size it is shown at, at its device pixel ratio (the
+// menu's pictures).
+QIcon DrawnIcon(std::function<QImage(int side)> draw, const QString& key);

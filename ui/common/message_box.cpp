@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -47,7 +48,8 @@ void ShowException(const QString& message) {
 namespace {
 
 QString UnableToWriteText(const std::string& path, const std::string& reason) {
-  QString text = QStringLiteral("Unable to write to %1").arg(QString::fromStdString(path));
+  QString text = QCoreApplication::translate("MessageBox", "Unable to write to %1")
+                     .arg(QString::fromStdString(path));
   if (!reason.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(reason);
   return text;
 }

@@ -1,5 +1,6 @@
 // The Alarms page: the live alarm list and its editors. The editing state (browsing or
 // adding) is the caption of Button3.
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,12 +8,19 @@
 #include "config_logic.h"
 #include "message_box.h"
 #include "settings.h"
+#include "shown_texts.h"
 #include "tf_config.h"
 
 namespace {
 
-const QString kAdd = QStringLiteral("ADD");
-const QString kOk = QStringLiteral("OK");
+// The captions that hold the editing state, in the language shown: the form's own for the
+// ones it starts with.
+QString AddCaption() {
+  return QCoreApplication::translate("TF_ConfigLayout", "ADD");
+}
+QString OkCaption() {
+  return TF_Config::tr("OK");
+}
 
 // The conversion error names the text that is not a number.
 struct TNotANumber {
@@ -27,6 +35,12 @@ int ToInt(const QString& text) {
 
 }  // namespace
 
+void TF_Config::ShowDaysText(QTreeWidgetItem* item, const std::string& daysText) {
+  // The list shows the days in the language shown; the stored text goes back to the store.
+  item->setData(2, kStoredDaysRole, QString::fromStdString(daysText));
+  item->setText(2, ShownDaysText(daysText));
+}
+
 std::array<QCheckBox*, 7> TF_Config::DayBoxes() const {
   return {CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15, CheckBox16, CheckBox17};
 }
@@ -40,7 +54,7 @@ void TF_Config::SetupListView() {
   ListView1->setColumnCount(4);
   ListView1->setColumnHidden(3, true);  // the day mask is kept but not shown
   const int widths[3] = {120, 50, 170};
-  for (int k = 0; k < 3; ++k) ListView1->setColumnWidth(k, widths[k]);
+  for (int k = 0; k < 3; ++k) ListView1->setColumnWidth(k, Scaled(widths[k]));
   ListView1->header()->setSectionResizeMode(QHeaderView::Fixed);
   ListView1->header()->setSectionsClickable(false);
   ListView1->header()->setSectionsMovable(false);
@@ -93,7 +107,7 @@ void TF_Config::ListView1Click() {
     const QString mask = item->text(3);
     for (int d = 0; d < 7; ++d) days[d]->setChecked(ToInt(mask.mid(d, 1)) != 0);
   } catch (const TNotANumber& e) {
-    ShowException(QStringLiteral("'%1' is not a valid integer value").arg(e.Text));
+    ShowException(tr("'%1' is not a valid integer value").arg(e.Text));
   }
 }
 
@@ -113,7 +127,7 @@ void TF_Config::Button2Click() {
     item->setText(1, QString::fromStdString(AlarmTimeText(std::max(0, ItemIndex(ComboBox6)),
                                                           std::max(0, ItemIndex(ComboBox7)))));
     const std::string mask = DayMaskOf(checked);
-    item->setText(2, QString::fromStdString(BuildDaysText(mask)));
+    ShowDaysText(item, BuildDaysText(mask));
     item->setText(3, QString::fromStdString(mask));
     Syncing = false;
   }
@@ -122,13 +136,14 @@ void TF_Config::Button2Click() {
 }
 
 void TF_Config::SetEditingState(bool adding) {
-  Button3->setText(adding ? kOk : kAdd);
-  Button4->setText(adding ? QStringLiteral("Cancel") : QStringLiteral("Delete"));
+  Button3->setText(adding ? OkCaption() : AddCaption());
+  Button4->setText(adding ? tr("Cancel")
+                          : QCoreApplication::translate("TF_ConfigLayout", "Delete"));
   Button2->setEnabled(!adding);
 }
 
 void TF_Config::Button3Click() {
-  if (Button3->text() == kAdd) {
+  if (Button3->text() == AddCaption()) {
     SetEditingState(true);
     Edit2->setFocus();
     return;
@@ -146,15 +161,15 @@ void TF_Config::Button3Click() {
 }
 
 void TF_Config::Button4Click() {
-  if (Button3->text() != kAdd) {
+  if (Button3->text() != AddCaption()) {
     SetEditingState(false);
     ListView1Click();
     return;
   }
   QTreeWidgetItem* item = SelectedAlarm();
   if (!item) return;
-  if (MessageBox(this, QStringLiteral("Do you really want to delete this alarm?"),
-                 QStringLiteral("Warning"), MB_YESNO | MB_ICONWARNING) != IDYES)
+  if (MessageBox(this, tr("Do you really want to delete this alarm?"), tr("Warning"),
+                 MB_YESNO | MB_ICONWARNING) != IDYES)
     return;
   const int p = ListView1->indexOfTopLevelItem(item);
   delete item;
@@ -174,7 +189,7 @@ void TF_Config::Button4Click() {
 
 void TF_Config::Button5Click() {
   const auto days = DayBoxes();
-  if (Button3->text() == kOk) {
+  if (Button3->text() == OkCaption()) {
     Edit2->clear();
     ComboBox6->setCurrentIndex(0);
     ComboBox7->setCurrentIndex(0);
@@ -182,8 +197,8 @@ void TF_Config::Button5Click() {
     Edit2->setFocus();
     return;
   }
-  if (MessageBox(this, QStringLiteral("Do you really want to delete all alarms?"),
-                 QStringLiteral("Warning"), MB_YESNO | MB_ICONWARNING) != IDYES)
+  if (MessageBox(this, tr("Do you really want to delete all alarms?"), tr("Warning"),
+                 MB_YESNO | MB_ICONWARNING) != IDYES)
     return;
   ListView1->clear();
   ListView1->setCurrentItem(nullptr);

@@ -2,12 +2,15 @@
 // saving.
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "alarm_options.h"
 #include "clock_face.h"
@@ -30,9 +33,16 @@ QFont PixelFont(const char* family, int px, bool bold = false, bool italic = fal
   return font;
 }
 
-void SetTextColour(QWidget* w, QPalette::ColorRole role) {
+// The shadow colour of the form where it reads on the window (light palettes); on a dark or
+// other palette where it would not, it is moved towards the text colour until it does.
+void SetShadowText(QWidget* w) {
   QPalette palette = w->palette();
-  palette.setColor(QPalette::WindowText, palette.color(role));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const QColor colour =
+        ReadableOn(palette.color(group, QPalette::Shadow), palette.color(group, QPalette::Window),
+                   palette.color(group, QPalette::WindowText));
+    palette.setColor(group, QPalette::WindowText, colour);
+  }
   w->setPalette(palette);
 }
 
@@ -46,7 +56,9 @@ TF_Config::TF_Config(TSettingsStore& store, TConfigParts parts)
   setupUi(this);
   ApplyDialogStyle(this);
   setObjectName(QStringLiteral("F_Config"));
-  setFixedSize(377, 293);
+  FontScale = DesktopFontScale(QFontInfo(QApplication::font()).pixelSize());
+  if (FontScale != 1.0) ScaleDesignedPlaces();
+  setFixedSize(Scaled(377), Scaled(293));
   move(384, 186);
   setSizeGripEnabled(false);
   SetupFonts();
@@ -55,6 +67,7 @@ TF_Config::TF_Config(TSettingsStore& store, TConfigParts parts)
   SetupTimers();
   SetupHotKeyField();
   SetupConnections();
+  SetupAccessibility();
   OptionsPage = AddOptionsPage(this);
   AlarmOptions = new TAlarmOptions(OptionsPage);
   LateLimitEdit = AlarmOptions->LateLimitEdit;
@@ -77,20 +90,22 @@ TF_Config::TF_Config(TSettingsStore& store, TConfigParts parts)
   ListView1->clearSelection();
   ListView1->setCurrentItem(nullptr);
   ListView1Click();
+  for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3}) page->installEventFilter(this);
+  PlaceForDirection();
 }
 
 TF_Config::~TF_Config() = default;
 
 void TF_Config::SetupFonts() {
-  setFont(PixelFont("MS Sans Serif", 11));
-  Label3->setFont(PixelFont("Verdana", 21, true, true));
-  Label4->setFont(PixelFont("Arial", 13, true, true));
-  Label10->setFont(PixelFont("Tahoma", 9, false, true));
-  SetTextColour(Label10, QPalette::Shadow);
-  Label6->setFont(PixelFont("MS Sans Serif", 11, true));
+  setFont(PixelFont("MS Sans Serif", Scaled(11)));
+  Label3->setFont(PixelFont("Verdana", Scaled(21), true, true));
+  Label4->setFont(PixelFont("Arial", Scaled(13), true, true));
+  Label10->setFont(PixelFont("Tahoma", Scaled(9), false, true));
+  SetShadowText(Label10);
+  Label6->setFont(PixelFont("MS Sans Serif", Scaled(11), true));
   for (QLabel* display : {Time1, Time2, Time0, TimeA})
-    display->setFont(PixelFont("Verdana", 16, true));
-  SetTextColour(TimeA, QPalette::Shadow);
+    display->setFont(PixelFont("Verdana", Scaled(16), true));
+  SetShadowText(TimeA);
 }
 
 void TF_Config::showEvent(QShowEvent* event) {
@@ -101,22 +116,31 @@ void TF_Config::showEvent(QShowEvent* event) {
          {Label3, Label4, Label10, Label1, Label2, Label5, Label6, Label9, Label7, Label8})
       label->adjustSize();
     LabelsSized = true;
+    PlaceForDirection();
   }
   QDialog::showEvent(event);
 }
 
 void TF_Config::SetupSymbols() {
   QStyle* style = this->style();
-  const auto setIcon = [style](QPushButton* button, QStyle::StandardPixmap pixmap, int px) {
+  const auto setIcon = [this, style](QPushButton* button, QStyle::StandardPixmap pixmap, int px) {
     button->setText(QString());
     button->setIcon(style->standardIcon(pixmap));
-    button->setIconSize(QSize(px, px));
+    button->setIconSize(QSize(Scaled(px), Scaled(px)));
   };
-  for (QPushButton* b : {Button27, Button28}) setIcon(b, QStyle::SP_MediaPlay, 14);
-  for (QPushButton* b : {Button29, Button30}) setIcon(b, QStyle::SP_MediaStop, 14);
+  // The media symbols are drawn like the arrows, in the buttons' text colour: an icon theme's
+  // pale outlines look disabled.
+  const auto setSymbol = [this](QPushButton* button, TSymbol symbol, int px) {
+    const QSize size(Scaled(px), Scaled(px));
+    button->setText(QString());
+    button->setIcon(SymbolIcon(symbol, size, button));
+    button->setIconSize(size);
+  };
+  for (QPushButton* b : {Button27, Button28}) setSymbol(b, TSymbol::Play, 10);
+  for (QPushButton* b : {Button29, Button30}) setSymbol(b, TSymbol::Stop, 9);
   for (QPushButton* b : {Button25, Button26}) setIcon(b, QStyle::SP_DirOpenIcon, 16);
   // The arrows of the time setting: small triangles, as the symbol font had them.
-  const QSize arrow(7, 4);
+  const QSize arrow(Scaled(7), Scaled(4));
   for (QPushButton* b : {Button6, Button8, Button10, Button14, Button16, Button18}) {
     b->setText(QString());
     b->setIcon(SymbolIcon(TSymbol::ArrowUp, arrow, b));
@@ -127,10 +151,10 @@ void TF_Config::SetupSymbols() {
     b->setIcon(SymbolIcon(TSymbol::ArrowDown, arrow, b));
     b->setIconSize(arrow);
   }
-  for (QPushButton* b : {Button12, Button20}) setIcon(b, QStyle::SP_MediaPlay, 21);
-  for (QPushButton* b : {Button13, Button21, Button22}) setIcon(b, QStyle::SP_MediaStop, 19);
-  setIcon(Button23, QStyle::SP_MediaPlay, 19);
-  setIcon(Button24, QStyle::SP_MediaPause, 19);
+  for (QPushButton* b : {Button12, Button20}) setSymbol(b, TSymbol::Play, 16);
+  for (QPushButton* b : {Button13, Button21, Button22}) setSymbol(b, TSymbol::Stop, 12);
+  setSymbol(Button23, TSymbol::Play, 14);
+  setSymbol(Button24, TSymbol::Pause, 13);
 }
 
 void TF_Config::SetupConnections() {
@@ -310,10 +334,14 @@ bool TF_Config::eventFilter(QObject* watched, QEvent* event) {
     const auto* box = qobject_cast<QComboBox*>(watched);
     if (box && !box->hasFocus()) return true;
   }
+  if (event->type() == QEvent::Resize && (isRightToLeft() || Mirrored) &&
+      (watched == TabSheet1 || watched == TabSheet2 || watched == TabSheet3))
+    PlaceForDirection();
   if (watched == Edit1) return HandleHotKeyEvent(event);
   if (watched == ListView1 || watched == ListView1->viewport())
     return HandleListViewEvent(watched, event);
   if (HandleArrowEvent(watched, event)) return true;
+  if (HandleTimeDisplayEvent(watched, event)) return true;
   if (event->type() == QEvent::MouseButtonPress) {
     const auto controls = FocusToCloseControls();
     if (std::find(controls.begin(), controls.end(), watched) != controls.end())

@@ -7,6 +7,8 @@
 #include "alert.h"
 #include "config_options.h"
 #include "gen_func.h"
+#include "settings_store.h"
+#include "shown_texts.h"
 #include "tf_config.h"
 #include "vk_keys.h"
 
@@ -18,17 +20,27 @@ bool FocusStaysInDialog(const QFocusEvent* event) {
   return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
 }
 
-// Modifiers still held when the focus leaves are released elsewhere, so their releases never
-// come: end an unfinished combination as those releases would have, with "None". Otherwise
-// a stale modifier would join the next key pressed here.
-bool EndUnfinishedCombination(QLineEdit* field, THotKeyRec& rec) {
-  if (rec.Key != 0 || !(rec.Ctrl || rec.Alt || rec.Shift || rec.Win)) return false;
-  ClearHotKey(rec);
-  field->setText(QString::fromStdString(HotKeyText(rec)));
-  return true;
+bool HasModifier(const THotKeyRec& rec) {
+  return rec.Ctrl || rec.Alt || rec.Shift || rec.Win;
+}
+
+// Modifiers held without a key are a combination on its way, never the hot key itself: the
+// store takes a complete combination or none at all. (Alt+F4 pressed in the field would
+// otherwise leave Alt alone as the hot key when the window closes.)
+bool Complete(const THotKeyRec& rec) {
+  return rec.Key != 0 || !HasModifier(rec);
 }
 
 }  // namespace
+
+// Modifiers still held when the focus leaves are released elsewhere, so their releases never
+// come: the unfinished combination is dropped and the field shows the hot key it had. A
+// stale modifier would otherwise join the next key pressed here.
+void TF_Config::DropUnfinishedHotKey() {
+  if (Complete(EditedHotKey)) return;
+  EditedHotKey = DecodeHotKey(Store.Settings().HotKey);
+  Edit1->setText(ShownHotKeyText(HotKeyText(EditedHotKey)));
+}
 
 void TF_Config::SetupHotKeyField() {
   Edit1->setReadOnly(true);  // no paste, no drop, no input method: only the captured text
@@ -65,7 +77,7 @@ bool TF_Config::HandleHotKeyEvent(QEvent* event) {
       if (!FocusStaysInDialog(static_cast<QFocusEvent*>(event))) Edit1Enter();
       return false;
     case QEvent::FocusOut:
-      if (EndUnfinishedCombination(Edit1, EditedHotKey)) WriteHotKey();
+      DropUnfinishedHotKey();
       if (!FocusStaysInDialog(static_cast<QFocusEvent*>(event))) Edit1Exit();
       return false;
     case QEvent::ShortcutOverride:
@@ -84,8 +96,8 @@ bool TF_Config::HandleHotKeyEvent(QEvent* event) {
       if (vk == 0) return true;  // a key without a code (media keys) leaves the field alone
       const std::string text = event->type() == QEvent::KeyPress ? HotKeyKeyDown(vk, EditedHotKey)
                                                                  : HotKeyKeyUp(vk, EditedHotKey);
-      Edit1->setText(QString::fromStdString(text));
-      WriteHotKey();
+      Edit1->setText(ShownHotKeyText(text));
+      if (Complete(EditedHotKey)) WriteHotKey();
       return true;
     }
     default:

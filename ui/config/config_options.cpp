@@ -1,6 +1,7 @@
 #include "config_options.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@ TOptionsPage::TOptionsPage(QWidget* parent) : QWidget(parent) {
   page->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("OptionsScroll"));
+  scroll->setAccessibleName(tr("Options"));  // it takes the focus to scroll by keys
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -28,7 +30,7 @@ TOptionsPage::TOptionsPage(QWidget* parent) : QWidget(parent) {
   Rows->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   ApplyDialogStyle(this);
 
-  StartAtLogin = new QCheckBox(QStringLiteral("Start at login"), this);
+  StartAtLogin = new QCheckBox(tr("Start at &login"), this);
   StartAtLogin->setObjectName(QStringLiteral("StartAtLogin"));
   AddRow(StartAtLogin);
   // clicked, not toggled: showing the file's state must not write it.
@@ -80,18 +82,17 @@ void TOptionsPage::StartAtLoginClick(bool checked) {
   if (!Autostart.Write || !Autostart.Remove) return;
   const bool ok = checked ? Autostart.Write(&error) : Autostart.Remove(&error);
   if (!ok) {
-    const QString what =
-        checked ? QStringLiteral("Unable to write to %1") : QStringLiteral("Unable to remove %1");
+    const QString what = checked ? tr("Unable to write to %1") : tr("Unable to remove %1");
     MessageBox(window(),
                what.arg(QString::fromStdString(Autostart.File)) + QStringLiteral("\n\n") +
                    QString::fromStdString(error),
-               QStringLiteral("Start at login"), MB_OK | MB_ICONERROR);
+               tr("Start at login"), MB_OK | MB_ICONERROR);
   }
   RefreshStartAtLogin();
 }
 
 TOptionsPage* AddOptionsPage(TF_Config* dialog) {
   auto* page = new TOptionsPage();
-  dialog->PageControl1->addTab(page, QStringLiteral("Options"));
+  dialog->PageControl1->addTab(page, TOptionsPage::tr("Options"));
   return page;
 }

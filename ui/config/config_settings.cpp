@@ -12,6 +12,7 @@
 #include "gen_func.h"
 #include "settings.h"
 #include "settings_store.h"
+#include "shown_texts.h"
 #include "tf_config.h"
 
 namespace {
@@ -104,7 +105,7 @@ void Show(TF_Config& c, const TSettings& s, const TTextBinding& b) {
   if ((c.*b.Control)->text() != text) (c.*b.Control)->setText(text);
 }
 void Show(TF_Config& c, const TSettings& s, const THotKeyBinding& b) {
-  (c.*b.Control)->setText(QString::fromStdString(HotKeyText(DecodeHotKey(s.*b.Setting))));
+  (c.*b.Control)->setText(ShownHotKeyText(HotKeyText(DecodeHotKey(s.*b.Setting))));
 }
 
 // The control into the store, as the user changes it.
@@ -242,7 +243,7 @@ void TF_Config::ShowAlarms() {
     item->setText(1, QString::fromStdString(alarm.Time));
     item->setText(3, QString::fromStdString(alarm.DayMask));
     item->setCheckState(0, alarm.Enabled ? Qt::Checked : Qt::Unchecked);
-    item->setText(2, QString::fromStdString(alarm.DaysText));
+    ShowDaysText(item, alarm.DaysText);
   }
   if (selected >= 0 && selected < ListView1->topLevelItemCount()) {
     QTreeWidgetItem* item = ListView1->topLevelItem(selected);
@@ -259,7 +260,7 @@ std::vector<TAlarmEntry> TF_Config::ListedAlarms() const {
     TAlarmEntry alarm;
     alarm.Name = item->text(0).toStdString();
     alarm.Time = item->text(1).toStdString();
-    alarm.DaysText = item->text(2).toStdString();
+    alarm.DaysText = item->data(2, kStoredDaysRole).toString().toStdString();
     alarm.DayMask = item->text(3).toStdString();
     alarm.Enabled = item->checkState(0) == Qt::Checked;
     alarms.push_back(alarm);

@@ -24,8 +24,7 @@ void TF_Config::ComboBox4Click() {
 }
 
 void TF_Config::ChooseExternalFile(QLineEdit* edit) {
-  QFileDialog dialog(this, QStringLiteral("Open WAV file"), QString(),
-                     QStringLiteral("WAV files (*.wav)"));
+  QFileDialog dialog(this, tr("Open WAV file"), QString(), tr("WAV files (*.wav)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setDefaultSuffix(QStringLiteral("wav"));

@@ -11,6 +11,9 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kIndicator = 13;    // the check box square
@@ -24,7 +27,9 @@ class TFixedHeightDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), kListItem};
+    // A larger desktop font (the dialog grown with it) gets items as tall as its text.
+    return {QStyledItemDelegate::sizeHint(option, index).width(),
+            std::max(kListItem, option.fontMetrics.height())};
   }
 };
 
@@ -126,11 +131,53 @@ QIcon SymbolIcon(TSymbol symbol, QSize size, const QWidget* on) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(on->palette().color(QPalette::Active, QPalette::ButtonText));
   const qreal w = size.width(), h = size.height();
-  QPolygonF triangle;
-  if (symbol == TSymbol::ArrowUp)
-    triangle << QPointF(0, h) << QPointF(w, h) << QPointF(w / 2, 0);
-  else
-    triangle << QPointF(0, 0) << QPointF(w, 0) << QPointF(w / 2, h);
-  painter.drawPolygon(triangle);
+  switch (symbol) {
+    case TSymbol::ArrowUp:
+      painter.drawPolygon(QPolygonF{{QPointF(0, h), QPointF(w, h), QPointF(w / 2, 0)}});
+      break;
+    case TSymbol::ArrowDown:
+      painter.drawPolygon(QPolygonF{{QPointF(0, 0), QPointF(w, 0), QPointF(w / 2, h)}});
+      break;
+    case TSymbol::Play:
+      // Pointing right in either direction of writing, as media symbols do.
+      painter.drawPolygon(QPolygonF{{QPointF(w * 0.1, 0), QPointF(w, h / 2), QPointF(w * 0.1, h)}});
+      break;
+    case TSymbol::Stop:
+      painter.drawRect(QRectF(0, 0, w, h));
+      break;
+    case TSymbol::Pause:
+      painter.drawRect(QRectF(w * 0.1, 0, w * 0.3, h));
+      painter.drawRect(QRectF(w * 0.6, 0, w * 0.3, h));
+      break;
+  }
   return QIcon(pixmap);
+}
+
+namespace {
+
+double Luminance(const QColor& c) {
+  const auto channel = [](double v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& background, const QColor& fallback) {
+  constexpr double kReadable = 4.5;
+  for (int step = 0; step <= 10; ++step) {
+    const double t = step / 10.0;
+    const QColor mixed =
+        QColor::fromRgbF(colour.redF() + (fallback.redF() - colour.redF()) * t,
+                         colour.greenF() + (fallback.greenF() - colour.greenF()) * t,
+                         colour.blueF() + (fallback.blueF() - colour.blueF()) * t);
+    if (ContrastRatio(mixed, background) >= kReadable) return mixed;
+  }
+  return fallback;
 }

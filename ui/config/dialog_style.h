@@ -27,6 +27,13 @@ class TDialogStyle : public QProxyStyle {
 // pass to its children by itself); drop-down lists open as short lists of 13-pixel items.
 void ApplyDialogStyle(QWidget* window);
 
-// A small symbol picture for a button: an arrow of the style, drawn into a pixmap.
-enum class TSymbol { ArrowUp, ArrowDown };
+// A small symbol picture for a button, drawn in its text colour at its pixel ratio: the
+// arrows of the time setting and the media symbols.
+enum class TSymbol { ArrowUp, ArrowDown, Play, Stop, Pause };
 QIcon SymbolIcon(TSymbol symbol, QSize size, const QWidget* on);
+
+// The contrast of two colours as the web's accessibility guidelines reckon it (1 to 21).
+double ContrastRatio(const QColor& a, const QColor& b);
+// The colour, or one moved towards the fallback far enough to reach a contrast of 4.5:1
+// on the background (the fallback itself where nothing nearer does).
+QColor ReadableOn(const QColor& colour, const QColor& background, const QColor& fallback);

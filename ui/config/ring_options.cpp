@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSpinBox>
 
 #include "config_options.h"
@@ -31,6 +32,7 @@ TRingOptions::TRingOptions(TOptionsPage* page) : QObject(page) {
   NotifyBeforeBox->setObjectName(QStringLiteral("NotifyBeforeBox"));
   NotifyBeforeEdit = NewSpin(page, "NotifyBeforeEdit", tr(" min"));
   NotifyBeforeEdit->setToolTip(tr("How long before the alarm the notification comes"));
+  NotifyBeforeEdit->setAccessibleName(tr("How long before the alarm the notification comes"));
   page->AddRow(NotifyBeforeBox, NotifyBeforeEdit);
 
   ShowSnoozesBox = new QCheckBox(tr("Show pending snoozes"), page);
@@ -48,6 +50,12 @@ TRingOptions::TRingOptions(TOptionsPage* page) : QObject(page) {
   StopThenList->addItems({tr("then stop"), tr("then snooze")});
   row->addWidget(StopAfterEdit);
   row->addWidget(StopThenList);
+  // The row's caption names the pair; each of them is named for assistive technology (a
+  // drop-down list through a label tied to it, which only that meets).
+  StopAfterEdit->setAccessibleName(tr("Stop ringing after"));
+  auto* then = new QLabel(tr("When the ringing stops"), stop);
+  then->setBuddy(StopThenList);
+  then->hide();
   page->AddRow(tr("Stop ringing after"), stop);
 
   KeepCountdownsBox = new QCheckBox(tr("Keep countdowns running across restarts"), page);

@@ -22,6 +22,7 @@ class TAlarmOptions;
 class TAlert;
 class TClockFace;
 class TCountdowns;
+class TFieldMark;
 class TOptionsPage;
 class TPreviews;
 class TRingOptions;
@@ -41,6 +42,10 @@ struct TConfigParts {
   TClockFace& Face;
   TWakeKeeper& Wake;
 };
+
+// The dialog's scale for a desktop font of that many pixels: 1, or in quarter steps up to 2.5
+// for one clearly larger than the 12 pixels the form's font sits beside.
+double DesktopFontScale(int desktopPixels);
 
 class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   Q_OBJECT
@@ -131,6 +136,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
@@ -150,6 +156,7 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   void ShowCountdowns();
   void ShowStopwatch();
   void WriteHotKey();
+  void DropUnfinishedHotKey();
   // Keeps the dialog on the screen it opens on.
   void PlaceOnScreen();
 
@@ -167,8 +174,23 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   bool HandleHotKeyEvent(QEvent* event);
   bool HandleListViewEvent(QObject* watched, QEvent* event);
   bool HandleArrowEvent(QObject* watched, QEvent* event);
+  bool HandleTimeDisplayEvent(QObject* watched, QEvent* event);
+  void ArrowClicked(int code);
+  void ShowFieldMark(int timer);
+  void SetupAccessibility();
+  // The time displays are named with the time they show.
+  void NameTimeDisplays();
+  // Fixed places mirrored for a right-to-left language.
+  void PlaceForDirection();
+  // The form's places, sizes and fonts times the desktop font's scale.
+  void ScaleDesignedPlaces();
+  std::array<QWidget*, 10> FixedContainers();
+  int Scaled(int px) const { return static_cast<int>(px * FontScale + 0.5); }
+  double FontScale = 1.0;
   void SetEditingState(bool adding);
   QTreeWidgetItem* SelectedAlarm() const;
+  static constexpr int kStoredDaysRole = Qt::UserRole;
+  static void ShowDaysText(QTreeWidgetItem* item, const std::string& daysText);
   std::array<QCheckBox*, 7> DayBoxes() const;
   std::array<QWidget*, 10> FocusToCloseControls() const;
 
@@ -176,4 +198,12 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   TConfigParts Parts;
   THotKeyRec EditedHotKey;  // the combination the hot-key field is capturing
   bool LabelsSized = false;
+  // Per countdown: the field the keys on its display step (0 hours, 1 minutes, 2 seconds).
+  std::array<int, 2> TimerField{1, 1};
+  std::array<TFieldMark*, 2> FieldMarks{};
+  // A mouse click on an arrow has stepped through press and release already.
+  bool ArrowMouseClick = false;
+  // Each control's designed left edge, for placing it mirrored.
+  std::vector<std::pair<QWidget*, int>> DesignedLefts;
+  bool Mirrored = false;
 };

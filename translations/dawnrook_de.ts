@@ -1,0 +1,749 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AlarmList</name>
+    <message>
+        <source>no day</source>
+        <translation>kein Tag</translation>
+    </message>
+    <message>
+        <source>Unnamed alarm</source>
+        <translation>Wecker ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Dawnrook</name>
+    <message>
+        <source>This program requires Windows 2000/XP or higher system to run.</source>
+        <translation>Dieses Programm benötigt Windows 2000/XP oder neuer.</translation>
+    </message>
+    <message>
+        <source>Windows incompatibility</source>
+        <translation>Windows-Unverträglichkeit</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>HotKey</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmOptions</name>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>0: an alarm whose minute was missed does not ring</source>
+        <translation>0: ein Wecker, dessen Minute verpasst wurde, klingelt nicht</translation>
+    </message>
+    <message>
+        <source>Late &amp;alarms ring up to</source>
+        <translation>Verspätete &amp;Wecker klingeln bis</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze for</source>
+        <translation>&amp;Schlummern für</translation>
+    </message>
+    <message>
+        <source>Show a desktop &amp;notification</source>
+        <translation>Desktop-&amp;Benachrichtigung zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Wake the computer from sleep for alarms</source>
+        <translation>Computer für Wecker aus dem Ruhezustand &amp;wecken</translation>
+    </message>
+    <message>
+        <source>by the system&apos;s alarm timer</source>
+        <translation>durch den Wecktimer des Systems</translation>
+    </message>
+    <message>
+        <source>by the desktop&apos;s power manager</source>
+        <translation>durch die Energieverwaltung des Desktops</translation>
+    </message>
+    <message>
+        <source>by the user&apos;s systemd timers</source>
+        <translation>durch die systemd-Timer des Benutzers</translation>
+    </message>
+    <message>
+        <source>the session may not wake the computer</source>
+        <translation>die Sitzung darf den Computer nicht wecken</translation>
+    </message>
+    <message>
+        <source>no answer from the session bus yet</source>
+        <translation>noch keine Antwort vom Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>the user&apos;s systemd manager may not wake the computer</source>
+        <translation>der systemd-Dienst des Benutzers darf den Computer nicht wecken</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s power manager cannot wake this computer</source>
+        <translation>die Energieverwaltung des Desktops kann diesen Computer nicht wecken</translation>
+    </message>
+    <message>
+        <source>not available here: %1</source>
+        <translation>hier nicht verfügbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AClock</name>
+    <message>
+        <source>Clock menu</source>
+        <translation>Uhrmenü</translation>
+    </message>
+    <message>
+        <source>Enter opens the clock&apos;s menu</source>
+        <translation>Eingabe öffnet das Menü der Uhr</translation>
+    </message>
+    <message>
+        <source>Dawnrook clock, %1, alarm ringing</source>
+        <translation>Dawnrook-Uhr, %1, Wecker klingelt</translation>
+    </message>
+    <message>
+        <source>Dawnrook clock, %1</source>
+        <translation>Dawnrook-Uhr, %1</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Enable OSD</source>
+        <translation>Bildschirmanzeige</translation>
+    </message>
+    <message>
+        <source>Hide clock</source>
+        <translation>Uhr ausblenden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Restore clock</source>
+        <translation>Uhr einblenden</translation>
+    </message>
+    <message>
+        <source>Do you really want to close Dawnrook?</source>
+        <translation>Dawnrook wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Config</name>
+    <message>
+        <source>Alarms: use sound card</source>
+        <translation>Wecker: Soundkarte verwenden</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Weckton</translation>
+    </message>
+    <message>
+        <source>Play the alarm sound</source>
+        <translation>Weckton abspielen</translation>
+    </message>
+    <message>
+        <source>Stop the alarm sound</source>
+        <translation>Weckton anhalten</translation>
+    </message>
+    <message>
+        <source>Alarm sound file</source>
+        <translation>Datei des Wecktons</translation>
+    </message>
+    <message>
+        <source>Choose the alarm&apos;s sound file</source>
+        <translation>Datei des Wecktons wählen</translation>
+    </message>
+    <message>
+        <source>Alarms: use PC speaker</source>
+        <translation>Wecker: PC-Lautsprecher verwenden</translation>
+    </message>
+    <message>
+        <source>Alarm melody</source>
+        <translation>Weckmelodie</translation>
+    </message>
+    <message>
+        <source>Timed signal, every</source>
+        <translation>Zeitsignal, alle</translation>
+    </message>
+    <message>
+        <source>Timed signal: use sound card</source>
+        <translation>Zeitsignal: Soundkarte verwenden</translation>
+    </message>
+    <message>
+        <source>Signal sound</source>
+        <translation>Signalton</translation>
+    </message>
+    <message>
+        <source>Play the signal sound</source>
+        <translation>Signalton abspielen</translation>
+    </message>
+    <message>
+        <source>Stop the signal sound</source>
+        <translation>Signalton anhalten</translation>
+    </message>
+    <message>
+        <source>Signal sound file</source>
+        <translation>Datei des Signaltons</translation>
+    </message>
+    <message>
+        <source>Choose the signal&apos;s sound file</source>
+        <translation>Datei des Signaltons wählen</translation>
+    </message>
+    <message>
+        <source>Timed signal: use PC speaker</source>
+        <translation>Zeitsignal: PC-Lautsprecher verwenden</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signalton des Lautsprechers</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key</source>
+        <translation>Tastenkürzel zum Abschalten</translation>
+    </message>
+    <message>
+        <source>Translucency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Alarm name</source>
+        <translation>Name des Weckers</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Start the stopwatch</source>
+        <translation>Stoppuhr starten</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>Zwischenzeit</translation>
+    </message>
+    <message>
+        <source>Stop or reset the stopwatch</source>
+        <translation>Stoppuhr anhalten oder zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Press the key combination that silences a ringing alarm; Backspace clears it</source>
+        <translation>Tastenkombination drücken, die einen klingelnden Wecker abschaltet; Rücktaste löscht sie</translation>
+    </message>
+    <message>
+        <source>0 leaves the clock opaque, 255 makes it invisible</source>
+        <translation>0 lässt die Uhr deckend, 255 macht sie unsichtbar</translation>
+    </message>
+    <message>
+        <source>Timer %1: hours up</source>
+        <translation>Timer %1: Stunden hoch</translation>
+    </message>
+    <message>
+        <source>Timer %1: hours down</source>
+        <translation>Timer %1: Stunden runter</translation>
+    </message>
+    <message>
+        <source>Timer %1: minutes up</source>
+        <translation>Timer %1: Minuten hoch</translation>
+    </message>
+    <message>
+        <source>Timer %1: minutes down</source>
+        <translation>Timer %1: Minuten runter</translation>
+    </message>
+    <message>
+        <source>Timer %1: seconds up</source>
+        <translation>Timer %1: Sekunden hoch</translation>
+    </message>
+    <message>
+        <source>Timer %1: seconds down</source>
+        <translation>Timer %1: Sekunden runter</translation>
+    </message>
+    <message>
+        <source>Start Timer %1</source>
+        <translation>Timer %1 starten</translation>
+    </message>
+    <message>
+        <source>Stop or reset Timer %1</source>
+        <translation>Timer %1 anhalten oder zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Up and Down change the hours, minutes or seconds; Left and Right choose which</source>
+        <translation>Auf und Ab ändern Stunden, Minuten oder Sekunden; Links und Rechts wählen, welche</translation>
+    </message>
+    <message>
+        <source>Timer 1: %1</source>
+        <translation>Timer 1: %1</translation>
+    </message>
+    <message>
+        <source>Timer 2: %1</source>
+        <translation>Timer 2: %1</translation>
+    </message>
+    <message>
+        <source>Stopwatch: %1</source>
+        <translation>Stoppuhr: %1</translation>
+    </message>
+    <message>
+        <source>Lap time: %1</source>
+        <translation>Zwischenzeit: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this alarm?</source>
+        <translation>Diesen Wecker wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete all alarms?</source>
+        <translation>Wirklich alle Wecker löschen?</translation>
+    </message>
+    <message>
+        <source>Open WAV file</source>
+        <translation>WAV-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav)</source>
+        <translation>WAV-Dateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConfigLayout</name>
+    <message>
+        <source>Dawnrook configuration</source>
+        <translation>Dawnrook-Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source> OSD </source>
+        <translation> Anzeige </translation>
+    </message>
+    <message>
+        <source>Enable OSD</source>
+        <translation>Anzeige an</translation>
+    </message>
+    <message>
+        <source>Digital time</source>
+        <translation>Digitalzeit</translation>
+    </message>
+    <message>
+        <source>Second indicator</source>
+        <translation>Sekundenanzeige</translation>
+    </message>
+    <message>
+        <source>Day of date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Flashing SI</source>
+        <translation>SA blinkt</translation>
+    </message>
+    <message>
+        <source> Alarms and Signals </source>
+        <translation> Wecker und Signale </translation>
+    </message>
+    <message>
+        <source>A&amp;larms:</source>
+        <translation>&amp;Wecker:</translation>
+    </message>
+    <message>
+        <source>Use sound card :</source>
+        <translation>Soundkarte :</translation>
+    </message>
+    <message>
+        <source>Very softly</source>
+        <translation>Sehr leise</translation>
+    </message>
+    <message>
+        <source>Softly</source>
+        <translation>Leise</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Loudly</source>
+        <translation>Laut</translation>
+    </message>
+    <message>
+        <source>External file</source>
+        <translation>Eigene Datei</translation>
+    </message>
+    <message>
+        <source>Use PC-Speaker :</source>
+        <translation>PC-Lautspr. :</translation>
+    </message>
+    <message>
+        <source>Tone 1</source>
+        <translation>Ton 1</translation>
+    </message>
+    <message>
+        <source>Tone 2</source>
+        <translation>Ton 2</translation>
+    </message>
+    <message>
+        <source>Tone 3</source>
+        <translation>Ton 3</translation>
+    </message>
+    <message>
+        <source>Tone 4</source>
+        <translation>Ton 4</translation>
+    </message>
+    <message>
+        <source>Tones 1</source>
+        <translation>Töne 1</translation>
+    </message>
+    <message>
+        <source>Tones 2</source>
+        <translation>Töne 2</translation>
+    </message>
+    <message>
+        <source>Tones 3</source>
+        <translation>Töne 3</translation>
+    </message>
+    <message>
+        <source>Tones 4</source>
+        <translation>Töne 4</translation>
+    </message>
+    <message>
+        <source>Tones 5</source>
+        <translation>Töne 5</translation>
+    </message>
+    <message>
+        <source>Tones 6</source>
+        <translation>Töne 6</translation>
+    </message>
+    <message>
+        <source>Tones 7</source>
+        <translation>Töne 7</translation>
+    </message>
+    <message>
+        <source>Tones 8</source>
+        <translation>Töne 8</translation>
+    </message>
+    <message>
+        <source>&amp;Timed signal, every:</source>
+        <translation>&amp;Zeitsignal, alle:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 Minuten</translation>
+    </message>
+    <message>
+        <source>3 minutes</source>
+        <translation>3 Minuten</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 Minuten</translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 Minuten</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Tone 5</source>
+        <translation>Ton 5</translation>
+    </message>
+    <message>
+        <source>Tone 6</source>
+        <translation>Ton 6</translation>
+    </message>
+    <message>
+        <source> Additional </source>
+        <translation> Weiteres </translation>
+    </message>
+    <message>
+        <source>Alarm-off &amp;hot key:</source>
+        <translation>&amp;Abschalttaste:</translation>
+    </message>
+    <message>
+        <source>T&amp;ranslucency:</source>
+        <translation>T&amp;ransparenz:</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Days of week</source>
+        <translation>Wochentage</translation>
+    </message>
+    <message>
+        <source>SU</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>TU</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>WE</source>
+        <translation>MI</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source> Timer 1 </source>
+        <translation> Timer 1 </translation>
+    </message>
+    <message>
+        <source>Available &amp;time:</source>
+        <translation>Verbleibende &amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Timer 2 </source>
+        <translation>Timer 2 </translation>
+    </message>
+    <message>
+        <source> Stopwatch </source>
+        <translation> Stoppuhr </translation>
+    </message>
+    <message>
+        <source>Version 1 Release 1E</source>
+        <translation>Version 1 Ausgabe 1E</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsPage</name>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Beim &amp;Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>TRingOptions</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>off: the alarm rings at full volume at once</source>
+        <translation>aus: der Wecker klingelt sofort mit voller Lautstärke</translation>
+    </message>
+    <message>
+        <source>Start quietly and rise to full volume over</source>
+        <translation>Leise beginnen und lauter werden über</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Start level</source>
+        <translation>Anfangslautstärke</translation>
+    </message>
+    <message>
+        <source>Notify ahead of each alarm, to skip it</source>
+        <translation>Vor jedem Wecker benachrichtigen, um ihn auszulassen</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>How long before the alarm the notification comes</source>
+        <translation>Wie lange vor dem Wecker die Benachrichtigung kommt</translation>
+    </message>
+    <message>
+        <source>Show pending snoozes</source>
+        <translation>Ausstehendes Schlummern zeigen</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>then stop</source>
+        <translation>dann aufhören</translation>
+    </message>
+    <message>
+        <source>then snooze</source>
+        <translation>dann schlummern</translation>
+    </message>
+    <message>
+        <source>Stop ringing after</source>
+        <translation>Klingeln beenden nach</translation>
+    </message>
+    <message>
+        <source>Keep countdowns running across restarts</source>
+        <translation>Timer laufen über Neustarts weiter</translation>
+    </message>
+    <message>
+        <source>When the ringing stops</source>
+        <translation>Wenn das Klingeln endet</translation>
+    </message>
+</context>
+</TS>
