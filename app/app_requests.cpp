@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "alarm_engine.h"
 #include "alarm_plan.h"
+#include "clock_logic.h"
 #include "countdown_duration.h"
 #include "countdowns.h"
 #include "listing.h"
@@ -18,6 +20,12 @@ std::vector<TScheduledAlarm> Scheduled(const std::vector<TAlarmEntry>& alarms) {
   std::vector<TScheduledAlarm> scheduled;
   for (const TAlarmEntry& a : alarms) scheduled.push_back({a.Name, a.Time, a.DayMask, a.Enabled});
   return scheduled;
+}
+
+// "Skips Mon 07:30" as the middle of a sentence.
+std::string Lowered(std::string text) {
+  if (!text.empty() && text[0] == 'S') text[0] = 's';
+  return text;
 }
 
 std::string Quoted(const std::string& name) {
@@ -36,11 +44,11 @@ TReply UnknownName(const std::string& name, const std::vector<TAlarmEntry>& alar
 
 }  // namespace
 
-TAppRequests::TAppRequests(TSettingsStore& store, const TCountdowns& countdowns, TWallClock wall)
-    : Store(store), Countdowns(countdowns), Wall(std::move(wall)) {}
+TAppRequests::TAppRequests(TSettingsStore& store, TAlarmEngine& engine)
+    : Store(store), Engine(engine) {}
 
 int64_t TAppRequests::Now() const {
-  return Wall ? Wall() : GetWallSeconds();
+  return Engine.WallNow();
 }
 
 TReply TAppRequests::Handle(const TRequest& request) {
@@ -54,10 +62,13 @@ TReply TAppRequests::Handle(const TRequest& request) {
     case TVerb::Disable:
       return Switch(request.Name, false);
     case TVerb::Skip:
+      return Skip(request.Name);
     case TVerb::Timer:
+      return Timer(request.Timer, request.Duration);
     case TVerb::TimerStop:
+      return TimerStop(request.Timer);
     case TVerb::Dismiss:
-      break;
+      return Dismiss(request.Name);
   }
   return Failed("'" + std::string(VerbName(request.Verb)) +
                 "' is not available in this version of the running instance");
@@ -66,14 +77,13 @@ TReply TAppRequests::Handle(const TRequest& request) {
 TReply TAppRequests::List(bool json) const {
   const int64_t now = Now();
   TListing listing;
-  listing.Alarms = ListAlarms(now, Scheduled(Store.Settings().Alarms));
+  listing.Alarms = ListAlarms(now, Scheduled(Store.Settings().Alarms), Engine.Schedule().Skips());
+  for (const TUpcoming& snooze : Engine.Schedule().SnoozesAhead())
+    listing.Snoozes.push_back({snooze.Name, snooze.Wall});
   for (int timer = 1; timer <= 2; ++timer) {
-    const TCountdown& c = Countdowns.Countdown(timer);
-    TListedCountdown listed{timer, c.Display, c.Running, std::nullopt};
-    // A count shown as N seconds runs out on the step after the one that shows zero.
-    if (const std::optional<int64_t> left = CountdownDisplaySeconds(c.Display); left && c.Running)
-      listed.EndsWall = now + *left + 1;
-    listing.Countdowns.push_back(listed);
+    const TCountdown& c = Engine.Countdowns().Countdown(timer);
+    listing.Countdowns.push_back({timer, c.Display, c.Running,
+                                  Engine.Countdowns().EndWall(timer, now, Engine.MonotonicNow())});
   }
   return Done(json ? ListingJson(listing, now) : ListingText(listing, now));
 }
@@ -138,4 +148,64 @@ TReply TAppRequests::Switch(const std::string& name, bool on) {
       text += ": " + NextText({name, next->Wall}, now);
   }
   return Done(text + "\n");
+}
+
+TReply TAppRequests::Skip(const std::string& name) {
+  const std::vector<TAlarmEntry>& alarms = Store.Settings().Alarms;
+  std::vector<std::string> skipped;
+  bool named = false;
+  std::string why;
+  for (size_t i = 0; i < alarms.size(); ++i) {
+    const TAlarmEntry& a = alarms[i];
+    if (a.Name != name) continue;
+    named = true;
+    if (const std::optional<int64_t> minute = Engine.SkippedMinute(i)) {
+      skipped.push_back(SkipText(*minute) + " already");
+    } else if (const std::optional<TSkippedOccurrence> skip = Engine.SkipNext(i)) {
+      skipped.push_back(SkipText(skip->Minute));
+    } else {
+      why = !a.Enabled                  ? " is off"
+            : AlarmRingsOnce(a.DayMask) ? " rings once: switch it off with --disable instead"
+                                        : " never rings";
+    }
+  }
+  if (!named) return UnknownName(name, alarms);
+  if (skipped.empty()) return Refused(Quoted(name) + why + "; nothing to skip");
+  std::string text = Quoted(name);
+  for (size_t i = 0; i < skipped.size(); ++i) text += (i ? ", " : " ") + Lowered(skipped[i]);
+  const int64_t now = Now();
+  std::optional<int64_t> next;
+  for (size_t i = 0; i < alarms.size(); ++i)
+    if (alarms[i].Name == name)
+      if (const std::optional<int64_t> at = Engine.NextRingOf(i); at && (!next || *at < *next))
+        next = at;
+  if (next) text += ": " + NextText({name, *next}, now);
+  return Done(text + "\n");
+}
+
+TReply TAppRequests::Dismiss(const std::string& name) {
+  if (!Engine.DismissSnooze(name)) return Refused("no snooze of " + Quoted(name) + " is pending");
+  return Done("The snooze of " + Quoted(name) + " is dismissed\n");
+}
+
+TReply TAppRequests::Timer(int timer, const std::string& duration) {
+  const std::string which = TCountdowns::Name(timer);
+  const std::optional<int64_t> seconds = ParseCountdownDuration(duration);
+  if (!seconds) return Refused("'" + duration + "' is no length of time");
+  if (!Engine.StartCountdown(timer, *seconds))
+    return Refused(which + " runs already (" + Engine.Countdowns().Countdown(timer).Display +
+                   " left): stop it first with --timer-stop " + std::to_string(timer));
+  const int64_t now = Now();
+  std::string text = which + " runs: " + Engine.Countdowns().Countdown(timer).Display;
+  if (const auto end = Engine.Countdowns().EndWall(timer, now, Engine.MonotonicNow()))
+    text += ", rings at " + LocalClockText(*end);
+  return Done(text + "\n");
+}
+
+TReply TAppRequests::TimerStop(int timer) {
+  const std::string which = TCountdowns::Name(timer);
+  const TCountdown& c = Engine.Countdowns().Countdown(timer);
+  if (!c.Running) return Done(which + " is not running\n");
+  Engine.Countdowns().StopOrResetCountdown(timer);
+  return Done(which + " stopped at " + c.Display + "\n");
 }

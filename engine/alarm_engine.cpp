@@ -32,6 +32,11 @@ std::vector<TScheduledAlarm> ScheduledAlarms(const TSettings& s) {
   return alarms;
 }
 
+// "Wake snoozed until 07:40".
+std::string SnoozedText(const TUpcoming& snooze) {
+  return snooze.Name + " snoozed until " + LocalClockText(snooze.Wall);
+}
+
 std::string ClockText(const TSystemTime& t) {
   return PadNumber(t.wHour, 2, '0') + ":" + PadNumber(t.wMinute, 2, '0');
 }
@@ -60,7 +65,7 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   connect(ClkTimer, &QTimer::timeout, this, &TAlarmEngine::ClkTimerTimer);
   connect(&ClockFace, &TClockFace::TickWanted, this, [this] { ClkTimer->setInterval(1); });
   if (Deps.Notifier)
-    Deps.Notifier->OnAction = [this](const std::string& action) { Alerts.NotifierAction(action); };
+    Deps.Notifier->OnAction = [this](const std::string& action) { NotifierAction(action); };
   if (Deps.Notifier)
     Deps.Notifier->OnHandleChanged = [this] {
       // Kept at once: a kill right after the notification showed leaves it to the next run.
@@ -80,9 +85,11 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   // A countdown started, reset or run out, the alarm list, the option itself: the next
   // moment may have moved.
   connect(&Timers, &TCountdowns::CountdownsChanged, this, &TAlarmEngine::UpdateWake);
+  connect(&Timers, &TCountdowns::CountdownsChanged, this, [this] { ShowPlans(ReadWallSeconds()); });
   connect(&SettingsStore, &TSettingsStore::Changed, this, [this](int row) {
     if (row == TSettingsStore::kAlarmsRow) AlarmsEdited();
     UpdateWake();
+    ShowPlans(ReadWallSeconds());
   });
 }
 
@@ -106,6 +113,7 @@ void TAlarmEngine::Start() {
     Keeper.SetNotice(std::string());
   }
   ShowSnoozes();
+  ShowPlans(ReadWallSeconds());
   ClockFace.ApplyDisplay(Settings());
   ClkTimer->setInterval(1);
   ClkTimer->start();
@@ -149,6 +157,8 @@ void TAlarmEngine::ClkTimerTimer() {
   if (!due.MissedReport.empty()) Alerts.ShowMissed(due.MissedReport);
   if (due.SnoozesChanged) ShowSnoozes();
   SwitchOffOnceAlarms(due.Came);
+  // "in 9 h 12 min" moves on with the minute; a skip or a snooze that came is gone.
+  if (newMinute || due.SnoozesChanged || !due.Came.empty()) ShowPlans(wall);
   MinuteSound.MinuteDone(minuteStart, played);
   if (newMinute || Keeper.StateChanged()) SaveState();
   // A snooze due within seconds: the device readied on its stream.
@@ -198,6 +208,134 @@ void TAlarmEngine::SaveState() {
 
 void TAlarmEngine::ShowSnoozes() {
   Alerts.ShowSnoozedUntil(Keeper.SnoozedUntil());
+  ShowPlans(ReadWallSeconds());
+}
+
+std::optional<TSkippedOccurrence> TAlarmEngine::SkipNext(size_t alarm) {
+  if (alarm >= Alarms.size()) return std::nullopt;
+  std::optional<TSkippedOccurrence> skip = Keeper.Skip(ReadWallSeconds(), Alarms[alarm]);
+  if (!skip) return std::nullopt;
+  SaveState();
+  UpdateWake();
+  ShowPlans(ReadWallSeconds());
+  emit PlanChanged();
+  return skip;
+}
+
+bool TAlarmEngine::UndoSkip(size_t alarm) {
+  if (alarm >= Alarms.size() || !Keeper.Unskip(Alarms[alarm])) return false;
+  SaveState();
+  UpdateWake();
+  ShowPlans(ReadWallSeconds());
+  emit PlanChanged();
+  return true;
+}
+
+std::optional<int64_t> TAlarmEngine::SkippedMinute(size_t alarm) const {
+  if (alarm >= Alarms.size()) return std::nullopt;
+  return Keeper.SkippedMinute(Alarms[alarm]);
+}
+
+std::optional<int64_t> TAlarmEngine::NextRingOf(size_t alarm) const {
+  if (alarm >= Alarms.size()) return std::nullopt;
+  const std::optional<TNextOccurrence> next =
+      NextOccurrence(ReadWallSeconds(), {Alarms[alarm]}, Keeper.Skips());
+  if (!next) return std::nullopt;
+  return next->Wall;
+}
+
+std::vector<TUpcoming> TAlarmEngine::Upcoming() const {
+  const int64_t wall = ReadWallSeconds();
+  const int64_t mono = ReadMonotonicMs();
+  std::vector<TUpcoming> upcoming;
+  if (const auto next = NextOccurrence(wall, Alarms, Keeper.Skips()))
+    upcoming.push_back({Alarms[static_cast<size_t>(next->Alarm)].Name, next->Wall});
+  for (TUpcoming snooze : Keeper.SnoozesAhead()) {
+    snooze.Name += " (snoozed)";
+    upcoming.push_back(std::move(snooze));
+  }
+  for (int timer = 1; timer <= 2; ++timer)
+    if (const auto end = Timers.EndWall(timer, wall, mono))
+      upcoming.push_back({TCountdowns::Name(timer), *end});
+  return upcoming;
+}
+
+bool TAlarmEngine::DismissSnooze(const std::string& name) {
+  if (!Keeper.Dismiss(name)) return false;
+  SaveState();
+  ShowSnoozes();
+  UpdateWake();
+  emit PlanChanged();
+  return true;
+}
+
+bool TAlarmEngine::StartCountdown(int timer, int64_t seconds) {
+  if (Timers.Countdown(timer).Running) return false;
+  Timers.StartCountdownFor(timer, seconds);
+  return true;
+}
+
+void TAlarmEngine::ShowPlans(int64_t wall) {
+  const TSettings& s = Settings();
+  const std::optional<TUpcoming> next = FirstUpcoming(Upcoming());
+  Alerts.ShowNext(next ? NextText(*next, wall) : std::string());
+  if (!Deps.Notifier) return;
+  // A notice a set time before the next occurrence, once for it, with Skip.
+  std::optional<TSkippedOccurrence> ahead;
+  std::string aheadText;
+  if (s.NotifyBefore)
+    if (const auto o = NextOccurrence(wall, Alarms, Keeper.Skips());
+        o && o->Wall - wall <= s.NotifyBeforeMinutes * 60LL) {
+      const TScheduledAlarm& alarm = Alarms[static_cast<size_t>(o->Alarm)];
+      ahead = TSkippedOccurrence{{alarm.Name, alarm.Time, alarm.DayMask}, o->Minute};
+      aheadText = alarm.Name + " at " + LocalClockText(o->Wall);
+    }
+  if (ahead != NoticedAhead) {
+    NoticedAhead = ahead;
+    if (ahead)
+      Deps.Notifier->ShowNotice(TNotifier::Ahead, aheadText, "skip", "Skip");
+    else
+      Deps.Notifier->CloseNotice(TNotifier::Ahead);
+  }
+  // The pending snoozes, the earliest named, with Dismiss for it.
+  std::string snoozed;
+  if (s.ShowSnoozes)
+    if (const std::vector<TUpcoming> ahead = Keeper.SnoozesAhead(); !ahead.empty())
+      snoozed = SnoozedText(ahead.front());
+  if (snoozed != NoticedSnoozes) {
+    NoticedSnoozes = snoozed;
+    if (!snoozed.empty())
+      Deps.Notifier->ShowNotice(TNotifier::Snoozed, snoozed, "dismiss", "Dismiss");
+    else
+      Deps.Notifier->CloseNotice(TNotifier::Snoozed);
+  }
+}
+
+void TAlarmEngine::NotifierAction(const std::string& action) {
+  if (action == "skip") {
+    if (!NoticedAhead) return;
+    // The occurrence the notice named, if it is still the one a skip passes over.
+    for (size_t i = 0; i < Alarms.size(); ++i) {
+      const TScheduledAlarm& a = Alarms[i];
+      if (TAlarmKey{a.Name, a.Time, a.DayMask} != NoticedAhead->Alarm) continue;
+      const std::optional<TSkippedOccurrence> skip = SkipOf(ReadWallSeconds(), a);
+      if (skip && *skip == *NoticedAhead) SkipNext(i);
+      return;
+    }
+    return;
+  }
+  if (action == "dismiss") {
+    // The snooze the notice named, if it is still the first.
+    const std::vector<TUpcoming> ahead = Keeper.SnoozesAhead();
+    if (ahead.empty() || NoticedSnoozes != SnoozedText(ahead.front())) return;
+    Keeper.DismissEarliest();
+    SaveState();
+    ShowSnoozes();
+    UpdateWake();
+    emit PlanChanged();
+    return;
+  }
+  Alerts.NotifierAction(action);
 }
 
 void TAlarmEngine::StartTimerAlert(int timer) {
@@ -210,7 +348,13 @@ void TAlarmEngine::StartTimerAlert(int timer) {
 
 void TAlarmEngine::AlarmsEdited() {
   std::vector<TScheduledAlarm> before = std::exchange(Alarms, ScheduledAlarms(Settings()));
-  if (!Keeper.AlarmsEdited(before, Alarms)) return;
+  const size_t skips = Keeper.Skips().size();
+  const bool snoozes = Keeper.AlarmsEdited(before, Alarms);
+  if (Keeper.Skips().size() != skips) {
+    SaveState();
+    emit PlanChanged();
+  }
+  if (!snoozes) return;
   ShowSnoozes();
   SaveState();
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "alarm_plan.h"
 #include "alarm_schedule.h"
 #include "alert.h"
 #include "clock_face.h"
@@ -75,6 +76,24 @@ class TAlarmEngine : public QObject {
   TPreviews& Previews() { return Preview; }
   TWakeKeeper& Wake() { return WakeUp; }
 
+  // --- What is planned, for the dialog, the tray and the requests. An alarm is named by its
+  // place in the settings' list.
+  int64_t WallNow() const { return ReadWallSeconds(); }
+  int64_t MonotonicNow() const { return ReadMonotonicMs(); }
+  // Skips the alarm's next occurrence; nullopt when it cannot (off, once, or skips already).
+  std::optional<TSkippedOccurrence> SkipNext(size_t alarm);
+  // Takes the alarm's skip back; false when it had none.
+  bool UndoSkip(size_t alarm);
+  std::optional<int64_t> SkippedMinute(size_t alarm) const;
+  // When the alarm rings next, its skip passed over; nullopt when it does not.
+  std::optional<int64_t> NextRingOf(size_t alarm) const;
+  // The alarm occurrences (skips passed over), snoozes and running countdowns ahead.
+  std::vector<TUpcoming> Upcoming() const;
+  // Drops what has that name from the pending snoozes; false when no snooze had it.
+  bool DismissSnooze(const std::string& name);
+  // Starts a countdown for that many seconds; false when it runs already.
+  bool StartCountdown(int timer, int64_t seconds);
+
   // From a later start, over D-Bus, or the views; returns what Silence and Snooze answer.
   bool RunCommand(TCommand command);
   // Silences what rings and rings it again after the snooze minutes; false when nothing rang.
@@ -89,6 +108,8 @@ class TAlarmEngine : public QObject {
   void ShowRequested();
   void ConfigureRequested();
   void QuitRequested();
+  // A skip or a snooze came or went: the views show the plans anew.
+  void PlanChanged();
   // config.cfg could not be written (an alarm without a day switched itself off).
   void WriteFailed(const QString& path, const QString& reason);
 
@@ -104,6 +125,9 @@ class TAlarmEngine : public QObject {
   void AlarmsEdited();
   void StartTimerAlert(int timer);
   void UpdateWake();
+  // The tooltip's "Next: ..." and the notices of what is planned, told when they change.
+  void ShowPlans(int64_t wall);
+  void NotifierAction(const std::string& action);
 
   TSettingsStore& SettingsStore;
   TClockDeps Deps;
@@ -120,4 +144,7 @@ class TAlarmEngine : public QObject {
   TCountdowns Timers;
   TStopwatch Watch;
   TWakeKeeper WakeUp;
+  // The occurrence the last notice ahead was shown for, and the snoozes the last notice named.
+  std::optional<TSkippedOccurrence> NoticedAhead;
+  std::string NoticedSnoozes;
 };

@@ -230,6 +230,12 @@ void TAlert::ShowSnoozedUntil(std::vector<std::string> untils) {
   emit TrayChanged();
 }
 
+void TAlert::ShowNext(const std::string& next) {
+  if (next == NextNote) return;
+  NextNote = next;
+  emit TrayChanged();
+}
+
 void TAlert::ShowMissed(const std::string& report) {
   MissedNote = report;
   emit TrayChanged();
@@ -238,6 +244,7 @@ void TAlert::ShowMissed(const std::string& report) {
 
 std::string TAlert::ToolTip() const {
   std::string tip = kToolTip;
+  if (!NextNote.empty()) tip += "\n" + NextNote;
   for (const std::string& until : Untils) tip += "\nSnoozed until " + until;
   if (!MissedNote.empty()) tip += "\n" + MissedNote;
   if (IsAlerting && !SilentNote.empty()) tip += "\n" + SilentNote;

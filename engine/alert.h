@@ -80,6 +80,9 @@ class TAlert : public QObject {
   // alarms (until the next alert).
   void ShowSnoozedUntil(std::vector<std::string> untils);
   void ShowMissed(const std::string& report);
+  // "Next: Wake, Mon 07:30, in 9 h 12 min" ("" for nothing ahead).
+  void ShowNext(const std::string& next);
+  const std::string& Next() const { return NextNote; }
   // "stop" or "snooze" from the notification, "snooze" for whoever snoozes.
   void NotifierAction(const std::string& action);
 
@@ -116,4 +119,5 @@ class TAlert : public QObject {
   int AwaitedTicks = 0;
   std::vector<std::string> Untils;
   std::string MissedNote;
+  std::string NextNote;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,13 @@ class TCountdowns : public QObject {
   void StartCountdown(int timer);
   // A running timer stops where it is; a stopped one goes back to zero.
   void StopOrResetCountdown(int timer);
+  // Sets the timer to that many seconds and starts it (from the command line, or going on
+  // after a restart); a running timer is set anew.
+  void StartCountdownFor(int timer, int64_t seconds);
   // The wall seconds at which the running timers run out, seen from wall and monotonic now.
   std::vector<int64_t> EndsWall(int64_t wall, int64_t monotonicMs) const;
+  // The same for one timer; nullopt when it does not run.
+  std::optional<int64_t> EndWall(int timer, int64_t wall, int64_t monotonicMs) const;
 
   // Counts the running timers down; run by ActiveTimer once a second while one runs.
   void ActiveTimerTimer();

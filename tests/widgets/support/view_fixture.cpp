@@ -44,8 +44,13 @@ void ViewTest::Stop() {
 }
 
 TConfigParts ViewTest::DialogParts() {
-  return {Engine->Countdowns(), Engine->Stopwatch(), Engine->Previews(),
-          Engine->Alert(),      Engine->Face(),      Engine->Wake()};
+  return {Engine->Countdowns(),
+          Engine->Stopwatch(),
+          Engine->Previews(),
+          Engine->Alert(),
+          Engine->Face(),
+          Engine->Wake(),
+          *Engine};
 }
 
 TF_Config& ViewTest::Dialog() {
