@@ -19,14 +19,6 @@
 <context>
     <name>Dawnrook</name>
     <message>
-        <source>This program requires Windows 2000/XP or higher system to run.</source>
-        <translation>يتطلب هذا البرنامج نظام Windows 2000/XP أو أحدث.</translation>
-    </message>
-    <message>
-        <source>Windows incompatibility</source>
-        <translation>عدم توافق مع Windows</translation>
-    </message>
-    <message>
         <source>Unable to read %1</source>
         <translation>تعذرت قراءة %1</translation>
     </message>
@@ -379,6 +371,54 @@
     <message>
         <source>Pages</source>
         <translation>الصفحات</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>الآن</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 ي</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>بعد %1</translation>
+    </message>
+    <message>
+        <source>(skips %1)</source>
+        <translation>(يتخطى %1)</translation>
+    </message>
+    <message>
+        <source>Rings next %1, %2</source>
+        <translation>يرن التالي %1، %2</translation>
+    </message>
+    <message>
+        <source>Does not ring</source>
+        <translation>لا يرن</translation>
+    </message>
+    <message>
+        <source>Skips %1</source>
+        <translation>يتخطى %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo the skip of %1</source>
+        <translation>&amp;تراجع عن تخطي %1</translation>
+    </message>
+    <message>
+        <source>&amp;Skip %1</source>
+        <translation>&amp;تخطي %1</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the next time</source>
+        <translation>&amp;تخطي المرة القادمة</translation>
     </message>
 </context>
 <context>

@@ -19,14 +19,6 @@
 <context>
     <name>Dawnrook</name>
     <message>
-        <source>This program requires Windows 2000/XP or higher system to run.</source>
-        <translation>Dieses Programm benötigt Windows 2000/XP oder neuer.</translation>
-    </message>
-    <message>
-        <source>Windows incompatibility</source>
-        <translation>Windows-Unverträglichkeit</translation>
-    </message>
-    <message>
         <source>Unable to read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
@@ -379,6 +371,54 @@
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 T</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>(skips %1)</source>
+        <translation>(überspringt %1)</translation>
+    </message>
+    <message>
+        <source>Rings next %1, %2</source>
+        <translation>Klingelt als Nächstes %1, %2</translation>
+    </message>
+    <message>
+        <source>Does not ring</source>
+        <translation>Klingelt nicht</translation>
+    </message>
+    <message>
+        <source>Skips %1</source>
+        <translation>Überspringt %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo the skip of %1</source>
+        <translation>Überspringen von %1 &amp;zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Skip %1</source>
+        <translation>%1 ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the next time</source>
+        <translation>Das nächste Mal ü&amp;berspringen</translation>
     </message>
 </context>
 <context>

@@ -19,14 +19,6 @@
 <context>
     <name>Dawnrook</name>
     <message>
-        <source>This program requires Windows 2000/XP or higher system to run.</source>
-        <translation>Ce programme nécessite Windows 2000/XP ou plus récent.</translation>
-    </message>
-    <message>
-        <source>Windows incompatibility</source>
-        <translation>Incompatibilité Windows</translation>
-    </message>
-    <message>
         <source>Unable to read %1</source>
         <translation>Impossible de lire %1</translation>
     </message>
@@ -379,6 +371,54 @@
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>dans %1</translation>
+    </message>
+    <message>
+        <source>(skips %1)</source>
+        <translation>(saute %1)</translation>
+    </message>
+    <message>
+        <source>Rings next %1, %2</source>
+        <translation>Prochaine sonnerie %1, %2</translation>
+    </message>
+    <message>
+        <source>Does not ring</source>
+        <translation>Ne sonne pas</translation>
+    </message>
+    <message>
+        <source>Skips %1</source>
+        <translation>Saute %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo the skip of %1</source>
+        <translation>&amp;Annuler le saut de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Skip %1</source>
+        <translation>&amp;Sauter %1</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the next time</source>
+        <translation>&amp;Sauter la prochaine fois</translation>
     </message>
 </context>
 <context>
