@@ -38,6 +38,9 @@ TEST_F(StateFile, WhatIsWrittenIsReadBackWhateverTheNames) {
   state.Snoozes.push_back({TKeptAlert::Snooze, 1797000660, {timer}});
   state.Unanswered.push_back({TKeptAlert::Alarm, 1797000000, {lines}});
   state.Unanswered.push_back({TKeptAlert::Timer, 1797000010, {timer}});
+  state.Skips.insert({{"Wake up, now", "07:30", "0111110"}, 29950050});
+  state.Skips.insert({{"50% ", "7 30", ""}, 29950110});
+  state.Countdowns = {{1, 1797000900}, {2, 1797003600}};
   const std::string path = Dir + "/deeper/state";
   std::string error;
   ASSERT_TRUE(WriteStateFile(path, state, &error)) << error;
