@@ -141,8 +141,17 @@ TScheduleKeeper::TDue TScheduleKeeper::Tick(int64_t wall, int64_t monotonicMs,
     it = Skipped.erase(it);
     Changed = true;
   }
-  const TDueAlarms due = DueAlarms(LastWall, wall, alarms, lateLimit, Rung, monotonicMs);
+  TDueAlarms due = DueAlarms(LastWall, wall, alarms, lateLimit, Rung, monotonicMs);
+  // What is older than the walk is counted only as far as time really passed: a clock set far
+  // ahead, or back and forth, while the program ran says nothing of alarms missed.
+  if (due.MissedBefore > 0 && LastMono) {
+    const int64_t passed = std::max<int64_t>(0, monotonicMs - *LastMono) / 1000;
+    const int64_t from = LocalMinuteOf(wall - passed) + 1;
+    due.MissedBefore =
+        CountOccurrences(alarms, std::max(from, LocalMinuteOf(*LastWall) + 1), due.WalkFrom - 1);
+  }
   LastWall = wall;
+  LastMono = monotonicMs;
   if (!due.Ring.empty() || !due.Missed.empty()) Changed = true;
   for (const TDueOccurrence& o : due.Ring) {
     TRinging r;

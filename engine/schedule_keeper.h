@@ -108,6 +108,7 @@ class TScheduleKeeper {
   std::string StateFile;
   // The last tick's wall time and what the schedule has walked.
   std::optional<int64_t> LastWall;
+  std::optional<int64_t> LastMono;  // of the last tick of this run
   TRungRecord Rung;
   std::vector<TSnooze> Snoozes;
   std::vector<TKeptAlert> Unanswered;  // from the last run, until the first tick

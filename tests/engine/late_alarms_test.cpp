@@ -96,6 +96,34 @@ TEST_F(LateAlarms, SeveralAlarmsInOneJumpMakeOneAlertAndMissedOnesOneNotificatio
   EXPECT_EQ(Notifier.Of("alert").back().Body, "07:50");
 }
 
+TEST_F(LateAlarms, WhatIsOlderThanTheWeekWalkedIsCountedOnlyForTimeThatReallyPassed) {
+  // From Monday 14 December 07:29:55 to Wednesday 23 December 07:00: the week walked holds the
+  // 16th to the 22nd; before it lie the 14th and the 15th.
+  const int64_t later = UtcSeconds(2026, 12, 23, 7, 0, 0);
+  const std::string week =
+      "Missed: Wake (Tue 07:30), Wake (Mon 07:30), Wake (Sun 07:30), Wake (Sat 07:30), "
+      "Wake (Fri 07:30), Wake (Thu 07:30), Wake (Wed 07:30)";
+  struct TCase {
+    bool Asleep;  // or the wall clock stepped, the monotonic clock still
+    std::string Missed;
+  };
+  const TCase cases[] = {{true, week + ", and 2 more before Wed 16 Dec"}, {false, week}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Asleep);
+    Notifier.Log.clear();
+    Start({{"Wake", "07:30"}});
+    TickWall(Mon(7, 29, 55));
+    if (c.Asleep) {
+      Suspend(later - Mon(7, 29, 55));
+      Tick();
+    } else {
+      TickWall(later);
+    }
+    ASSERT_EQ(Notifier.Of("missed").size(), 1u);
+    EXPECT_EQ(Notifier.Of("missed")[0].Summary, c.Missed);
+  }
+}
+
 TEST_F(LateAlarms, TheDeviceIsReadiedOnTheSnoozesStreamInItsLastSeconds) {
   Start({{"Wake", "07:30"}});
   TickWall(Mon(7, 29, 59));

@@ -281,6 +281,9 @@ TEST_F(EngineState, AClockFarAwayAndBackDoesNotRingWhatRangAgain) {
   EXPECT_EQ(Alerts().size(), alerts);
   for (const auto& a : Notifier.Of("alert"))
     EXPECT_EQ(a.Body.find("late"), std::string::npos) << a.Summary << ": " << a.Body;
+  // Nor does the round trip count decades of alarms as missed: hardly any time passed.
+  for (const auto& m : Notifier.Of("missed"))
+    EXPECT_EQ(m.Summary.find("before"), std::string::npos) << m.Summary;
 }
 
 TEST_F(EngineState, TheAlertNotificationLeftOpenByAKilledRunIsClosedAtTheNextStart) {
