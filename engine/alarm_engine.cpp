@@ -52,7 +52,8 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
       MinuteSound(Deps.Sound, Deps.SoundDir, Deps.Steady),
       // A preview's play takes the channel and its stream: the next warm second asks anew.
       Preview(Deps.Sound, Melody, Deps.SoundDir, [this] { MinuteSound.Forget(); }),
-      Alerts(store, {Deps.Sound, Deps.HotKeys, Deps.Notifier, &Melody, &ClockFace, Deps.SoundDir}),
+      Alerts(store, {Deps.Sound, Deps.HotKeys, Deps.Notifier, &Melody, &ClockFace, Deps.SoundDir,
+                     Deps.Steady}),
       Keeper(Deps.StateFile),
       Timers([this] { return ReadMonotonicMs(); }),
       Watch([this] { return ReadMonotonicMs(); }),

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "alert_text.h"
@@ -45,15 +46,20 @@ std::string TimesOf(const std::vector<TRinging>& items, bool timers) {
 }  // namespace
 
 TStreamInfo AlarmStream(const std::string& names) {
-  return {"Alarm: " + names, TStreamRole::Alarm, true};
+  return {"Alarm: " + names, TStreamRole::Alarm, true, {}};
 }
 
 TStreamInfo TimerStream(const std::string& name) {
-  return {name, TStreamRole::Alarm, true};
+  return {name, TStreamRole::Alarm, true, {}};
 }
 
 TStreamInfo SignalStream() {
-  return {"Signal", TStreamRole::Event, false};
+  return {"Signal", TStreamRole::Event, false, {}};
+}
+
+std::optional<TRise> AlarmRise(const TSettings& s, TSoundOutput::TimePoint start) {
+  if (s.RiseSeconds <= 0 || s.RiseStartLevel >= 100) return std::nullopt;
+  return TRise{start, std::chrono::seconds(s.RiseSeconds), std::max(s.RiseStartLevel, 0) / 100.0};
 }
 
 TAlert::TAlert(const TSettingsStore& store, TAlertDeps deps)
@@ -87,10 +93,19 @@ bool TAlert::StartAlert(std::vector<TRinging> items,
   }
   const bool was = IsAlerting;
   IsAlerting = true;
+  // An alert of alarms starts quietly if it is to; what joins it later goes on from where
+  // the rise is, and a countdown that rang first keeps it at full.
+  if (!was)
+    Rise = alarms ? AlarmRise(s, minute ? *minute
+                                        : (Deps.Steady ? Deps.Steady()
+                                                       : std::chrono::steady_clock::now()))
+                  : std::nullopt;
   // The alert's own stream in the mixer, at full stream volume whatever was remembered.
   const std::vector<std::string> alarmNames = NamesOf(Items, false);
-  Deps.Sound->SetStream(alarmNames.empty() ? TimerStream(AlertNames(NamesOf(Items, true)))
-                                           : AlarmStream(AlertNames(alarmNames)));
+  TStreamInfo stream = alarmNames.empty() ? TimerStream(AlertNames(NamesOf(Items, true)))
+                                          : AlarmStream(AlertNames(alarmNames));
+  if (!alarmNames.empty()) stream.Rise = Rise;
+  Deps.Sound->SetStream(stream);
   if (s.AlarmUsePCSpeaker) Deps.Melody->StartMelody(s.AlarmPCmode, false);
   bool played = false;
   if (s.AlarmUseSoundCard) {
@@ -163,6 +178,7 @@ void TAlert::StopAlert() {
   Items.clear();
   IsAlerting = false;
   Sounds = false;
+  Rise.reset();
   Deps.Melody->Stop();
   Deps.Sound->PlaySound(std::string(), 0);
   if (!SilentNote.empty()) {

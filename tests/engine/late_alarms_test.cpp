@@ -134,7 +134,7 @@ TEST_F(LateAlarms, TheDeviceIsReadiedOnTheSnoozesStreamInItsLastSeconds) {
   EXPECT_EQ(Sound.Prepares, before);  // not while the snooze is minutes away
   Awake(5);
   EXPECT_GE(Sound.Prepares, before + 4);
-  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Alarm: Wake", TStreamRole::Alarm, true}));
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Alarm: Wake", TStreamRole::Alarm, true, {}}));
   EXPECT_EQ(Alerts(), 1);
   Awake(2);
   EXPECT_EQ(Alerts(), 2);
