@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "alert_text.h"
 #include "clock_logic.h"
 #include "gen_func.h"
 #include "hotkey.h"
@@ -79,6 +80,9 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   // Whatever rings (an alarm, a snooze coming back, a countdown) holds the session awake
   // until it is silenced, whether or not the machine is woken for it.
   connect(&Alerts, &TAlert::AlertingChanged, &WakeUp, &TWakeKeeper::HoldAwake);
+  connect(&Alerts, &TAlert::AlertingChanged, this, [this](bool alerting) {
+    if (!alerting) RingingSinceMs.reset();
+  });
   connect(&Timers, &TCountdowns::RanOut, this, &TAlarmEngine::StartTimerAlert);
   connect(&Timers, &TCountdowns::EndingSoon, this, [this](int timer) {
     MinuteSound.WarmForAlert(TimerStream(TCountdowns::Name(timer)), Settings());
@@ -152,9 +156,13 @@ void TAlarmEngine::ClkTimerTimer() {
   bool played = false;
   if (newMinute && SignalDue(s.SignalInterval, now.wMinute))
     played = MinuteSound.PlaySignal(s, !due.Ring.empty(), asked);
+  // Nobody answered for the minutes set: what rings gives up before anything new starts.
+  if (RingingSinceMs && Alerts.Alerting() && s.StopRingingAfter > 0 &&
+      mono - *RingingSinceMs >= s.StopRingingAfter * 60000LL)
+    GiveUp();
   // Whatever is due in one tick, on time or late, alarms, snoozes and what the last run left
   // unanswered, rings in the one alert, with whatever rings already.
-  if (!due.Ring.empty()) played = Alerts.StartAlert(std::move(due.Ring), asked) || played;
+  if (!due.Ring.empty()) played = Ring(std::move(due.Ring), asked) || played;
   if (!due.MissedReport.empty()) Alerts.ShowMissed(due.MissedReport);
   if (due.SnoozesChanged) ShowSnoozes();
   SwitchOffOnceAlarms(due.Came);
@@ -344,7 +352,36 @@ void TAlarmEngine::StartTimerAlert(int timer) {
   item.Kind = TRinging::Timer;
   item.DueWall = ReadWallSeconds();
   item.Members = {{TCountdowns::Name(timer), ClockText(ReadLocalTime()), std::string(), false}};
-  Alerts.StartAlert({item});
+  Ring({item});
+}
+
+bool TAlarmEngine::Ring(std::vector<TRinging> items,
+                        std::optional<TSoundOutput::TimePoint> minute) {
+  const bool played = Alerts.StartAlert(std::move(items), minute);
+  if (Alerts.Alerting()) RingingSinceMs = ReadMonotonicMs();
+  return played;
+}
+
+void TAlarmEngine::GiveUp() {
+  // "Wake (07:30), Timer 1 (07:42)": what rang, as a missed report names it.
+  std::vector<std::string> rang;
+  for (const TRinging& r : Alerts.Ringing())
+    for (const TAlertMember& m : r.Members) {
+      const std::string named = m.Name + " (" + m.Time + ")";
+      if (std::find(rang.begin(), rang.end(), named) == rang.end()) rang.push_back(named);
+    }
+  const QString what = QString::fromStdString(AlertNames(rang));
+  QString report;
+  if (Settings().StopRingingThen == 1 && Snooze()) {
+    // Snoozed as the Snooze command does, from this second.
+    const int64_t until = ReadWallSeconds() + Settings().SnoozeMinutes * 60LL;
+    report = tr("Not answered: %1, snoozed until %2")
+                 .arg(what, QString::fromStdString(LocalClockText(until)));
+  } else {
+    Alerts.StopAlert();
+    report = tr("Not answered: %1").arg(what);
+  }
+  Alerts.ShowMissed(report.toStdString());
 }
 
 void TAlarmEngine::AlarmsEdited() {

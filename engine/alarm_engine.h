@@ -124,6 +124,11 @@ class TAlarmEngine : public QObject {
   // The alarm list was replaced: the snoozes follow it.
   void AlarmsEdited();
   void StartTimerAlert(int timer);
+  // What rings starts the alert or joins it: the minutes it may ring unanswered count anew.
+  bool Ring(std::vector<TRinging> items,
+            std::optional<TSoundOutput::TimePoint> minute = std::nullopt);
+  // The alert rang unanswered for the minutes set: it stops, or is snoozed, and says so.
+  void GiveUp();
   void UpdateWake();
   // The tooltip's "Next: ..." and the notices of what is planned, told when they change.
   void ShowPlans(int64_t wall);
@@ -147,4 +152,6 @@ class TAlarmEngine : public QObject {
   // The occurrence the last notice ahead was shown for, and the snoozes the last notice named.
   std::optional<TSkippedOccurrence> NoticedAhead;
   std::string NoticedSnoozes;
+  // When the alert began ringing, or something last joined it (monotonic).
+  std::optional<int64_t> RingingSinceMs;
 };
