@@ -194,6 +194,7 @@ int main(int argc, char** argv) {
     view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
     view.StatusNotifierHost = [&trayHosts] { return trayHosts.HostPresent(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
+    view.RunningCountdowns = [&engine] { return engine->RunningCountdowns(); };
     engine->Face().ApplyDisplay(store->Settings());
     clock = std::make_unique<TF_AClock>(engine->Face(), engine->Alert(), *store, view);
     QObject::connect(&trayHosts, &TTrayHostWatcher::Changed, clock.get(),

@@ -91,6 +91,11 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   // moment may have moved.
   connect(&Timers, &TCountdowns::CountdownsChanged, this, &TAlarmEngine::UpdateWake);
   connect(&Timers, &TCountdowns::CountdownsChanged, this, [this] { ShowPlans(ReadWallSeconds()); });
+  // Kept at once: a kill right after a start still leaves it to the next run.
+  connect(&Timers, &TCountdowns::CountdownsChanged, this, [this] {
+    KeepCountdowns();
+    if (Keeper.StateChanged() && Keeper.HasWalked()) SaveState();
+  });
   connect(&SettingsStore, &TSettingsStore::Changed, this, [this](int row) {
     if (row == TSettingsStore::kAlarmsRow) AlarmsEdited();
     UpdateWake();
@@ -117,6 +122,7 @@ void TAlarmEngine::Start() {
     if (Deps.Notifier) Deps.Notifier->CloseLeftOver(Keeper.Notice());
     Keeper.SetNotice(std::string());
   }
+  TakeLastCountdowns(ReadWallSeconds());
   ShowSnoozes();
   ShowPlans(ReadWallSeconds());
   ClockFace.ApplyDisplay(Settings());
@@ -163,6 +169,10 @@ void TAlarmEngine::ClkTimerTimer() {
   // Whatever is due in one tick, on time or late, alarms, snoozes and what the last run left
   // unanswered, rings in the one alert, with whatever rings already.
   if (!due.Ring.empty()) played = Ring(std::move(due.Ring), asked) || played;
+  if (!LeftOverCountdowns.empty()) {
+    due.MissedReport += (due.MissedReport.empty() ? "" : "\n") + LeftOverCountdowns;
+    LeftOverCountdowns.clear();
+  }
   if (!due.MissedReport.empty()) Alerts.ShowMissed(due.MissedReport);
   if (due.SnoozesChanged) ShowSnoozes();
   SwitchOffOnceAlarms(due.Came);
@@ -204,7 +214,52 @@ void TAlarmEngine::SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& came) 
     emit WriteFailed(QString::fromStdString(SettingsStore.Path()), QString::fromStdString(reason));
 }
 
+void TAlarmEngine::KeepCountdowns() {
+  const int64_t wall = ReadWallSeconds();
+  const int64_t mono = ReadMonotonicMs();
+  std::vector<TKeptCountdown> kept = Keeper.Countdowns();
+  std::vector<TKeptCountdown> running;
+  for (int timer = 1; timer <= 2; ++timer) {
+    const std::optional<int64_t> end = Timers.EndWall(timer, wall, mono);
+    if (!end) continue;
+    const auto before = std::find_if(kept.begin(), kept.end(),
+                                     [timer](const TKeptCountdown& k) { return k.Timer == timer; });
+    running.push_back({timer, before != kept.end() && std::abs(before->EndsWall - *end) <= 1
+                                  ? before->EndsWall
+                                  : *end});
+  }
+  Keeper.KeepCountdowns(std::move(running));
+}
+
+void TAlarmEngine::TakeLastCountdowns(int64_t wall) {
+  std::vector<std::string> said;
+  for (const TKeptCountdown& kept : Keeper.TakeLastCountdowns()) {
+    if (kept.Timer != 1 && kept.Timer != 2) continue;
+    const QString name = QString::fromStdString(TCountdowns::Name(kept.Timer));
+    if (kept.EndsWall <= wall) {
+      const std::string when = OccurrenceWhen(LocalMinuteOf(kept.EndsWall), LocalMinuteOf(wall));
+      said.push_back(tr("%1 ran out at %2").arg(name, QString::fromStdString(when)).toStdString());
+    } else if (Settings().KeepCountdowns) {
+      // It runs out on the step after the one that shows zero.
+      Timers.StartCountdownFor(kept.Timer, std::max<int64_t>(0, kept.EndsWall - wall - 1));
+    } else {
+      said.push_back(tr("%1 was stopped when Dawnrook ended").arg(name).toStdString());
+    }
+  }
+  for (const std::string& line : said)
+    LeftOverCountdowns += (LeftOverCountdowns.empty() ? "" : "\n") + line;
+  KeepCountdowns();
+}
+
+std::vector<std::string> TAlarmEngine::RunningCountdowns() const {
+  std::vector<std::string> names;
+  for (int timer = 1; timer <= 2; ++timer)
+    if (Timers.Countdown(timer).Running) names.push_back(TCountdowns::Name(timer));
+  return names;
+}
+
 void TAlarmEngine::SaveState() {
+  KeepCountdowns();
   const TSettings& s = Settings();
   bool pending =
       Keeper.PendingSnoozes() > 0 || Timers.Countdown(1).Running || Timers.Countdown(2).Running;

@@ -93,6 +93,8 @@ class TAlarmEngine : public QObject {
   bool DismissSnooze(const std::string& name);
   // Starts a countdown for that many seconds; false when it runs already.
   bool StartCountdown(int timer, int64_t seconds);
+  // The names of the countdowns that run ("Timer 1"), for the Exit confirmation.
+  std::vector<std::string> RunningCountdowns() const;
 
   // From a later start, over D-Bus, or the views; returns what Silence and Snooze answer.
   bool RunCommand(TCommand command);
@@ -120,6 +122,11 @@ class TAlarmEngine : public QObject {
   int64_t ReadMonotonicMs() const;
   void SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& came);
   void SaveState();
+  // The countdowns that run, as the state file keeps them (an end a second off from the one
+  // kept is the same end: the count steps are not whole wall seconds).
+  void KeepCountdowns();
+  // The countdowns the last run left: gone on with, or said to have run out meanwhile.
+  void TakeLastCountdowns(int64_t wall);
   void ShowSnoozes();
   // The alarm list was replaced: the snoozes follow it.
   void AlarmsEdited();
@@ -154,4 +161,6 @@ class TAlarmEngine : public QObject {
   std::string NoticedSnoozes;
   // When the alert began ringing, or something last joined it (monotonic).
   std::optional<int64_t> RingingSinceMs;
+  // What became of the last run's countdowns, said with the first tick's missed report.
+  std::string LeftOverCountdowns;
 };

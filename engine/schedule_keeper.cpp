@@ -63,7 +63,7 @@ void TScheduleKeeper::Load(int64_t wall, int64_t monotonicMs) {
   OpenNotice = state->Notice;
   Skipped = state->Skips;
   LastCountdowns = state->Countdowns;
-  Countdowns = state->Countdowns;
+  KeptCountdowns = state->Countdowns;
 }
 
 void TScheduleKeeper::SetNotice(const std::string& notice) {
@@ -94,7 +94,7 @@ void TScheduleKeeper::Save(int64_t wall, int64_t monotonicMs, bool pending,
   for (const TKeptAlert& kept : Unanswered) state.Unanswered.push_back(kept);
   state.Notice = OpenNotice;
   state.Skips = Skipped;
-  state.Countdowns = Countdowns;
+  state.Countdowns = KeptCountdowns;
   std::string error;
   if (!WriteStateFile(StateFile, state, &error) && !Warned) {
     // Said once; the program runs on, as it would without the file.
@@ -302,8 +302,8 @@ std::optional<int64_t> TScheduleKeeper::SkippedMinute(const TScheduledAlarm& ala
 }
 
 void TScheduleKeeper::KeepCountdowns(std::vector<TKeptCountdown> countdowns) {
-  if (countdowns == Countdowns) return;
-  Countdowns = std::move(countdowns);
+  if (countdowns == KeptCountdowns) return;
+  KeptCountdowns = std::move(countdowns);
   Changed = true;
 }
 

@@ -75,6 +75,7 @@ class TScheduleKeeper {
   // --- Countdowns that run: kept so that the next start can go on with them or say that
   // they ran out meanwhile.
   void KeepCountdowns(std::vector<TKeptCountdown> countdowns);
+  const std::vector<TKeptCountdown>& Countdowns() const { return KeptCountdowns; }
   // What the last run kept (once: it is handed over).
   std::vector<TKeptCountdown> TakeLastCountdowns() { return std::exchange(LastCountdowns, {}); }
 
@@ -114,7 +115,7 @@ class TScheduleKeeper {
   std::vector<TKeptAlert> Unanswered;  // from the last run, until the first tick
   std::string OpenNotice;
   TSkips Skipped;
-  std::vector<TKeptCountdown> Countdowns;
+  std::vector<TKeptCountdown> KeptCountdowns;
   std::vector<TKeptCountdown> LastCountdowns;
   // The last minute written as alive, and whether the state changed since.
   std::optional<int64_t> AliveWritten;
