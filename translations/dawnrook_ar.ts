@@ -61,6 +61,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmEngine</name>
+    <message>
+        <source>%1 ran out at %2</source>
+        <translation>انتهى %1 في %2</translation>
+    </message>
+    <message>
+        <source>%1 was stopped when Dawnrook ended</source>
+        <translation>أُوقف %1 عند إغلاق Dawnrook</translation>
+    </message>
+    <message>
+        <source>Not answered: %1, snoozed until %2</source>
+        <translation>لم يُستجب: %1، غفوة حتى %2</translation>
+    </message>
+    <message>
+        <source>Not answered: %1</source>
+        <translation>لم يُستجب: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmOptions</name>
     <message>
         <source> min</source>
@@ -168,6 +187,14 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It goes on at the next start.</source>
+        <translation>ما زال يعمل: %1. يستمر عند التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It stops when Dawnrook closes.</source>
+        <translation>ما زال يعمل: %1. يتوقف عند إغلاق Dawnrook.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmEngine</name>
+    <message>
+        <source>%1 ran out at %2</source>
+        <translation>%1 ist um %2 abgelaufen</translation>
+    </message>
+    <message>
+        <source>%1 was stopped when Dawnrook ended</source>
+        <translation>%1 wurde beim Beenden von Dawnrook angehalten</translation>
+    </message>
+    <message>
+        <source>Not answered: %1, snoozed until %2</source>
+        <translation>Nicht beantwortet: %1, Schlummern bis %2</translation>
+    </message>
+    <message>
+        <source>Not answered: %1</source>
+        <translation>Nicht beantwortet: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmOptions</name>
     <message>
         <source> min</source>
@@ -168,6 +187,14 @@
     <message>
         <source>Close</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It goes on at the next start.</source>
+        <translation>Läuft noch: %1. Läuft beim nächsten Start weiter.</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It stops when Dawnrook closes.</source>
+        <translation>Läuft noch: %1. Hält an, wenn Dawnrook beendet wird.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmEngine</name>
+    <message>
+        <source>%1 ran out at %2</source>
+        <translation>%1 a expiré à %2</translation>
+    </message>
+    <message>
+        <source>%1 was stopped when Dawnrook ended</source>
+        <translation>%1 a été arrêté à la fermeture de Dawnrook</translation>
+    </message>
+    <message>
+        <source>Not answered: %1, snoozed until %2</source>
+        <translation>Sans réponse : %1, répétée jusqu’à %2</translation>
+    </message>
+    <message>
+        <source>Not answered: %1</source>
+        <translation>Sans réponse : %1</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmOptions</name>
     <message>
         <source> min</source>
@@ -168,6 +187,14 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It goes on at the next start.</source>
+        <translation>Encore en cours : %1. Reprend au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It stops when Dawnrook closes.</source>
+        <translation>Encore en cours : %1. S’arrête à la fermeture de Dawnrook.</translation>
     </message>
 </context>
 <context>
