@@ -32,7 +32,9 @@
 #include "session_bus.h"
 #include "settings.h"
 #include "settings_store.h"
+#include "shown_text.h"
 #include "sound_output.h"
+#include "start_language.h"
 #include "startup.h"
 #include "tf_config.h"
 #include "tray_watcher.h"
@@ -49,13 +51,16 @@ bool DisplayReachable() {
   if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
-    std::fprintf(stderr, "dawnrook: no display to connect to (DISPLAY is not set)\n");
+    std::fprintf(stderr, "dawnrook: %s\n",
+                 ShownText("Startup", "no display to connect to (DISPLAY is not set)").c_str());
     return false;
   }
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   const bool ok = c && !xcb_connection_has_error(c);
   if (c) xcb_disconnect(c);
-  if (!ok) std::fprintf(stderr, "dawnrook: cannot connect to display %s\n", display);
+  if (!ok)
+    std::fprintf(stderr, "dawnrook: %s\n",
+                 FillText(ShownText("Startup", "cannot connect to display %1"), {display}).c_str());
   return ok;
 }
 
@@ -80,10 +85,7 @@ void SubstituteFonts() {
 
 void LoadTranslations(QCoreApplication& app, const QString& folder) {
   const QLocale locale;
-  // English is the program's own: nothing to look for.
-  const QString first = locale.uiLanguages().value(0);
-  if (first.isEmpty() || first == QLatin1String("C") || first.startsWith(QLatin1String("en")))
-    return;
+  if (ShownInEnglish(locale)) return;
   auto* qt = new QTranslator(&app);
   if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

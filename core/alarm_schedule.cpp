@@ -6,6 +6,7 @@
 #include <set>
 
 #include "clock_logic.h"
+#include "shown_words.h"
 
 namespace {
 
@@ -289,8 +290,7 @@ std::string LocalClockText(int64_t wall) {
   return text;
 }
 
-std::string OccurrenceWhen(int64_t occurrenceMinute, int64_t nowMinute) {
-  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+std::string OccurrenceWhen(int64_t occurrenceMinute, int64_t nowMinute, const TShownWords& words) {
   const int64_t ofDay =
       occurrenceMinute - FloorDiv(occurrenceMinute, kMinutesPerDay) * kMinutesPerDay;
   char clock[8];
@@ -298,38 +298,36 @@ std::string OccurrenceWhen(int64_t occurrenceMinute, int64_t nowMinute) {
                 static_cast<int>(ofDay % 60));
   if (FloorDiv(occurrenceMinute, kMinutesPerDay) == FloorDiv(nowMinute, kMinutesPerDay))
     return clock;
-  return std::string(kDays[WeekdayOf(occurrenceMinute)]) + " " + clock;
+  return words.DayAndClock(words.Weekdays[WeekdayOf(occurrenceMinute)], clock);
 }
 
-std::string DayText(int64_t localMinute) {
-  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+std::string DayText(int64_t localMinute, const TShownWords& words) {
   // The local calendar's minutes count as UTC's do.
   const time_t t = static_cast<time_t>(FloorDiv(localMinute, kMinutesPerDay) * 86400);
   tm day{};
   gmtime_r(&t, &day);
-  return std::string(kDays[WeekdayOf(localMinute)]) + " " + std::to_string(day.tm_mday) + " " +
-         kMonths[day.tm_mon];
+  return words.Date(words.Weekdays[WeekdayOf(localMinute)], day.tm_mday, words.Months[day.tm_mon]);
 }
 
 std::string MissedReport(const std::vector<TDueOccurrence>& missed, int64_t nowMinute,
-                         size_t maxListed, int64_t countedBefore, int64_t before) {
+                         size_t maxListed, int64_t countedBefore, int64_t before,
+                         const TShownWords& words) {
   // The newest first; those of one minute in the list's order.
   std::vector<const TDueOccurrence*> order;
   for (const TDueOccurrence& o : missed) order.push_back(&o);
   std::stable_sort(order.begin(), order.end(),
                    [](const auto* a, const auto* b) { return a->Minute > b->Minute; });
-  std::string report = "Missed:";
+  std::string list;
   const size_t listed = std::min(order.size(), maxListed);
   for (size_t i = 0; i < listed; ++i) {
-    report += (i ? ", " : " ") + order[i]->Name + " (" +
-              OccurrenceWhen(order[i]->Minute, nowMinute) + ")";
+    list += (i ? words.Comma : std::string()) +
+            words.NamedAt(order[i]->Name, OccurrenceWhen(order[i]->Minute, nowMinute, words));
   }
-  if (order.size() > listed) report += " and " + std::to_string(order.size() - listed) + " more";
-  if (countedBefore > 0)
-    report += (listed ? ", and " + std::to_string(countedBefore) + " more"
-                      : " " + std::to_string(countedBefore)) +
-              " before " + DayText(before);
-  return report;
+  if (order.size() > listed) list += words.AndMore(static_cast<int64_t>(order.size() - listed));
+  if (countedBefore > 0) {
+    const std::string day = DayText(before, words);
+    list +=
+        listed ? words.AndMoreBefore(countedBefore, day) : words.CountBefore(countedBefore, day);
+  }
+  return words.Missed(list);
 }

@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "shown_words.h"
+
 struct TScheduledAlarm {
   std::string Name;
   std::string Time;     // "HH:MM"
@@ -117,11 +119,13 @@ std::string LocalClockText(int64_t wall);
 // The local minute of an epoch second: minutes since 1970-01-01 00:00 on the local calendar.
 int64_t LocalMinuteOf(int64_t wall);
 // How a missed occurrence is named in a report: "07:30" today, "Sat 07:30" on another day.
-std::string OccurrenceWhen(int64_t occurrenceMinute, int64_t nowMinute);
+std::string OccurrenceWhen(int64_t occurrenceMinute, int64_t nowMinute,
+                           const TShownWords& words = {});
 // The day of a local minute as a report names it: "Sat 3 Dec".
-std::string DayText(int64_t localMinute);
+std::string DayText(int64_t localMinute, const TShownWords& words = {});
 // The report of missed occurrences, the newest first: "Missed: Tea (16:00), Wake (Sat 07:30)",
 // at most maxListed of them named, then "and N more"; then the ones from before the walk's
 // look-back, counted: "and 8 more before Sat 3 Dec" (before: the local minute it began at).
 std::string MissedReport(const std::vector<TDueOccurrence>& missed, int64_t nowMinute,
-                         size_t maxListed = 10, int64_t countedBefore = 0, int64_t before = 0);
+                         size_t maxListed = 10, int64_t countedBefore = 0, int64_t before = 0,
+                         const TShownWords& words = {});

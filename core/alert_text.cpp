@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <map>
 
-std::string AlertNames(const std::vector<std::string>& names, size_t maxNamed) {
+std::string AlertNames(const std::vector<std::string>& names, size_t maxNamed,
+                       const TShownWords& words) {
   std::string text;
   const size_t named = std::min(names.size(), maxNamed);
-  for (size_t i = 0; i < named; ++i) text += (i ? ", " : "") + names[i];
-  if (names.size() > named) text += " and " + std::to_string(names.size() - named) + " more";
+  for (size_t i = 0; i < named; ++i) text += (i ? words.Comma : std::string()) + names[i];
+  if (names.size() > named) text += words.AndMore(static_cast<int64_t>(names.size() - named));
   return text;
 }
 
-std::string AlertTimes(const std::vector<TAlertTime>& times, size_t maxNamed) {
+std::string AlertTimes(const std::vector<TAlertTime>& times, size_t maxNamed,
+                       const TShownWords& words) {
   // Times that are as late go together, and the lateness is said once for them; each time is
   // said once.
   struct TGroup {
@@ -33,14 +35,12 @@ std::string AlertTimes(const std::vector<TAlertTime>& times, size_t maxNamed) {
     const size_t before = named;
     for (const std::string& time : g.Times) {
       if (named == maxNamed) break;
-      text += (named ? ", " : "") + time;
+      text += (named ? words.Comma : std::string()) + time;
       ++named;
     }
-    if (named > before && g.LateMinutes > 0)
-      text += " \u2014 " + std::to_string(g.LateMinutes) +
-              (g.LateMinutes == 1 ? " minute late" : " minutes late");
+    if (named > before && g.LateMinutes > 0) text += " \u2014 " + words.MinutesLate(g.LateMinutes);
   }
-  if (seen.size() > named) text += " and " + std::to_string(seen.size() - named) + " more";
+  if (seen.size() > named) text += words.AndMore(static_cast<int64_t>(seen.size() - named));
   return text;
 }
 

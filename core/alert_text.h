@@ -9,16 +9,19 @@
 #include <vector>
 
 #include "alarm_schedule.h"
+#include "shown_words.h"
 
 // "Wake, Tea" ... at most maxNamed names, then "and N more".
-std::string AlertNames(const std::vector<std::string>& names, size_t maxNamed = 5);
+std::string AlertNames(const std::vector<std::string>& names, size_t maxNamed = 5,
+                       const TShownWords& words = {});
 
 struct TAlertTime {
   std::string Time;  // "HH:MM"
   int LateMinutes = 0;
 };
 // "07:30", "07:30 — 12 minutes late", "07:25 — 5 minutes late, 07:30": each time once, in order.
-std::string AlertTimes(const std::vector<TAlertTime>& times, size_t maxNamed = 5);
+std::string AlertTimes(const std::vector<TAlertTime>& times, size_t maxNamed = 5,
+                       const TShownWords& words = {});
 
 // What became of each alarm of a list that was replaced by another: the same alarm (index
 // into after), or none (deleted). Alarms that are in both lists keep their place; of those

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "shown_text.h"
+
 namespace {
 
 // More digits than this cannot be a countdown's length in any unit.
@@ -18,9 +20,10 @@ std::optional<int64_t> Fail(std::string* why, std::string text) {
 }
 
 std::optional<int64_t> Bounded(int64_t seconds, std::string* why) {
-  if (seconds <= 0) return Fail(why, "is no time: a countdown needs at least a second");
+  if (seconds <= 0)
+    return Fail(why, ShownText("Countdown", "is no time: a countdown needs at least a second"));
   if (seconds > kMaxCountdownSeconds)
-    return Fail(why, "is longer than a countdown holds (999:59:59)");
+    return Fail(why, ShownText("Countdown", "is longer than a countdown holds (999:59:59)"));
   return seconds;
 }
 
@@ -34,18 +37,18 @@ std::optional<int64_t> ParseDisplay(std::string_view text, std::string* why) {
                       std::all_of(hours.begin(), hours.end(), IsDigit) &&
                       IsDigit(text[first + 1]) && IsDigit(text[first + 2]) &&
                       IsDigit(text[second + 1]) && IsDigit(text[second + 2]);
-  if (!shaped) return Fail(why, "is not of the form H:MM:SS");
+  if (!shaped) return Fail(why, ShownText("Countdown", "is not of the form H:MM:SS"));
   const int64_t h = std::stoll(std::string(hours));
   const int64_t m = (text[first + 1] - '0') * 10 + (text[first + 2] - '0');
   const int64_t s = (text[second + 1] - '0') * 10 + (text[second + 2] - '0');
-  if (m > 59 || s > 59) return Fail(why, "has minutes or seconds above 59");
+  if (m > 59 || s > 59) return Fail(why, ShownText("Countdown", "has minutes or seconds above 59"));
   return Bounded(h * 3600 + m * 60 + s, why);
 }
 
 }  // namespace
 
 std::optional<int64_t> ParseCountdownDuration(std::string_view text, std::string* why) {
-  if (text.empty()) return Fail(why, "is empty");
+  if (text.empty()) return Fail(why, ShownText("Countdown", "is empty"));
   if (text.find(':') != std::string_view::npos) return ParseDisplay(text, why);
   static constexpr struct {
     char Unit;
@@ -57,9 +60,11 @@ std::optional<int64_t> ParseCountdownDuration(std::string_view text, std::string
   while (i < text.size()) {
     const size_t start = i;
     while (i < text.size() && IsDigit(text[i])) ++i;
-    if (i == start) return Fail(why, "needs a number before each unit: 10m, 90s, 1h30m");
-    if (i - start > kMaxDigits) return Fail(why, "is longer than a countdown holds (999:59:59)");
-    if (i == text.size()) return Fail(why, "needs a unit: 10m, 90s, 1h30m");
+    if (i == start)
+      return Fail(why, ShownText("Countdown", "needs a number before each unit: 10m, 90s, 1h30m"));
+    if (i - start > kMaxDigits)
+      return Fail(why, ShownText("Countdown", "is longer than a countdown holds (999:59:59)"));
+    if (i == text.size()) return Fail(why, ShownText("Countdown", "needs a unit: 10m, 90s, 1h30m"));
     const int64_t number = std::stoll(std::string(text.substr(start, i - start)));
     char unit = text[i++];
     if (unit >= 'A' && unit <= 'Z') unit = static_cast<char>(unit - 'A' + 'a');
@@ -67,8 +72,10 @@ std::optional<int64_t> ParseCountdownDuration(std::string_view text, std::string
     while (u < std::size(kUnits) && kUnits[u].Unit != unit) ++u;
     if (u == std::size(kUnits)) {
       const bool known = unit == 'h' || unit == 'm' || unit == 's';
-      return Fail(why, known ? "gives hours, minutes and seconds once each, in that order"
-                             : "has a unit other than h, m and s");
+      return Fail(why, known
+                           ? ShownText("Countdown",
+                                       "gives hours, minutes and seconds once each, in that order")
+                           : ShownText("Countdown", "has a unit other than h, m and s"));
     }
     nextUnit = u + 1;
     total += number * kUnits[u].Seconds;

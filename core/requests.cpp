@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "countdown_duration.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -121,14 +122,15 @@ std::string_view VerbName(TVerb verb) {
 }
 
 std::optional<std::string> NameProblem(std::string_view name) {
-  if (name.empty()) return "an alarm name cannot be empty";
+  if (name.empty()) return ShownText("Requests", "an alarm name cannot be empty");
   const std::optional<size_t> chars = Utf8Chars(name);
-  if (!chars) return "an alarm name must be UTF-8 text";
+  if (!chars) return ShownText("Requests", "an alarm name must be UTF-8 text");
   if (*chars > kMaxNameChars)
-    return "an alarm name has at most " + std::to_string(kMaxNameChars) + " characters";
+    return FillText(ShownText("Requests", "an alarm name has at most %1 characters"),
+                    {std::to_string(kMaxNameChars)});
   for (const char c : name)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-      return "an alarm name cannot hold control characters";
+      return ShownText("Requests", "an alarm name cannot hold control characters");
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "countdown_duration.h"
+#include "shown_text.h"
 
 #ifndef DAWNROOK_VERSION
 #define DAWNROOK_VERSION "unknown"
@@ -93,7 +94,7 @@ bool TakeQtOption(const std::vector<std::string>& args, size_t& i, TCommandLine&
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      *error = "option '" + arg + "' needs a value";
+      *error = FillText(ShownText("CommandLine", "option '%1' needs a value"), {arg});
       return true;
     }
     if (name == "platform") line.QtPlatform = value;
@@ -106,13 +107,13 @@ bool TakeQtOption(const std::vector<std::string>& args, size_t& i, TCommandLine&
 std::string Needs(TVerb verb) {
   switch (verb) {
     case TVerb::Add:
-      return "a name and a time, HH:MM";
+      return ShownText("CommandLine", "a name and a time, HH:MM");
     case TVerb::Timer:
-      return "a countdown, 1 or 2, and a length such as 10m";
+      return ShownText("CommandLine", "a countdown, 1 or 2, and a length such as 10m");
     case TVerb::TimerStop:
-      return "a countdown, 1 or 2";
+      return ShownText("CommandLine", "a countdown, 1 or 2");
     default:
-      return "an alarm name";
+      return ShownText("CommandLine", "an alarm name");
   }
 }
 
@@ -122,7 +123,10 @@ std::optional<std::string> FillRequest(TRequest& r, const std::vector<std::strin
     case TVerb::Add: {
       r.Name = values[0];
       const std::optional<std::string> time = AlarmTimeOf(values[1]);
-      if (!time) return "'" + values[1] + "' is no time of day: give HH:MM, 00:00 to 23:59";
+      if (!time)
+        return FillText(
+            ShownText("CommandLine", "'%1' is no time of day: give HH:MM, 00:00 to 23:59"),
+            {values[1]});
       r.Time = *time;
       r.DayMask = "1111111";  // as a new alarm of the dialog, every day
       break;
@@ -136,11 +140,15 @@ std::optional<std::string> FillRequest(TRequest& r, const std::vector<std::strin
     case TVerb::Timer:
     case TVerb::TimerStop: {
       const std::optional<int> timer = TimerNumber(values[0]);
-      if (!timer) return "'" + values[0] + "' is no countdown: there are countdowns 1 and 2";
+      if (!timer)
+        return FillText(
+            ShownText("CommandLine", "'%1' is no countdown: there are countdowns 1 and 2"),
+            {values[0]});
       r.Timer = *timer;
       if (r.Verb == TVerb::Timer) {
         std::string why;
-        if (!ParseCountdownDuration(values[1], &why)) return "'" + values[1] + "' " + why;
+        if (!ParseCountdownDuration(values[1], &why))
+          return FillText(ShownText("CommandLine", "'%1' %2"), {values[1], why});
         r.Duration = values[1];
       }
       break;
@@ -177,13 +185,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (arg == "--config" || arg.starts_with("--config=")) {
       std::string value;
       if (arg == "--config") {
-        if (i + 1 >= args.size()) return Fail("option '--config' needs a file name");
+        if (i + 1 >= args.size())
+          return Fail(
+              FillText(ShownText("CommandLine", "option '%1' needs a file name"), {"--config"}));
         value = args[++i];
       } else {
         value = arg.substr(9);
       }
-      if (value.empty()) return Fail("option '--config' needs a file name");
-      if (configGiven) return Fail("option '--config' given twice");
+      if (value.empty())
+        return Fail(
+            FillText(ShownText("CommandLine", "option '%1' needs a file name"), {"--config"}));
+      if (configGiven)
+        return Fail(FillText(ShownText("CommandLine", "option '%1' given twice"), {"--config"}));
       configGiven = true;
       line.ConfigFile = value;
       continue;
@@ -193,11 +206,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       continue;
     }
     if (arg == "--once" || arg == "--days" || arg.starts_with("--days=")) {
-      if (days) return Fail("options '--days' and '--once' are given once, one of them");
+      if (days)
+        return Fail(
+            FillText(ShownText("CommandLine", "options '%1' and '%2' are given once, one of them"),
+                     {"--days", "--once"}));
       if (arg == "--once") {
         days = "";
       } else {
-        if (arg == "--days" && i + 1 >= args.size()) return Fail("option '--days' needs days");
+        if (arg == "--days" && i + 1 >= args.size())
+          return Fail(FillText(ShownText("CommandLine", "option '%1' needs days"), {"--days"}));
         days = arg == "--days" ? args[++i] : arg.substr(7);
       }
       continue;
@@ -211,7 +228,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (const auto& [name, command] : kCommandOptions) {
       if (arg != name) continue;
       if (!exclusive(name) || line.Request)
-        return Fail("options '" + first + "' and '" + arg + "' exclude each other");
+        return Fail(FillText(ShownText("CommandLine", "options '%1' and '%2' exclude each other"),
+                             {first, arg}));
       line.Command = command;
       known = true;
     }
@@ -219,10 +237,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (const TRequestOption& option : kRequestOptions) {
       if (arg != option.Option) continue;
       if (!exclusive(option.Option) || line.Request)
-        return Fail(first == arg ? "option '" + arg + "' given twice"
-                                 : "options '" + first + "' and '" + arg + "' exclude each other");
+        return Fail(
+            first == arg
+                ? FillText(ShownText("CommandLine", "option '%1' given twice"), {arg})
+                : FillText(ShownText("CommandLine", "options '%1' and '%2' exclude each other"),
+                           {first, arg}));
       if (args.size() - i - 1 < option.Values)
-        return Fail("option '" + arg + "' needs " + Needs(option.Verb));
+        return Fail(
+            FillText(ShownText("CommandLine", "option '%1' needs %2"), {arg, Needs(option.Verb)}));
       TRequest request;
       request.Verb = option.Verb;
       const std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
@@ -230,7 +252,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                                 static_cast<std::ptrdiff_t>(option.Values));
       i += option.Values;
       if (const std::optional<std::string> problem = FillRequest(request, values))
-        return Fail("option '" + arg + "': " + *problem);
+        return Fail(FillText(ShownText("CommandLine", "option '%1': %2"), {arg, *problem}));
       line.Request = request;
       known = true;
     }
@@ -240,13 +262,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!qtError.empty()) return Fail(qtError);
       continue;
     }
-    if (arg.starts_with("-")) return Fail("unknown option '" + arg + "'");
-    return Fail("unexpected argument '" + arg + "'");
+    if (arg.starts_with("-"))
+      return Fail(FillText(ShownText("CommandLine", "unknown option '%1'"), {arg}));
+    return Fail(FillText(ShownText("CommandLine", "unexpected argument '%1'"), {arg}));
   }
   const bool listing = line.Request && line.Request->Verb == TVerb::List;
   const bool adding = line.Request && line.Request->Verb == TVerb::Add;
-  if (json && !listing) return Fail("option '--json' goes with '--list' only");
-  if (days && !adding) return Fail("options '--days' and '--once' go with '--add' only");
+  if (json && !listing)
+    return Fail(FillText(ShownText("CommandLine", "option '%1' goes with '%2' only"),
+                         {"--json", "--list"}));
+  if (days && !adding)
+    return Fail(FillText(ShownText("CommandLine", "options '%1' and '%2' go with '%3' only"),
+                         {"--days", "--once", "--add"}));
   if (listing) line.Request->Json = json;
   if (adding && days) {
     if (days->empty()) {
@@ -254,8 +281,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else {
       const std::optional<std::string> mask = DayMaskOfDays(*days);
       if (!mask)
-        return Fail("option '--days': '" + *days +
-                    "' is no list of days such as mo,tu,fr or mo-fr");
+        return Fail(
+            FillText(ShownText("CommandLine",
+                               "option '%1': '%2' is no list of days such as mo,tu,fr or mo-fr"),
+                     {"--days", *days}));
       line.Request->DayMask = *mask;
     }
   }
@@ -268,31 +297,33 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-  return "Usage: dawnrook [OPTION]\n"
-         "A desktop alarm clock. One instance runs per user session: a later start passes\n"
-         "its command to the running one and exits.\n"
-         "\n"
-         "  --config FILE  use FILE as the settings file\n"
-         "  --show         show the clock and bring it to the front (the default)\n"
-         "  --configure    open the configuration dialog\n"
-         "  --silence      stop a ringing alarm\n"
-         "  --snooze       silence a ringing alarm and ring it again after the snooze time\n"
-         "  --quit         end the running instance\n"
-         "  --help         print this help and exit\n"
-         "  --version      print the version and exit\n"
-         "\n"
-         "Alarms and countdowns of the running instance:\n"
-         "  --list [--json]             the alarms with their next time, snoozes, countdowns\n"
-         "  --add NAME HH:MM [--days mo,tu,...|--once]\n"
-         "                              a new alarm, every day unless the days are given\n"
-         "  --enable NAME               switch the alarm NAME on\n"
-         "  --disable NAME              switch the alarm NAME off\n"
-         "  --skip NAME                 skip the next time the alarm NAME rings\n"
-         "  --dismiss NAME              drop the pending snooze of NAME\n"
-         "  --timer 1|2 DURATION        start a countdown: 10m, 1h30m, 90s or H:MM:SS\n"
-         "  --timer-stop 1|2            stop a countdown\n"
-         "\n"
-         "Qt's own options (-style, -platform, -display, -reverse, ...) are taken as well.\n";
+  return ShownText(
+      "CommandLine",
+      "Usage: dawnrook [OPTION]\n"
+      "A desktop alarm clock. One instance runs per user session: a later start passes\n"
+      "its command to the running one and exits.\n"
+      "\n"
+      "  --config FILE  use FILE as the settings file\n"
+      "  --show         show the clock and bring it to the front (the default)\n"
+      "  --configure    open the configuration dialog\n"
+      "  --silence      stop a ringing alarm\n"
+      "  --snooze       silence a ringing alarm and ring it again after the snooze time\n"
+      "  --quit         end the running instance\n"
+      "  --help         print this help and exit\n"
+      "  --version      print the version and exit\n"
+      "\n"
+      "Alarms and countdowns of the running instance:\n"
+      "  --list [--json]             the alarms with their next time, snoozes, countdowns\n"
+      "  --add NAME HH:MM [--days mo,tu,...|--once]\n"
+      "                              a new alarm, every day unless the days are given\n"
+      "  --enable NAME               switch the alarm NAME on\n"
+      "  --disable NAME              switch the alarm NAME off\n"
+      "  --skip NAME                 skip the next time the alarm NAME rings\n"
+      "  --dismiss NAME              drop the pending snooze of NAME\n"
+      "  --timer 1|2 DURATION        start a countdown: 10m, 1h30m, 90s or H:MM:SS\n"
+      "  --timer-stop 1|2            stop a countdown\n"
+      "\n"
+      "Qt's own options (-style, -platform, -display, -reverse, ...) are taken as well.\n");
 }
 
 std::string VersionText() {

@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "command_server.h"
+#include "shown_text.h"
+#include "start_language.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ bool FileExists(const std::string& path) {
 // What a later start prints for the running instance's answer.
 int ReportAnswer(TCommand command, bool result) {
   if (CommandAnswersRinging(command) && !result)
-    std::fprintf(stdout, "dawnrook: nothing was ringing\n");
+    std::fprintf(stdout, "dawnrook: %s\n", ShownText("Startup", "nothing was ringing").c_str());
   return 0;
 }
 
@@ -33,7 +35,8 @@ std::optional<bool> ForwardOverDBus(int argc, char** argv, TCommand command, std
   std::optional<bool> answer = SendOverDBus(command, error, reached);
   // A name that another user holds is no instance of ours: say so and go on without it.
   if (!*reached && !error->empty()) {
-    std::fprintf(stderr, "dawnrook: %s; not using it\n", error->c_str());
+    std::fprintf(stderr, "dawnrook: %s\n",
+                 FillText(ShownText("Startup", "%1; not using it"), {*error}).c_str());
     error->clear();
   }
   return answer;
@@ -46,7 +49,8 @@ std::optional<TReply> ForwardRequestOverDBus(int argc, char** argv, const TReque
   QCoreApplication core(argc, argv);
   std::optional<TReply> answer = SendRequestOverDBus(request, error, reached);
   if (!*reached && !error->empty()) {
-    std::fprintf(stderr, "dawnrook: %s; not using it\n", error->c_str());
+    std::fprintf(stderr, "dawnrook: %s\n",
+                 FillText(ShownText("Startup", "%1; not using it"), {*error}).c_str());
     error->clear();
   }
   return answer;
@@ -70,22 +74,27 @@ int ForwardRequest(int argc, char** argv, const TStartup& start, const TRequest&
   std::optional<TReply> answer = ForwardRequestOverDBus(argc, argv, request, &error, &reached);
   if (!reached) {
     if (start.Lock->State() != TInstanceLock::TState::HeldByOther) {
-      std::fprintf(stderr, "dawnrook: Dawnrook is not running\n");
+      std::fprintf(stderr, "dawnrook: %s\n",
+                   ShownText("Startup", "Dawnrook is not running").c_str());
       return 1;
     }
     answer = SendRequestOverSocket(start.Lock->SocketPath(), request, kAnswerTimeoutMs, &error);
   }
   if (!answer) {
-    std::fprintf(stderr, "dawnrook: the running instance did not take the request: %s\n",
-                 error.c_str());
+    std::fprintf(
+        stderr, "dawnrook: %s\n",
+        FillText(ShownText("Startup", "the running instance did not take the request: %1"), {error})
+            .c_str());
     return 1;
   }
   return ReportReply(*answer);
 }
 
 int NotTaken(const std::string& error) {
-  std::fprintf(stderr, "dawnrook: the running instance did not take the command: %s\n",
-               error.c_str());
+  std::fprintf(
+      stderr, "dawnrook: %s\n",
+      FillText(ShownText("Startup", "the running instance did not take the command: %1"), {error})
+          .c_str());
   return 1;
 }
 
@@ -93,6 +102,15 @@ int NotTaken(const std::string& error) {
 
 TStartup PrepareStart(int argc, char** argv) {
   TStartup start;
+  const TPathEnv env = CurrentPathEnv();
+  const std::string exePath = CurrentExePath();
+  const size_t slash = exePath.rfind('/');
+  const std::string exeDir = slash == std::string::npos ? "." : exePath.substr(0, slash);
+  const bool portable = HoldsSoundFiles(exeDir, FileExists);
+  // The translations lie with the sounds, wherever the settings file is.
+  const std::string data = ResolvePaths(exePath, portable, env, std::string()).SoundDir;
+  LoadStartTranslation((data.empty() ? exeDir + "/" : data) + "translations");
+
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   start.CommandLine = ParseCommandLine(args);
@@ -106,19 +124,14 @@ TStartup PrepareStart(int argc, char** argv) {
       start.ExitCode = 0;
       return start;
     case TCommandLine::TAction::Error:
-      std::fprintf(stderr, "dawnrook: %s\nTry 'dawnrook --help' for more information.\n",
-                   start.CommandLine.Error.c_str());
+      std::fprintf(stderr, "dawnrook: %s\n%s\n", start.CommandLine.Error.c_str(),
+                   ShownText("Startup", "Try 'dawnrook --help' for more information.").c_str());
       start.ExitCode = 2;
       return start;
     case TCommandLine::TAction::Run:
       break;
   }
 
-  const TPathEnv env = CurrentPathEnv();
-  const std::string exePath = CurrentExePath();
-  const size_t slash = exePath.rfind('/');
-  const bool portable =
-      HoldsSoundFiles(slash == std::string::npos ? "." : exePath.substr(0, slash), FileExists);
   start.Paths = ResolvePaths(exePath, portable, env, start.CommandLine.ConfigFile);
 
   KeepToTheSessionBus();
@@ -128,13 +141,16 @@ TStartup PrepareStart(int argc, char** argv) {
   start.Lock = std::make_unique<TInstanceLock>(RuntimeDir(env), !needsInstance);
   if (const std::optional<TRequest>& request = start.CommandLine.Request) {
     if (!start.CommandLine.ConfigFile.empty())
-      std::fprintf(stderr, "dawnrook: --config applies to a new start only\n");
+      std::fprintf(stderr, "dawnrook: %s\n",
+                   ShownText("Startup", "--config applies to a new start only").c_str());
     start.ExitCode = ForwardRequest(argc, argv, start, *request);
     return start;
   }
   if (start.Lock->State() == TInstanceLock::TState::HeldByOther) {
     if (!start.CommandLine.ConfigFile.empty())
-      std::fprintf(stderr, "dawnrook: already running; --config applies to a new start only\n");
+      std::fprintf(
+          stderr, "dawnrook: %s\n",
+          ShownText("Startup", "already running; --config applies to a new start only").c_str());
     std::string error;
     bool reached = false;
     std::optional<bool> answer = ForwardOverDBus(argc, argv, command, &error, &reached);
@@ -160,14 +176,16 @@ TStartup PrepareStart(int argc, char** argv) {
       start.ExitCode = answer ? ReportAnswer(command, *answer) : NotTaken(error);
       return start;
     }
-    std::fprintf(stderr, "dawnrook: Dawnrook is not running\n");
+    std::fprintf(stderr, "dawnrook: %s\n", ShownText("Startup", "Dawnrook is not running").c_str());
     start.ExitCode = 1;
     return start;
   }
 
   if (start.Lock->State() == TInstanceLock::TState::Unavailable)
-    std::fprintf(stderr, "dawnrook: cannot make sure only one instance runs: %s\n",
-                 start.Lock->Error().c_str());
+    std::fprintf(stderr, "dawnrook: %s\n",
+                 FillText(ShownText("Startup", "cannot make sure only one instance runs: %1"),
+                          {start.Lock->Error()})
+                     .c_str());
   if (start.Lock->State() == TInstanceLock::TState::Acquired) {
     std::string error;
     start.ListenFd = start.Lock->Listen(&error);
@@ -185,8 +203,11 @@ std::optional<int> StartServing(TStartup& start, TCommandServer& server) {
     bool reached = false;
     const std::optional<bool> answer = SendOverDBus(command, &error, &reached);
     if (reached) return answer ? ReportAnswer(command, *answer) : NotTaken(error);
-    std::fprintf(stderr, "dawnrook: %s; running without it\n",
-                 error.empty() ? "the D-Bus name went away" : error.c_str());
+    std::fprintf(
+        stderr, "dawnrook: %s\n",
+        FillText(ShownText("Startup", "%1; running without it"),
+                 {error.empty() ? ShownText("Startup", "the D-Bus name went away") : error})
+            .c_str());
   }
   if (start.ListenFd >= 0) {
     server.ServeSocket(start.ListenFd, start.Lock ? start.Lock->SocketPath() : std::string());

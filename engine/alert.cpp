@@ -1,5 +1,6 @@
 #include "alert.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "alert_text.h"
 #include "clock_face.h"
 #include "clock_logic.h"
+#include "engine_words.h"
 #include "gen_func.h"
 #include "hotkey.h"
 #include "melody_player.h"
@@ -40,13 +42,18 @@ std::string TimesOf(const std::vector<TRinging>& items, bool timers) {
   for (const TRinging& r : items)
     if (IsTimer(r) == timers)
       for (const TAlertMember& m : r.Members) times.push_back({m.Time, r.LateMinutes});
-  return AlertTimes(times);
+  return AlertTimes(times, 5, ShownWords());
 }
 
 }  // namespace
 
 TStreamInfo AlarmStream(const std::string& names) {
-  return {"Alarm: " + names, TStreamRole::Alarm, true, {}};
+  return {QCoreApplication::translate("Alert", "Alarm: %1")
+              .arg(QString::fromStdString(names))
+              .toStdString(),
+          TStreamRole::Alarm,
+          true,
+          {}};
 }
 
 TStreamInfo TimerStream(const std::string& name) {
@@ -54,7 +61,8 @@ TStreamInfo TimerStream(const std::string& name) {
 }
 
 TStreamInfo SignalStream() {
-  return {"Signal", TStreamRole::Event, false, {}};
+  return {
+      QCoreApplication::translate("Alert", "Signal").toStdString(), TStreamRole::Event, false, {}};
 }
 
 std::optional<TRise> AlarmRise(const TSettings& s, TSoundOutput::TimePoint start) {
@@ -102,8 +110,8 @@ bool TAlert::StartAlert(std::vector<TRinging> items,
                   : std::nullopt;
   // The alert's own stream in the mixer, at full stream volume whatever was remembered.
   const std::vector<std::string> alarmNames = NamesOf(Items, false);
-  TStreamInfo stream = alarmNames.empty() ? TimerStream(AlertNames(NamesOf(Items, true)))
-                                          : AlarmStream(AlertNames(alarmNames));
+  TStreamInfo stream = alarmNames.empty() ? TimerStream(ShownNames(NamesOf(Items, true)))
+                                          : AlarmStream(ShownNames(alarmNames));
   if (!alarmNames.empty()) stream.Rise = Rise;
   Deps.Sound->SetStream(stream);
   if (s.AlarmUsePCSpeaker) Deps.Melody->StartMelody(s.AlarmPCmode, false);
@@ -137,7 +145,7 @@ std::string TAlert::Summary() const {
   std::vector<std::string> names = NamesOf(Items, false);
   const std::vector<std::string> timers = NamesOf(Items, true);
   names.insert(names.end(), timers.begin(), timers.end());
-  return AlertNames(names);
+  return ShownNames(names);
 }
 
 void TAlert::Tick() {
@@ -235,9 +243,9 @@ void TAlert::Notify(bool alarms, bool timers) {
   if (!Deps.Notifier || !Store.Settings().Notify) return;
   const std::string note = SilentNote.empty() ? std::string() : "\n" + SilentNote;
   if (alarms)
-    Deps.Notifier->ShowAlert(AlertNames(NamesOf(Items, false)), TimesOf(Items, false) + note);
+    Deps.Notifier->ShowAlert(ShownNames(NamesOf(Items, false)), TimesOf(Items, false) + note);
   if (timers)
-    Deps.Notifier->ShowTimerAlert(AlertNames(NamesOf(Items, true)), TimesOf(Items, true) + note);
+    Deps.Notifier->ShowTimerAlert(ShownNames(NamesOf(Items, true)), TimesOf(Items, true) + note);
 }
 
 void TAlert::ShowSnoozedUntil(std::vector<std::string> untils) {
@@ -261,7 +269,10 @@ void TAlert::ShowMissed(const std::string& report) {
 std::string TAlert::ToolTip() const {
   std::string tip = kToolTip;
   if (!NextNote.empty()) tip += "\n" + NextNote;
-  for (const std::string& until : Untils) tip += "\nSnoozed until " + until;
+  for (const std::string& until : Untils)
+    tip += "\n" + QCoreApplication::translate("Alert", "Snoozed until %1")
+                      .arg(QString::fromStdString(until))
+                      .toStdString();
   if (!MissedNote.empty()) tip += "\n" + MissedNote;
   if (IsAlerting && !SilentNote.empty()) tip += "\n" + SilentNote;
   return tip;

@@ -6,6 +6,7 @@
 #include "alert.h"
 #include "alert_text.h"
 #include "clock_logic.h"
+#include "engine_words.h"
 #include "settings.h"
 
 namespace {
@@ -31,7 +32,7 @@ void TMinuteSound::Warm(const TSystemTime& now, int64_t wall,
   bool rises = false;
   if ((s.AlarmUseSoundCard || s.AlarmUsePCSpeaker) && !alarms.empty()) {
     rises = true;
-    stream = AlarmStream(AlertNames(alarms));
+    stream = AlarmStream(ShownNames(alarms));
     const std::string file = LevelSoundFile(SoundDir, "ring_", s.AlarmSCmode, s.AlarmExternalFile);
     if (s.AlarmUseSoundCard && SoundFileExists(file)) {
       want.File = file;

@@ -5,7 +5,10 @@
 #include <limits>
 #include <utility>
 
+#include <QCoreApplication>
+
 #include "alert_text.h"
+#include "engine_words.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ int64_t MinuteStart(int64_t wall) {
 std::string Names(const std::vector<TAlertMember>& members) {
   std::vector<std::string> names;
   for (const TAlertMember& m : members) names.push_back(m.Name);
-  return AlertNames(names);
+  return ShownNames(names);
 }
 
 std::vector<TAlarmKey> Keys(const std::vector<TScheduledAlarm>& alarms) {
@@ -119,7 +122,11 @@ void TScheduleKeeper::Take(TRinging::TKind kind, int64_t dueWall, std::vector<TA
   }
   TDueOccurrence occurrence;
   occurrence.Alarm = -1;
-  occurrence.Name = Names(members) + (kind == TRinging::Snooze ? ", snoozed" : "");
+  occurrence.Name = Names(members);
+  if (kind == TRinging::Snooze)
+    occurrence.Name = QCoreApplication::translate("Missed", "%1, snoozed")
+                          .arg(QString::fromStdString(occurrence.Name))
+                          .toStdString();
   occurrence.Minute = LocalMinuteOf(dueWall);
   occurrence.LateMinutes = late;
   missed.push_back(std::move(occurrence));
@@ -185,7 +192,7 @@ TScheduleKeeper::TDue TScheduleKeeper::Tick(int64_t wall, int64_t monotonicMs,
   }
   if (!missed.empty() || due.MissedBefore > 0)
     result.MissedReport =
-        MissedReport(missed, LocalMinuteOf(wall), 10, due.MissedBefore, due.WalkFrom);
+        MissedReport(missed, LocalMinuteOf(wall), 10, due.MissedBefore, due.WalkFrom, ShownWords());
   result.Came = due.Ring;
   result.Came.insert(result.Came.end(), due.Missed.begin(), due.Missed.end());
   return result;

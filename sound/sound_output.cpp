@@ -1,5 +1,6 @@
 #include "sound_output.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 
@@ -14,18 +15,24 @@ double TRise::GainAt(std::chrono::steady_clock::time_point heard) const {
 }
 
 std::string SilentAlertText(TAudibility audibility, const std::string& alertName) {
+  const char* text = nullptr;
   switch (audibility) {
     case TAudibility::Muted:
-      return "Sound is muted: " + alertName + " rings silently";
+      text = QT_TRANSLATE_NOOP("Alert", "Sound is muted: %1 rings silently");
+      break;
     case TAudibility::ZeroVolume:
-      return "Sound volume is at 0%: " + alertName + " rings silently";
+      text = QT_TRANSLATE_NOOP("Alert", "Sound volume is at 0%: %1 rings silently");
+      break;
     case TAudibility::NoOutput:
-      return "No sound output: " + alertName + " rings silently";
+      text = QT_TRANSLATE_NOOP("Alert", "No sound output: %1 rings silently");
+      break;
     case TAudibility::Audible:
     case TAudibility::Unknown:
-      break;
+      return {};
   }
-  return {};
+  return QCoreApplication::translate("Alert", text)
+      .arg(QString::fromStdString(alertName))
+      .toStdString();
 }
 
 // An output that cannot ask anybody knows nothing, and says so as the real one would: later.

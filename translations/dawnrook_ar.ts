@@ -17,10 +17,349 @@
     </message>
 </context>
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>المنبه: %1</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>إشارة</translation>
+    </message>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>مؤجل حتى %1</translation>
+    </message>
+    <message>
+        <source>An alarm is ringing</source>
+        <translation>منبه يرن</translation>
+    </message>
+    <message>
+        <source>Sound is muted: %1 rings silently</source>
+        <translation>الصوت مكتوم: %1 يرن بصمت</translation>
+    </message>
+    <message>
+        <source>Sound volume is at 0%: %1 rings silently</source>
+        <translation>مستوى الصوت 0%: %1 يرن بصمت</translation>
+    </message>
+    <message>
+        <source>No sound output: %1 rings silently</source>
+        <translation>لا يوجد مخرج للصوت: %1 يرن بصمت</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute late</source>
+        <translation>
+            <numerusform>متأخر %n دقيقة</numerusform>
+            <numerusform>متأخر دقيقة واحدة</numerusform>
+            <numerusform>متأخر دقيقتين</numerusform>
+            <numerusform>متأخر %n دقائق</numerusform>
+            <numerusform>متأخر %n دقيقة</numerusform>
+            <numerusform>متأخر %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes late</source>
+        <translation>
+            <numerusform>متأخر %n دقيقة</numerusform>
+            <numerusform>متأخر دقيقة واحدة</numerusform>
+            <numerusform>متأخر دقيقتين</numerusform>
+            <numerusform>متأخر %n دقائق</numerusform>
+            <numerusform>متأخر %n دقيقة</numerusform>
+            <numerusform>متأخر %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <comment>after a list cut short</comment>
+        <translation>
+            <numerusform> و%n أخرى</numerusform>
+            <numerusform> وواحد آخر</numerusform>
+            <numerusform> واثنان آخران</numerusform>
+            <numerusform> و%n أخرى</numerusform>
+            <numerusform> و%n أخرى</numerusform>
+            <numerusform> و%n أخرى</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>الخيار &apos;%1&apos; يحتاج إلى قيمة</translation>
+    </message>
+    <message>
+        <source>a name and a time, HH:MM</source>
+        <translation>اسمًا ووقتًا، HH:MM</translation>
+    </message>
+    <message>
+        <source>a countdown, 1 or 2, and a length such as 10m</source>
+        <translation>مؤقتًا، 1 أو 2، ومدة مثل 10m</translation>
+    </message>
+    <message>
+        <source>a countdown, 1 or 2</source>
+        <translation>مؤقتًا، 1 أو 2</translation>
+    </message>
+    <message>
+        <source>an alarm name</source>
+        <translation>اسم منبه</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time of day: give HH:MM, 00:00 to 23:59</source>
+        <translation>&apos;%1&apos; ليس وقتًا من اليوم: اكتب HH:MM، من 00:00 إلى 23:59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no countdown: there are countdowns 1 and 2</source>
+        <translation>&apos;%1&apos; ليس مؤقتًا: هناك المؤقتان 1 و2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; %2</source>
+        <translation>&apos;%1&apos; %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <translation>الخيار &apos;%1&apos; يحتاج إلى اسم ملف</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>الخيار &apos;%1&apos; مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; are given once, one of them</source>
+        <translation>يُذكر أحد الخيارين &apos;%1&apos; و&apos;%2&apos; مرة واحدة فقط</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs days</source>
+        <translation>الخيار &apos;%1&apos; يحتاج إلى أيام</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; exclude each other</source>
+        <translation>الخياران &apos;%1&apos; و&apos;%2&apos; لا يجتمعان</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs %2</source>
+        <translation>الخيار &apos;%1&apos; يحتاج إلى %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos;: %2</source>
+        <translation>الخيار &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>خيار غير معروف &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; goes with &apos;%2&apos; only</source>
+        <translation>الخيار &apos;%1&apos; يُستعمل مع &apos;%2&apos; فقط</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; go with &apos;%3&apos; only</source>
+        <translation>الخياران &apos;%1&apos; و&apos;%2&apos; يُستعملان مع &apos;%3&apos; فقط</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos;: &apos;%2&apos; is no list of days such as mo,tu,fr or mo-fr</source>
+        <translation>الخيار &apos;%1&apos;: &apos;%2&apos; ليس قائمة أيام مثل mo,tu,fr أو mo-fr</translation>
+    </message>
+    <message>
+        <source>Usage: dawnrook [OPTION]
+A desktop alarm clock. One instance runs per user session: a later start passes
+its command to the running one and exits.
+
+  --config FILE  use FILE as the settings file
+  --show         show the clock and bring it to the front (the default)
+  --configure    open the configuration dialog
+  --silence      stop a ringing alarm
+  --snooze       silence a ringing alarm and ring it again after the snooze time
+  --quit         end the running instance
+  --help         print this help and exit
+  --version      print the version and exit
+
+Alarms and countdowns of the running instance:
+  --list [--json]             the alarms with their next time, snoozes, countdowns
+  --add NAME HH:MM [--days mo,tu,...|--once]
+                              a new alarm, every day unless the days are given
+  --enable NAME               switch the alarm NAME on
+  --disable NAME              switch the alarm NAME off
+  --skip NAME                 skip the next time the alarm NAME rings
+  --dismiss NAME              drop the pending snooze of NAME
+  --timer 1|2 DURATION        start a countdown: 10m, 1h30m, 90s or H:MM:SS
+  --timer-stop 1|2            stop a countdown
+
+Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as well.
+</source>
+        <translation>الاستعمال: dawnrook [OPTION]
+منبه لسطح المكتب. تعمل نسخة واحدة في كل جلسة: التشغيل اللاحق يمرر
+أمره إلى النسخة العاملة ثم ينتهي.
+
+  --config FILE  استعمال FILE ملفًا للإعدادات
+  --show         إظهار الساعة وجلبها إلى الأمام (الافتراضي)
+  --configure    فتح نافذة الإعدادات
+  --silence      إيقاف منبه يرن
+  --snooze       إسكات منبه يرن وإعادة رنينه بعد مدة الغفوة
+  --quit         إنهاء النسخة العاملة
+  --help         عرض هذه المساعدة والخروج
+  --version      عرض الإصدار والخروج
+
+منبهات النسخة العاملة ومؤقتاتها:
+  --list [--json]             المنبهات مع موعدها التالي، والغفوات، والمؤقتات
+  --add NAME HH:MM [--days mo,tu,...|--once]
+                              منبه جديد، كل يوم ما لم تُذكر الأيام
+  --enable NAME               تشغيل المنبه NAME
+  --disable NAME              إيقاف المنبه NAME
+  --skip NAME                 تخطي المرة التالية التي يرن فيها المنبه NAME
+  --dismiss NAME              إلغاء الغفوة المنتظرة للمنبه NAME
+  --timer 1|2 DURATION        تشغيل مؤقت: 10m أو 1h30m أو 90s أو H:MM:SS
+  --timer-stop 1|2            إيقاف مؤقت
+
+تُقبل أيضًا خيارات Qt الخاصة (-style و-platform و-display و-reverse و...).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>is no time: a countdown needs at least a second</source>
+        <translation>ليس مدة: يحتاج المؤقت إلى ثانية على الأقل</translation>
+    </message>
+    <message>
+        <source>is longer than a countdown holds (999:59:59)</source>
+        <translation>أطول مما يتسع له المؤقت (999:59:59)</translation>
+    </message>
+    <message>
+        <source>is not of the form H:MM:SS</source>
+        <translation>ليس بالصيغة H:MM:SS</translation>
+    </message>
+    <message>
+        <source>has minutes or seconds above 59</source>
+        <translation>فيه دقائق أو ثوانٍ فوق 59</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>needs a number before each unit: 10m, 90s, 1h30m</source>
+        <translation>يحتاج إلى رقم قبل كل وحدة: 10m، 90s، 1h30m</translation>
+    </message>
+    <message>
+        <source>needs a unit: 10m, 90s, 1h30m</source>
+        <translation>يحتاج إلى وحدة: 10m، 90s، 1h30m</translation>
+    </message>
+    <message>
+        <source>gives hours, minutes and seconds once each, in that order</source>
+        <translation>يذكر الساعات والدقائق والثواني مرة واحدة لكل منها، بهذا الترتيب</translation>
+    </message>
+    <message>
+        <source>has a unit other than h, m and s</source>
+        <translation>فيه وحدة غير h وm وs</translation>
+    </message>
+</context>
+<context>
     <name>Dawnrook</name>
     <message>
         <source>Unable to read %1</source>
         <translation>تعذرت قراءة %1</translation>
+    </message>
+</context>
+<context>
+    <name>Days</name>
+    <message>
+        <source>once</source>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>السبت</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>يناير</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>فبراير</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>مارس</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>أبريل</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>مايو</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>يونيو</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>يوليو</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>أغسطس</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>سبتمبر</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>أكتوبر</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>نوفمبر</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>ديسمبر</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>weekday, day of the month, month</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -45,6 +384,30 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Silence the alarm</source>
+        <translation>إسكات المنبه</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: asking the desktop for a global shortcut…</source>
+        <translation>مفتاح إيقاف المنبه: جارٍ طلب اختصار عام من سطح المكتب…</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: the desktop has assigned no key to it yet</source>
+        <translation>مفتاح إيقاف المنبه: لم يخصص له سطح المكتب مفتاحًا بعد</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key on this desktop: %1</source>
+        <translation>مفتاح إيقاف المنبه على سطح المكتب هذا: %1</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>مفتاح إيقاف المنبه في نوافذ X11 فقط: أُلغي مربع حوار الاختصارات في سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: this desktop offers no global shortcuts</source>
+        <translation>مفتاح إيقاف المنبه في نوافذ X11 فقط: سطح المكتب هذا لا يوفر اختصارات عامة</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -54,10 +417,133 @@
     </message>
 </context>
 <context>
+    <name>Missed</name>
+    <message>
+        <source>Missed: %1</source>
+        <translation>فائتة: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a missed alarm and when it was due</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, snoozed</source>
+        <translation>%1، مؤجل</translation>
+    </message>
+    <message numerus="yes">
+        <source>, and %n more before %1</source>
+        <translation>
+            <numerusform>، و%n أخرى قبل %1</numerusform>
+            <numerusform>، وواحد آخر قبل %1</numerusform>
+            <numerusform>، واثنان آخران قبل %1</numerusform>
+            <numerusform>، و%n أخرى قبل %1</numerusform>
+            <numerusform>، و%n أخرى قبل %1</numerusform>
+            <numerusform>، و%n أخرى قبل %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n before %1</source>
+        <translation>
+            <numerusform>%n قبل %1</numerusform>
+            <numerusform>واحد قبل %1</numerusform>
+            <numerusform>اثنان قبل %1</numerusform>
+            <numerusform>%n قبل %1</numerusform>
+            <numerusform>%n قبل %1</numerusform>
+            <numerusform>%n قبل %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>غفوة</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Requests</name>
+    <message>
+        <source>an alarm name cannot be empty</source>
+        <translation>لا يمكن أن يكون اسم المنبه فارغًا</translation>
+    </message>
+    <message>
+        <source>an alarm name must be UTF-8 text</source>
+        <translation>يجب أن يكون اسم المنبه نصًا بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>an alarm name has at most %1 characters</source>
+        <translation>اسم المنبه %1 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>an alarm name cannot hold control characters</source>
+        <translation>لا يمكن أن يحوي اسم المنبه محارف تحكم</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>nothing was ringing</source>
+        <translation>لم يكن شيء يرن</translation>
+    </message>
+    <message>
+        <source>%1; not using it</source>
+        <translation>%1؛ لن يُستعمل</translation>
+    </message>
+    <message>
+        <source>Dawnrook is not running</source>
+        <translation>Dawnrook لا يعمل</translation>
+    </message>
+    <message>
+        <source>the running instance did not take the request: %1</source>
+        <translation>لم تقبل النسخة العاملة الطلب: %1</translation>
+    </message>
+    <message>
+        <source>the running instance did not take the command: %1</source>
+        <translation>لم تقبل النسخة العاملة الأمر: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;dawnrook --help&apos; for more information.</source>
+        <translation>جرّب &apos;dawnrook --help&apos; لمزيد من المعلومات.</translation>
+    </message>
+    <message>
+        <source>--config applies to a new start only</source>
+        <translation>ينطبق --config على تشغيل جديد فقط</translation>
+    </message>
+    <message>
+        <source>already running; --config applies to a new start only</source>
+        <translation>يعمل بالفعل؛ ينطبق --config على تشغيل جديد فقط</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one instance runs: %1</source>
+        <translation>لا يمكن التأكد من أن نسخة واحدة فقط تعمل: %1</translation>
+    </message>
+    <message>
+        <source>%1; running without it</source>
+        <translation>%1؛ يعمل من دونه</translation>
+    </message>
+    <message>
+        <source>the D-Bus name went away</source>
+        <translation>اختفى اسم D-Bus</translation>
+    </message>
+    <message>
+        <source>no display to connect to (DISPLAY is not set)</source>
+        <translation>لا توجد شاشة للاتصال بها (DISPLAY غير مضبوط)</translation>
+    </message>
+    <message>
+        <source>cannot connect to display %1</source>
+        <translation>لا يمكن الاتصال بالشاشة %1</translation>
     </message>
 </context>
 <context>

@@ -17,10 +17,337 @@
     </message>
 </context>
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>Wecker: %1</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>Schlummert bis %1</translation>
+    </message>
+    <message>
+        <source>An alarm is ringing</source>
+        <translation>Ein Wecker klingelt</translation>
+    </message>
+    <message>
+        <source>Sound is muted: %1 rings silently</source>
+        <translation>Ton ist stummgeschaltet: %1 klingelt lautlos</translation>
+    </message>
+    <message>
+        <source>Sound volume is at 0%: %1 rings silently</source>
+        <translation>Lautstärke steht auf 0 %: %1 klingelt lautlos</translation>
+    </message>
+    <message>
+        <source>No sound output: %1 rings silently</source>
+        <translation>Keine Tonausgabe: %1 klingelt lautlos</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute late</source>
+        <translation>
+            <numerusform>%n Minute zu spät</numerusform>
+            <numerusform>%n Minuten zu spät</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes late</source>
+        <translation>
+            <numerusform>%n Minute zu spät</numerusform>
+            <numerusform>%n Minuten zu spät</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <comment>after a list cut short</comment>
+        <translation>
+            <numerusform> und %n weiterer</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>a name and a time, HH:MM</source>
+        <translation>einen Namen und eine Uhrzeit, HH:MM</translation>
+    </message>
+    <message>
+        <source>a countdown, 1 or 2, and a length such as 10m</source>
+        <translation>einen Timer, 1 oder 2, und eine Dauer wie 10m</translation>
+    </message>
+    <message>
+        <source>a countdown, 1 or 2</source>
+        <translation>einen Timer, 1 oder 2</translation>
+    </message>
+    <message>
+        <source>an alarm name</source>
+        <translation>den Namen eines Weckers</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time of day: give HH:MM, 00:00 to 23:59</source>
+        <translation>„%1“ ist keine Uhrzeit: HH:MM angeben, 00:00 bis 23:59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no countdown: there are countdowns 1 and 2</source>
+        <translation>„%1“ ist kein Timer: es gibt die Timer 1 und 2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; %2</source>
+        <translation>„%1“ %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <translation>Option „%1“ braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>Option „%1“ zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; are given once, one of them</source>
+        <translation>von den Optionen „%1“ und „%2“ wird eine einmal angegeben</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs days</source>
+        <translation>Option „%1“ braucht Tage</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; exclude each other</source>
+        <translation>die Optionen „%1“ und „%2“ schließen einander aus</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs %2</source>
+        <translation>Option „%1“ braucht %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos;: %2</source>
+        <translation>Option „%1“: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; goes with &apos;%2&apos; only</source>
+        <translation>Option „%1“ gibt es nur zusammen mit „%2“</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; go with &apos;%3&apos; only</source>
+        <translation>die Optionen „%1“ und „%2“ gibt es nur zusammen mit „%3“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos;: &apos;%2&apos; is no list of days such as mo,tu,fr or mo-fr</source>
+        <translation>Option „%1“: „%2“ ist keine Liste von Tagen wie mo,tu,fr oder mo-fr</translation>
+    </message>
+    <message>
+        <source>Usage: dawnrook [OPTION]
+A desktop alarm clock. One instance runs per user session: a later start passes
+its command to the running one and exits.
+
+  --config FILE  use FILE as the settings file
+  --show         show the clock and bring it to the front (the default)
+  --configure    open the configuration dialog
+  --silence      stop a ringing alarm
+  --snooze       silence a ringing alarm and ring it again after the snooze time
+  --quit         end the running instance
+  --help         print this help and exit
+  --version      print the version and exit
+
+Alarms and countdowns of the running instance:
+  --list [--json]             the alarms with their next time, snoozes, countdowns
+  --add NAME HH:MM [--days mo,tu,...|--once]
+                              a new alarm, every day unless the days are given
+  --enable NAME               switch the alarm NAME on
+  --disable NAME              switch the alarm NAME off
+  --skip NAME                 skip the next time the alarm NAME rings
+  --dismiss NAME              drop the pending snooze of NAME
+  --timer 1|2 DURATION        start a countdown: 10m, 1h30m, 90s or H:MM:SS
+  --timer-stop 1|2            stop a countdown
+
+Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as well.
+</source>
+        <translation>Aufruf: dawnrook [OPTION]
+Ein Wecker für den Desktop. Je Sitzung läuft eine Instanz: ein späterer Start gibt
+seinen Befehl an die laufende weiter und endet.
+
+  --config DATEI  DATEI als Einstellungsdatei verwenden
+  --show          die Uhr zeigen und nach vorn holen (die Vorgabe)
+  --configure     den Einstellungsdialog öffnen
+  --silence       einen klingelnden Wecker abstellen
+  --snooze        einen klingelnden Wecker abstellen und nach der Schlummerzeit wieder klingeln
+  --quit          die laufende Instanz beenden
+  --help          diese Hilfe ausgeben und beenden
+  --version       die Version ausgeben und beenden
+
+Wecker und Timer der laufenden Instanz:
+  --list [--json]             die Wecker mit ihrer nächsten Zeit, Schlummern, Timer
+  --add NAME HH:MM [--days mo,tu,...|--once]
+                              ein neuer Wecker, jeden Tag, wenn keine Tage angegeben sind
+  --enable NAME               den Wecker NAME einschalten
+  --disable NAME              den Wecker NAME ausschalten
+  --skip NAME                 das nächste Klingeln des Weckers NAME auslassen
+  --dismiss NAME              das anstehende Schlummern von NAME verwerfen
+  --timer 1|2 DAUER           einen Timer starten: 10m, 1h30m, 90s oder H:MM:SS
+  --timer-stop 1|2            einen Timer anhalten
+
+Auch Qts eigene Optionen (-style, -platform, -display, -reverse, ...) werden angenommen.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>is no time: a countdown needs at least a second</source>
+        <translation>ist keine Zeit: ein Timer braucht mindestens eine Sekunde</translation>
+    </message>
+    <message>
+        <source>is longer than a countdown holds (999:59:59)</source>
+        <translation>ist länger, als ein Timer fasst (999:59:59)</translation>
+    </message>
+    <message>
+        <source>is not of the form H:MM:SS</source>
+        <translation>hat nicht die Form H:MM:SS</translation>
+    </message>
+    <message>
+        <source>has minutes or seconds above 59</source>
+        <translation>hat Minuten oder Sekunden über 59</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>needs a number before each unit: 10m, 90s, 1h30m</source>
+        <translation>braucht vor jeder Einheit eine Zahl: 10m, 90s, 1h30m</translation>
+    </message>
+    <message>
+        <source>needs a unit: 10m, 90s, 1h30m</source>
+        <translation>braucht eine Einheit: 10m, 90s, 1h30m</translation>
+    </message>
+    <message>
+        <source>gives hours, minutes and seconds once each, in that order</source>
+        <translation>nennt Stunden, Minuten und Sekunden je einmal, in dieser Reihenfolge</translation>
+    </message>
+    <message>
+        <source>has a unit other than h, m and s</source>
+        <translation>hat eine andere Einheit als h, m und s</translation>
+    </message>
+</context>
+<context>
     <name>Dawnrook</name>
     <message>
         <source>Unable to read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Days</name>
+    <message>
+        <source>once</source>
+        <translation>einmal</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>weekday, day of the month, month</comment>
+        <translation>%1, %2. %3</translation>
     </message>
 </context>
 <context>
@@ -45,6 +372,30 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Silence the alarm</source>
+        <translation>Wecker abschalten</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: asking the desktop for a global shortcut…</source>
+        <translation>Tastenkürzel zum Abschalten: die Arbeitsumgebung wird um ein globales Tastenkürzel gebeten…</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: the desktop has assigned no key to it yet</source>
+        <translation>Tastenkürzel zum Abschalten: die Arbeitsumgebung hat noch keine Taste dafür vergeben</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key on this desktop: %1</source>
+        <translation>Tastenkürzel zum Abschalten in dieser Arbeitsumgebung: %1</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>Tastenkürzel zum Abschalten nur in X11-Fenstern: der Tastenkürzel-Dialog der Arbeitsumgebung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: this desktop offers no global shortcuts</source>
+        <translation>Tastenkürzel zum Abschalten nur in X11-Fenstern: diese Arbeitsumgebung bietet keine globalen Tastenkürzel</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -54,10 +405,125 @@
     </message>
 </context>
 <context>
+    <name>Missed</name>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Verpasst: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a missed alarm and when it was due</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, snoozed</source>
+        <translation>%1, geschlummert</translation>
+    </message>
+    <message numerus="yes">
+        <source>, and %n more before %1</source>
+        <translation>
+            <numerusform>, und %n weiterer vor %1</numerusform>
+            <numerusform>, und %n weitere vor %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n before %1</source>
+        <translation>
+            <numerusform>%n vor %1</numerusform>
+            <numerusform>%n vor %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Requests</name>
+    <message>
+        <source>an alarm name cannot be empty</source>
+        <translation>der Name eines Weckers darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>an alarm name must be UTF-8 text</source>
+        <translation>der Name eines Weckers muss UTF-8-Text sein</translation>
+    </message>
+    <message>
+        <source>an alarm name has at most %1 characters</source>
+        <translation>der Name eines Weckers hat höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>an alarm name cannot hold control characters</source>
+        <translation>der Name eines Weckers darf keine Steuerzeichen enthalten</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>nothing was ringing</source>
+        <translation>es klingelte nichts</translation>
+    </message>
+    <message>
+        <source>%1; not using it</source>
+        <translation>%1; wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Dawnrook is not running</source>
+        <translation>Dawnrook läuft nicht</translation>
+    </message>
+    <message>
+        <source>the running instance did not take the request: %1</source>
+        <translation>die laufende Instanz hat die Anfrage nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>the running instance did not take the command: %1</source>
+        <translation>die laufende Instanz hat den Befehl nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;dawnrook --help&apos; for more information.</source>
+        <translation>Mehr dazu mit „dawnrook --help“.</translation>
+    </message>
+    <message>
+        <source>--config applies to a new start only</source>
+        <translation>--config gilt nur für einen neuen Start</translation>
+    </message>
+    <message>
+        <source>already running; --config applies to a new start only</source>
+        <translation>läuft bereits; --config gilt nur für einen neuen Start</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one instance runs: %1</source>
+        <translation>kann nicht sicherstellen, dass nur eine Instanz läuft: %1</translation>
+    </message>
+    <message>
+        <source>%1; running without it</source>
+        <translation>%1; läuft ohne ihn</translation>
+    </message>
+    <message>
+        <source>the D-Bus name went away</source>
+        <translation>der D-Bus-Name ist verschwunden</translation>
+    </message>
+    <message>
+        <source>no display to connect to (DISPLAY is not set)</source>
+        <translation>keine Anzeige zum Verbinden (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot connect to display %1</source>
+        <translation>kann keine Verbindung zur Anzeige %1 herstellen</translation>
     </message>
 </context>
 <context>

@@ -17,10 +17,337 @@
     </message>
 </context>
 <context>
+    <name>Alert</name>
+    <message>
+        <source>Alarm: %1</source>
+        <translation>Alarme : %1</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>Reportée à %1</translation>
+    </message>
+    <message>
+        <source>An alarm is ringing</source>
+        <translation>Une alarme sonne</translation>
+    </message>
+    <message>
+        <source>Sound is muted: %1 rings silently</source>
+        <translation>Le son est coupé : %1 sonne en silence</translation>
+    </message>
+    <message>
+        <source>Sound volume is at 0%: %1 rings silently</source>
+        <translation>Le volume est à 0 % : %1 sonne en silence</translation>
+    </message>
+    <message>
+        <source>No sound output: %1 rings silently</source>
+        <translation>Aucune sortie son : %1 sonne en silence</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute late</source>
+        <translation>
+            <numerusform>%n minute de retard</numerusform>
+            <numerusform>%n minutes de retard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes late</source>
+        <translation>
+            <numerusform>%n minute de retard</numerusform>
+            <numerusform>%n minutes de retard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <comment>after a list cut short</comment>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option « %1 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>a name and a time, HH:MM</source>
+        <translation>un nom et une heure, HH:MM</translation>
+    </message>
+    <message>
+        <source>a countdown, 1 or 2, and a length such as 10m</source>
+        <translation>un minuteur, 1 ou 2, et une durée comme 10m</translation>
+    </message>
+    <message>
+        <source>a countdown, 1 or 2</source>
+        <translation>un minuteur, 1 ou 2</translation>
+    </message>
+    <message>
+        <source>an alarm name</source>
+        <translation>un nom d’alarme</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time of day: give HH:MM, 00:00 to 23:59</source>
+        <translation>« %1 » n’est pas une heure : indiquez HH:MM, de 00:00 à 23:59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no countdown: there are countdowns 1 and 2</source>
+        <translation>« %1 » n’est pas un minuteur : il y a les minuteurs 1 et 2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; %2</source>
+        <translation>« %1 » %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <translation>l’option « %1 » demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>l’option « %1 » est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; are given once, one of them</source>
+        <translation>des options « %1 » et « %2 », une seule est donnée, une fois</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs days</source>
+        <translation>l’option « %1 » demande des jours</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; exclude each other</source>
+        <translation>les options « %1 » et « %2 » s’excluent</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs %2</source>
+        <translation>l’option « %1 » demande %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos;: %2</source>
+        <translation>option « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; goes with &apos;%2&apos; only</source>
+        <translation>l’option « %1 » ne va qu’avec « %2 »</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; go with &apos;%3&apos; only</source>
+        <translation>les options « %1 » et « %2 » ne vont qu’avec « %3 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos;: &apos;%2&apos; is no list of days such as mo,tu,fr or mo-fr</source>
+        <translation>option « %1 » : « %2 » n’est pas une liste de jours comme mo,tu,fr ou mo-fr</translation>
+    </message>
+    <message>
+        <source>Usage: dawnrook [OPTION]
+A desktop alarm clock. One instance runs per user session: a later start passes
+its command to the running one and exits.
+
+  --config FILE  use FILE as the settings file
+  --show         show the clock and bring it to the front (the default)
+  --configure    open the configuration dialog
+  --silence      stop a ringing alarm
+  --snooze       silence a ringing alarm and ring it again after the snooze time
+  --quit         end the running instance
+  --help         print this help and exit
+  --version      print the version and exit
+
+Alarms and countdowns of the running instance:
+  --list [--json]             the alarms with their next time, snoozes, countdowns
+  --add NAME HH:MM [--days mo,tu,...|--once]
+                              a new alarm, every day unless the days are given
+  --enable NAME               switch the alarm NAME on
+  --disable NAME              switch the alarm NAME off
+  --skip NAME                 skip the next time the alarm NAME rings
+  --dismiss NAME              drop the pending snooze of NAME
+  --timer 1|2 DURATION        start a countdown: 10m, 1h30m, 90s or H:MM:SS
+  --timer-stop 1|2            stop a countdown
+
+Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as well.
+</source>
+        <translation>Usage : dawnrook [OPTION]
+Un réveil pour le bureau. Une instance tourne par session : un lancement suivant
+transmet sa commande à celle qui tourne et se termine.
+
+  --config FICHIER  utiliser FICHIER comme fichier de réglages
+  --show            afficher l’horloge et la mettre au premier plan (par défaut)
+  --configure       ouvrir la fenêtre de configuration
+  --silence         arrêter une alarme qui sonne
+  --snooze          arrêter une alarme qui sonne et la refaire sonner après le délai de répétition
+  --quit            terminer l’instance qui tourne
+  --help            afficher cette aide et quitter
+  --version         afficher la version et quitter
+
+Alarmes et minuteurs de l’instance qui tourne :
+  --list [--json]             les alarmes et leur prochaine heure, les répétitions, les minuteurs
+  --add NOM HH:MM [--days mo,tu,...|--once]
+                              une nouvelle alarme, chaque jour sauf si les jours sont donnés
+  --enable NOM                activer l’alarme NOM
+  --disable NOM               désactiver l’alarme NOM
+  --skip NOM                  sauter la prochaine sonnerie de l’alarme NOM
+  --dismiss NOM               abandonner la répétition en attente de NOM
+  --timer 1|2 DURÉE           lancer un minuteur : 10m, 1h30m, 90s ou H:MM:SS
+  --timer-stop 1|2            arrêter un minuteur
+
+Les options propres à Qt (-style, -platform, -display, -reverse, ...) sont acceptées aussi.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>is no time: a countdown needs at least a second</source>
+        <translation>n’est pas une durée : un minuteur demande au moins une seconde</translation>
+    </message>
+    <message>
+        <source>is longer than a countdown holds (999:59:59)</source>
+        <translation>dépasse ce que contient un minuteur (999:59:59)</translation>
+    </message>
+    <message>
+        <source>is not of the form H:MM:SS</source>
+        <translation>n’a pas la forme H:MM:SS</translation>
+    </message>
+    <message>
+        <source>has minutes or seconds above 59</source>
+        <translation>a des minutes ou des secondes au-delà de 59</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>needs a number before each unit: 10m, 90s, 1h30m</source>
+        <translation>demande un nombre devant chaque unité : 10m, 90s, 1h30m</translation>
+    </message>
+    <message>
+        <source>needs a unit: 10m, 90s, 1h30m</source>
+        <translation>demande une unité : 10m, 90s, 1h30m</translation>
+    </message>
+    <message>
+        <source>gives hours, minutes and seconds once each, in that order</source>
+        <translation>donne heures, minutes et secondes une fois chacune, dans cet ordre</translation>
+    </message>
+    <message>
+        <source>has a unit other than h, m and s</source>
+        <translation>a une unité autre que h, m et s</translation>
+    </message>
+</context>
+<context>
     <name>Dawnrook</name>
     <message>
         <source>Unable to read %1</source>
         <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
+    <name>Days</name>
+    <message>
+        <source>once</source>
+        <translation>une fois</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>weekday, day of the month, month</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -45,6 +372,30 @@
         <source>Win</source>
         <translation>Win</translation>
     </message>
+    <message>
+        <source>Silence the alarm</source>
+        <translation>Arrêter l’alarme</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: asking the desktop for a global shortcut…</source>
+        <translation>Raccourci d’arrêt d’alarme : demande d’un raccourci global au bureau…</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key: the desktop has assigned no key to it yet</source>
+        <translation>Raccourci d’arrêt d’alarme : le bureau ne lui a encore attribué aucune touche</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key on this desktop: %1</source>
+        <translation>Raccourci d’arrêt d’alarme sur ce bureau : %1</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>Raccourci d’arrêt d’alarme dans les fenêtres X11 seulement : la boîte de dialogue des raccourcis du bureau a été annulée</translation>
+    </message>
+    <message>
+        <source>Alarm-off hot key in X11 windows only: this desktop offers no global shortcuts</source>
+        <translation>Raccourci d’arrêt d’alarme dans les fenêtres X11 seulement : ce bureau n’offre pas de raccourcis globaux</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -54,10 +405,125 @@
     </message>
 </context>
 <context>
+    <name>Missed</name>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Manquées : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a missed alarm and when it was due</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, snoozed</source>
+        <translation>%1, reportée</translation>
+    </message>
+    <message numerus="yes">
+        <source>, and %n more before %1</source>
+        <translation>
+            <numerusform>, et %n autre avant le %1</numerusform>
+            <numerusform>, et %n autres avant le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n before %1</source>
+        <translation>
+            <numerusform>%n avant le %1</numerusform>
+            <numerusform>%n avant le %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Requests</name>
+    <message>
+        <source>an alarm name cannot be empty</source>
+        <translation>un nom d’alarme ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>an alarm name must be UTF-8 text</source>
+        <translation>un nom d’alarme doit être du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>an alarm name has at most %1 characters</source>
+        <translation>un nom d’alarme a au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>an alarm name cannot hold control characters</source>
+        <translation>un nom d’alarme ne peut pas contenir de caractères de contrôle</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>nothing was ringing</source>
+        <translation>rien ne sonnait</translation>
+    </message>
+    <message>
+        <source>%1; not using it</source>
+        <translation>%1 ; non utilisé</translation>
+    </message>
+    <message>
+        <source>Dawnrook is not running</source>
+        <translation>Dawnrook ne tourne pas</translation>
+    </message>
+    <message>
+        <source>the running instance did not take the request: %1</source>
+        <translation>l’instance qui tourne n’a pas pris la demande : %1</translation>
+    </message>
+    <message>
+        <source>the running instance did not take the command: %1</source>
+        <translation>l’instance qui tourne n’a pas pris la commande : %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;dawnrook --help&apos; for more information.</source>
+        <translation>Voir « dawnrook --help » pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>--config applies to a new start only</source>
+        <translation>--config ne vaut que pour un nouveau lancement</translation>
+    </message>
+    <message>
+        <source>already running; --config applies to a new start only</source>
+        <translation>tourne déjà ; --config ne vaut que pour un nouveau lancement</translation>
+    </message>
+    <message>
+        <source>cannot make sure only one instance runs: %1</source>
+        <translation>impossible de s’assurer qu’une seule instance tourne : %1</translation>
+    </message>
+    <message>
+        <source>%1; running without it</source>
+        <translation>%1 ; fonctionne sans lui</translation>
+    </message>
+    <message>
+        <source>the D-Bus name went away</source>
+        <translation>le nom D-Bus a disparu</translation>
+    </message>
+    <message>
+        <source>no display to connect to (DISPLAY is not set)</source>
+        <translation>aucun affichage auquel se connecter (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot connect to display %1</source>
+        <translation>impossible de se connecter à l’affichage %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "hotkey_portal.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -25,7 +26,6 @@ const QString kShortcutId = QStringLiteral("silence");
 // The session's token names the program where the portal sees no app id: KDE names the
 // shortcut's component (and its entry in the shortcut settings) after it.
 const QString kSessionToken = QStringLiteral("Dawnrook");
-const QString kDescription = QStringLiteral("Silence the alarm");
 // A portal started on demand may take a while; nothing waits for it meanwhile.
 constexpr int kPortalTimeoutMs = 30000;
 // A combination being typed into the hot-key field passes through others first.
@@ -60,7 +60,9 @@ namespace {
 
 TPortalShortcuts ShortcutList(const QString& preferredTrigger) {
   QVariantMap info;
-  info.insert(QStringLiteral("description"), kDescription);
+  // The desktop lists the shortcut under this, in the language shown.
+  info.insert(QStringLiteral("description"),
+              QCoreApplication::translate("HotKey", "Silence the alarm"));
   info.insert(QStringLiteral("preferred_trigger"), preferredTrigger);
   return {{kShortcutId, info}};
 }
@@ -157,19 +159,23 @@ QString THotKeyPortal::Describe() const {
     case TState::NoKey:
       return QString();
     case TState::Asking:
-      return QStringLiteral("Alarm-off hot key: asking the desktop for a global shortcut…");
+      return QCoreApplication::translate(
+          "HotKey", "Alarm-off hot key: asking the desktop for a global shortcut…");
     case TState::Bound:
       return BoundTrigger.isEmpty()
-                 ? QStringLiteral("Alarm-off hot key: the desktop has assigned no key to it yet")
-                 : QStringLiteral("Alarm-off hot key on this desktop: %1").arg(BoundTrigger);
+                 ? QCoreApplication::translate(
+                       "HotKey", "Alarm-off hot key: the desktop has assigned no key to it yet")
+                 : QCoreApplication::translate("HotKey", "Alarm-off hot key on this desktop: %1")
+                       .arg(BoundTrigger);
     case TState::Cancelled:
-      return QStringLiteral(
-          "Alarm-off hot key in X11 windows only: the desktop's shortcut dialog was cancelled");
+      return QCoreApplication::translate("HotKey",
+                                         "Alarm-off hot key in X11 windows only: the desktop's "
+                                         "shortcut dialog was cancelled");
     case TState::Unavailable:
       break;
   }
-  return QStringLiteral(
-      "Alarm-off hot key in X11 windows only: this desktop offers no global shortcuts");
+  return QCoreApplication::translate(
+      "HotKey", "Alarm-off hot key in X11 windows only: this desktop offers no global shortcuts");
 }
 
 void THotKeyPortal::Begin() {

@@ -1,5 +1,6 @@
 #include "idle_inhibitor_dbus.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
@@ -23,11 +24,15 @@ const QString kPortalRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString kUnknown = QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown");
-const QString kReason = QStringLiteral("An alarm is ringing");
 // The flag for "the session going idle", the same in the portal and GNOME's session manager.
 constexpr uint kInhibitIdle = 8;
 // A portal that is started on demand may take a moment; an alert does not wait for it.
 constexpr int kCallTimeoutMs = 5000;
+
+// What the desktop says keeps the session awake.
+QString Reason() {
+  return QCoreApplication::translate("Alert", "An alarm is ringing");
+}
 
 class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
  public:
@@ -89,7 +94,7 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
   void InhibitByGnome() {
     QDBusMessage m =
         QDBusMessage::createMethodCall(kGnome, kGnomePath, kGnome, QStringLiteral("Inhibit"));
-    m << AppId << uint{0} << kReason << kInhibitIdle;
+    m << AppId << uint{0} << Reason() << kInhibitIdle;
     Send(m, [this](const QDBusMessage& reply) {
       const std::optional<uint> cookie = DecodeUint(reply);
       if (!cookie) {
@@ -123,7 +128,7 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
   void InhibitByPortal() {
     QDBusMessage m = QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalInhibit,
                                                     QStringLiteral("Inhibit"));
-    m << QString() << kInhibitIdle << QVariantMap{{QStringLiteral("reason"), kReason}};
+    m << QString() << kInhibitIdle << QVariantMap{{QStringLiteral("reason"), Reason()}};
     Send(m, [this](const QDBusMessage& reply) {
       const QString handle = DecodeObjectPath(reply).value_or(QString());
       if (!handle.isEmpty()) {
@@ -138,7 +143,7 @@ class TDBusIdleInhibitor : public QObject, public TIdleInhibitor {
   void InhibitByScreenSaver() {
     QDBusMessage m = QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath, kScreenSaver,
                                                     QStringLiteral("Inhibit"));
-    m << QStringLiteral("Dawnrook") << kReason;
+    m << QStringLiteral("Dawnrook") << Reason();
     Send(m, [this](const QDBusMessage& reply) {
       if (const std::optional<uint> cookie = DecodeUint(reply)) {
         Held = TScreenSaverCookie{*cookie};

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -183,8 +184,8 @@ class TDBusNotifier : public QObject, public TNotifier {
             bool timer = false) {
     QStringList actions;
     if (alert && Capabilities->contains(QStringLiteral("actions")))
-      actions = {QStringLiteral("stop"), QStringLiteral("Stop"), QStringLiteral("snooze"),
-                 QStringLiteral("Snooze")};
+      actions = {QStringLiteral("stop"), QCoreApplication::translate("Notification", "Stop"),
+                 QStringLiteral("snooze"), QCoreApplication::translate("Notification", "Snooze")};
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(alert ? 2 : 1));
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.dawnrook.Dawnrook"));

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Every task with keys only, through xdotool: the dialog opened by a key the desktop binds to
-# the program's Configure command (as a user binds one in the desktop's keyboard settings);
+# Every task with keys only, through xdotool: the clock brought to the front and given the
+# focus by a key the desktop binds to the program's Show command, its menu opened by Return
+# and by the Menu key; the dialog opened by a key the desktop binds to the program's Configure
+# command (as a user binds them in the desktop's keyboard settings);
 # an alarm added, edited and deleted; the hot key set through its label's mnemonic; a
 # countdown set on its display, started, rung and stopped; the dialog closed with Alt+F4 while
 # the hot-key field has the focus. config.cfg holds what the keys did.
@@ -11,6 +13,7 @@ cat >"$E2E_TMP/rc.xml" <<XML
 <?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <keyboard>
+    <keybind key="W-k"><action name="Execute"><command>$E2E_APP/dawnrook --show</command></action></keybind>
     <keybind key="W-c"><action name="Execute"><command>$E2E_APP/dawnrook --configure</command></action></keybind>
     <keybind key="A-F4"><action name="Close"/></keybind>
   </keyboard>
@@ -25,6 +28,26 @@ e2e_wait_window
 e2e_wait_tray
 keys() { xdotool key --delay 60 "$@"; sleep 0.2; }
 value() { e2e_config_value "$@"; }
+
+# The clock: another window has the focus and gets Return; the key of the clock's Show
+# command gives it the focus, Return and Menu open its menu there, and Escape closes it.
+"${E2E_KEY_PEER:?the key_peer program}" >"$E2E_TMP/peer.log" 2>&1 &
+E2E_PIDS+=($!)
+E2E_WAIT=30 wait_for grep -qx ready "$E2E_TMP/peer.log" || fail "key_peer: $(cat "$E2E_TMP/peer.log")"
+menu_window() { e2e_find_window Dawnrook; }
+menu_closed() { ! menu_window >/dev/null; }
+keys Return
+wait_for grep -q '^press 0xff0d ' "$E2E_TMP/peer.log" || fail "the other window did not get Return"
+menu_closed || fail "Return in another window opened the clock's menu"
+keys super+k
+for key in Return Menu; do
+  keys "$key"
+  wait_for menu_window || fail "$key on the clock opened no menu"
+  keys Escape
+  wait_for menu_closed || fail "Escape left the menu open"
+done
+[ "$(grep -c '^press 0xff0d ' "$E2E_TMP/peer.log")" = 1 ] || fail "the other window kept the focus"
+echo "the clock's menu by keys"
 
 keys super+c
 dialog=$(e2e_wait_for_window "Dawnrook configuration") || fail "the key did not open the dialog"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks translation files: every message translated (none unfinished, vanished or
-obsolete, none empty), the same %1 … placeholders as its source, and a mnemonic (&) where
-the source has one. Usage: translations_check.py FILE.ts ... Exits 1 on a fault."""
+obsolete, none empty, each plural form of a count's text given), the same %1 … placeholders
+as its source, and a mnemonic (&) where the source has one. Usage: translations_check.py FILE.ts ... Exits 1 on a fault."""
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -21,14 +21,18 @@ for path in sys.argv[1:]:
                                                                   "obsolete"):
                 faults.append(where + ": not translated")
                 continue
-            text = translation.text or ""
-            if not text.strip():
-                faults.append(where + ": empty translation")
-            if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
-                faults.append(where + ": placeholders differ in %r" % text)
-            marks = lambda s: len(re.findall(r"&[^&\s]", s.replace("&&", "")))
-            if marks(source) != marks(text):
-                faults.append(where + ": mnemonic differs in %r" % text)
+            # A count's text has a form for each plural of the language, each checked.
+            forms = translation.findall("numerusform")
+            if message.get("numerus") == "yes" and not forms:
+                faults.append(where + ": no plural forms")
+            for text in [f.text or "" for f in forms] or [translation.text or ""]:
+                if not text.strip():
+                    faults.append(where + ": empty translation")
+                if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
+                    faults.append(where + ": placeholders differ in %r" % text)
+                marks = lambda s: len(re.findall(r"&[^&\s]", s.replace("&&", "")))
+                if marks(source) != marks(text):
+                    faults.append(where + ": mnemonic differs in %r" % text)
     print("%s: %d messages" % (path, count))
     if count == 0:
         faults.append(path + ": no messages")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The translations: every .ts complete and current with the sources (lupdate adds nothing to
-# translate), and the program started in German and in Arabic shows its dialog in that
-# language. The screenshots are kept in E2E_SHOTS when it is set, to be looked at.
+# translate), the command line speaks the user's language, and the program started in German
+# and in Arabic shows its dialog in that language. The screenshots are kept in E2E_SHOTS when it is set, to be looked at.
 source "$(dirname "$0")/lib.sh" "$1"
 src=${E2E_SOURCE_DIR:?the source folder}
 lupdate=${E2E_LUPDATE:-/usr/lib/qt6/bin/lupdate}
@@ -13,13 +13,31 @@ mkdir -p "$shots" "$E2E_TMP/ts"
   fail "a translation is not complete"
 # Current: lupdate run over the sources leaves each file as it is.
 cp "$src"/translations/*.ts "$E2E_TMP/ts/"
-(cd "$src" && "$lupdate" -silent -locations none -no-obsolete ui app engine platform desktop \
+(cd "$src" && "$lupdate" -silent -locations none -no-obsolete -tr-function-alias translate+=ShownText \
+  ui app engine platform desktop sound core \
   -ts "$E2E_TMP"/ts/*.ts) || fail "lupdate failed"
 for ts in "$E2E_TMP"/ts/*.ts; do
   /usr/bin/python3 "$(dirname "$0")/translations_check.py" "$ts" >/dev/null ||
     fail "$(basename "$ts") lacks texts of the sources: run the update_translations target"
 done
 [ -f "$E2E_OUT/translations/dawnrook_de.qm" ] || fail "the build made no dawnrook_de.qm"
+
+# The command line in German and French, before any display: the help, a refused option with
+# the words of the rules inside it, and the exit codes of before.
+speak() { LANGUAGE=$1 LANG=$1.UTF-8 "$E2E_OUT/dawnrook" "${@:2}"; }
+help=$(speak de_DE --help) || fail "--help failed in German"
+[ "$(head -1 <<<"$help")" = "Aufruf: dawnrook [OPTION]" ] || fail "German help: $(head -2 <<<"$help")"
+grep -qF -- "--timer 1|2 DAUER" <<<"$help" || fail "the German help lacks its options"
+rc=0
+said=$(speak de_DE --timer 1 0s 2>&1) || rc=$?
+[ "$rc" = 2 ] || fail "a countdown of 0s: exit $rc"
+[ "$said" = "dawnrook: Option „--timer“: „0s“ ist keine Zeit: ein Timer braucht mindestens eine Sekunde
+Mehr dazu mit „dawnrook --help“." ] || fail "German refusal: $said"
+said=$(speak fr_FR --bogus 2>&1) || true
+[ "$(head -1 <<<"$said")" = "dawnrook: option inconnue « --bogus »" ] || fail "French refusal: $said"
+said=$(LANG=C "$E2E_OUT/dawnrook" --bogus 2>&1) || true
+[ "$said" = "dawnrook: unknown option '--bogus'
+Try 'dawnrook --help' for more information." ] || fail "English refusal changed: $said"
 
 e2e_start_x
 e2e_install $'[Position]\r\nLeft=200\r\nTop=150\r\nVisible=1\r\n'

@@ -1,10 +1,36 @@
-// What an alert says of what rings, bounded, and how an edited alarm list pairs with the list
-// before it.
+// What an alert says of what rings, bounded, the missed report, each in the words given, and
+// how an edited alarm list pairs with the list before it.
 #include <gtest/gtest.h>
 
+#include "../support/utc_seconds.h"
 #include "alert_text.h"
 
 namespace {
+
+// Words that are no English, so that a word the texts still take from elsewhere shows.
+TShownWords MarkedWords() {
+  TShownWords w;
+  w.Comma = " | ";
+  w.AndMore = [](int64_t more) { return " +" + std::to_string(more); };
+  w.MinutesLate = [](int minutes) { return "late:" + std::to_string(minutes); };
+  w.Missed = [](const std::string& list) { return "MISSED[" + list + "]"; };
+  w.NamedAt = [](const std::string& name, const std::string& when) { return name + "@" + when; };
+  w.AndMoreBefore = [](int64_t more, const std::string& day) {
+    return " +" + std::to_string(more) + "<" + day;
+  };
+  w.CountBefore = [](int64_t count, const std::string& day) {
+    return std::to_string(count) + "<" + day;
+  };
+  w.Weekdays = {"d0", "d1", "d2", "d3", "d4", "d5", "d6"};
+  w.Months = {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "m10", "m11", "m12"};
+  w.DayAndClock = [](const std::string& weekday, const std::string& clock) {
+    return weekday + "/" + clock;
+  };
+  w.Date = [](const std::string& weekday, int day, const std::string& month) {
+    return weekday + "." + std::to_string(day) + "." + month;
+  };
+  return w;
+}
 
 TEST(AlertText, NamesAreBounded) {
   EXPECT_EQ(AlertNames({}), "");
@@ -29,6 +55,29 @@ TEST(AlertText, TimesSayEachTimeOnceAndHowLateOncePerLateness) {
        "01, 02, 03, 04, 05 and 2 more"},
   };
   for (const TCase& c : cases) EXPECT_EQ(AlertTimes(c.Times), c.Said);
+}
+
+TEST(AlertText, EveryWordComesFromTheWordsGiven) {
+  const TShownWords w = MarkedWords();
+  EXPECT_EQ(AlertNames({"A", "B", "C"}, 2, w), "A | B +1");
+  EXPECT_EQ(AlertTimes({{"07:25", 5}, {"07:30", 0}, {"07:35", 0}}, 2, w),
+            "07:25 \u2014 late:5 | 07:30 +1");
+
+  // Monday 14 December 2026 at 09:00, in local minutes (which count as UTC's do).
+  const auto minute = [](int day, int hour, int min) {
+    return UtcSeconds(2026, 12, day, hour, min, 0) / 60;
+  };
+  const int64_t now = minute(14, 9, 0);
+  std::vector<TDueOccurrence> missed(3);
+  missed[0].Name = "Wake";
+  missed[0].Minute = minute(14, 7, 30);
+  missed[1].Name = "Tea";
+  missed[1].Minute = minute(13, 16, 0);
+  missed[2].Name = "Nap";
+  missed[2].Minute = minute(12, 13, 0);
+  EXPECT_EQ(MissedReport(missed, now, 2, 4, minute(7, 9, 0), w),
+            "MISSED[Wake@07:30 | Tea@d0/16:00 +1 +4<d1.7.m12]");
+  EXPECT_EQ(MissedReport({}, now, 10, 3, minute(7, 9, 0), w), "MISSED[3<d1.7.m12]");
 }
 
 TEST(AlarmEdits, PairTheListsAsTheDialogChangesThem) {

@@ -1,6 +1,7 @@
 // The views with the German translation the program ships: the captions in German, the texts
 // the pure rules make in English (weekday letters, the hot key) shown in German, and what the
-// store keeps still the English stored form.
+// store keeps still the English stored form; what the engine says (its notifications, the
+// tray's tooltip, the mixer's stream) in German too.
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTranslator>
@@ -54,6 +55,46 @@ TEST_F(Translated, CaptionsAndTheRulesTextsShowInGermanWhileTheStoreKeepsItsForm
   Time.Set(2026, 12, 15, 7, 30, 0);
   Tick();
   EXPECT_EQ(qobject_cast<QLabel*>(Part("DayLabel"))->text(), "DI");
+}
+
+TEST_F(Translated, TheNotificationsTheTooltipAndTheStreamSpeakGerman) {
+  Engine->Alert().StartAlert({Occurrence("Wake", "07:30", 10), Occurrence("Tea", "07:20", 1)});
+  ASSERT_EQ(Notifier.Of("alert").size(), 1u);
+  EXPECT_EQ(Notifier.Of("alert")[0].Summary, "Wake, Tea");
+  EXPECT_EQ(Notifier.Of("alert")[0].Body,
+            "07:30 \u2014 10 Minuten zu sp\u00e4t, 07:20 \u2014 1 Minute zu sp\u00e4t");
+  EXPECT_EQ(Sound.Streams.back().Name, "Wecker: Wake, Tea");
+  Sound.Answer(TAudibility::Muted);
+  const std::string silent = "Ton ist stummgeschaltet: Wake, Tea klingelt lautlos";
+  EXPECT_EQ(Notifier.Of("alert").back().Body.substr(Notifier.Of("alert").back().Body.find('\n')),
+            "\n" + silent);
+  EXPECT_NE(Engine->Alert().ToolTip().find(silent), std::string::npos);
+  Engine->Alert().StopAlert();
+
+  // Snoozed on Monday, then asleep until Wednesday: the snooze and Tuesday's alarm are
+  // missed, named with their German weekdays.
+  Tick();
+  Engine->Alert().StartAlert({Occurrence("Wake")});
+  Notifier.OnAction("snooze");
+  EXPECT_EQ(Engine->Alert().ToolTip(), "Quorvane  Dawnrook\nSchlummert bis 07:39");
+  Time.Pass(2 * 86400);
+  Tick();
+  ASSERT_EQ(Notifier.Of("missed").size(), 1u);
+  EXPECT_EQ(Notifier.Of("missed")[0].Summary,
+            "Verpasst: Wake (Di 07:30), Wake, geschlummert (Mo 07:39)");
+}
+
+TEST_F(Translated, AnAlarmWithoutDaysReadsOnceInGermanAndIsKeptAsOnce) {
+  TF_Config& c = Dialog();
+  QTreeWidgetItem* wake = c.ListView1->topLevelItem(0);
+  c.ListView1->setCurrentItem(wake);
+  wake->setSelected(true);
+  c.ListView1Click();
+  c.CheckBox13->setChecked(false);  // Tuesday and Friday off: no day left
+  c.CheckBox16->setChecked(false);
+  c.Button2Click();
+  EXPECT_EQ(c.ListView1->topLevelItem(0)->text(2), "einmal");
+  EXPECT_EQ(Store->Settings().Alarms.at(0).DaysText, "once");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ QString ShownWeekday(const QString& letters) {
 
 QString ShownDaysText(const std::string& daysText) {
   const QString text = QString::fromStdString(daysText);
+  // An alarm without days, stored in English.
+  if (text == QLatin1String("once")) return QCoreApplication::translate("Days", "once");
   QString stored;
   QString shown;
   for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
