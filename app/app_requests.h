@@ -4,6 +4,8 @@
 // Skips, countdowns and snoozes go to the engine, which keeps them.
 #pragma once
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,8 @@ class TSettingsStore;
 struct TAlarmEntry;
 
 class TAppRequests : public TRemoteRequests {
+  Q_DECLARE_TR_FUNCTIONS(TAppRequests)
+
  public:
   TAppRequests(TSettingsStore& store, TAlarmEngine& engine);
 

@@ -1,5 +1,6 @@
 #include "alarm_engine.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "alert_text.h"
 #include "clock_logic.h"
+#include "engine_words.h"
 #include "gen_func.h"
 #include "hotkey.h"
 #include "notifier.h"
@@ -35,7 +37,9 @@ std::vector<TScheduledAlarm> ScheduledAlarms(const TSettings& s) {
 
 // "Wake snoozed until 07:40".
 std::string SnoozedText(const TUpcoming& snooze) {
-  return snooze.Name + " snoozed until " + LocalClockText(snooze.Wall);
+  return QCoreApplication::translate("TAlarmEngine", "%1 snoozed until %2")
+      .arg(QString::fromStdString(snooze.Name), QString::fromStdString(LocalClockText(snooze.Wall)))
+      .toStdString();
 }
 
 std::string ClockText(const TSystemTime& t) {
@@ -237,7 +241,8 @@ void TAlarmEngine::TakeLastCountdowns(int64_t wall) {
     if (kept.Timer != 1 && kept.Timer != 2) continue;
     const QString name = QString::fromStdString(TCountdowns::Name(kept.Timer));
     if (kept.EndsWall <= wall) {
-      const std::string when = OccurrenceWhen(LocalMinuteOf(kept.EndsWall), LocalMinuteOf(wall));
+      const std::string when =
+          OccurrenceWhen(LocalMinuteOf(kept.EndsWall), LocalMinuteOf(wall), ShownWords());
       said.push_back(tr("%1 ran out at %2").arg(name, QString::fromStdString(when)).toStdString());
     } else if (Settings().KeepCountdowns) {
       // It runs out on the step after the one that shows zero.
@@ -315,7 +320,7 @@ std::vector<TUpcoming> TAlarmEngine::Upcoming() const {
   if (const auto next = NextOccurrence(wall, Alarms, Keeper.Skips()))
     upcoming.push_back({Alarms[static_cast<size_t>(next->Alarm)].Name, next->Wall});
   for (TUpcoming snooze : Keeper.SnoozesAhead()) {
-    snooze.Name += " (snoozed)";
+    snooze.Name = tr("%1 (snoozed)").arg(QString::fromStdString(snooze.Name)).toStdString();
     upcoming.push_back(std::move(snooze));
   }
   for (int timer = 1; timer <= 2; ++timer)
@@ -342,7 +347,7 @@ bool TAlarmEngine::StartCountdown(int timer, int64_t seconds) {
 void TAlarmEngine::ShowPlans(int64_t wall) {
   const TSettings& s = Settings();
   const std::optional<TUpcoming> next = FirstUpcoming(Upcoming());
-  Alerts.ShowNext(next ? NextText(*next, wall) : std::string());
+  Alerts.ShowNext(next ? NextText(*next, wall, ShownWords()) : std::string());
   if (!Deps.Notifier) return;
   // A notice a set time before the next occurrence, once for it, with Skip.
   std::optional<TSkippedOccurrence> ahead;
@@ -352,12 +357,15 @@ void TAlarmEngine::ShowPlans(int64_t wall) {
         o && o->Wall - wall <= s.NotifyBeforeMinutes * 60LL) {
       const TScheduledAlarm& alarm = Alarms[static_cast<size_t>(o->Alarm)];
       ahead = TSkippedOccurrence{{alarm.Name, alarm.Time, alarm.DayMask}, o->Minute};
-      aheadText = alarm.Name + " at " + LocalClockText(o->Wall);
+      aheadText = tr("%1 at %2", "a notice before an alarm: Wake at 07:30")
+                      .arg(QString::fromStdString(alarm.Name),
+                           QString::fromStdString(LocalClockText(o->Wall)))
+                      .toStdString();
     }
   if (ahead != NoticedAhead) {
     NoticedAhead = ahead;
     if (ahead)
-      Deps.Notifier->ShowNotice(TNotifier::Ahead, aheadText, "skip", "Skip");
+      Deps.Notifier->ShowNotice(TNotifier::Ahead, aheadText, "skip", tr("Skip").toStdString());
     else
       Deps.Notifier->CloseNotice(TNotifier::Ahead);
   }
@@ -369,7 +377,8 @@ void TAlarmEngine::ShowPlans(int64_t wall) {
   if (snoozed != NoticedSnoozes) {
     NoticedSnoozes = snoozed;
     if (!snoozed.empty())
-      Deps.Notifier->ShowNotice(TNotifier::Snoozed, snoozed, "dismiss", "Dismiss");
+      Deps.Notifier->ShowNotice(TNotifier::Snoozed, snoozed, "dismiss",
+                                tr("Dismiss").toStdString());
     else
       Deps.Notifier->CloseNotice(TNotifier::Snoozed);
   }
@@ -419,13 +428,14 @@ bool TAlarmEngine::Ring(std::vector<TRinging> items,
 
 void TAlarmEngine::GiveUp() {
   // "Wake (07:30), Timer 1 (07:42)": what rang, as a missed report names it.
+  const TShownWords words = ShownWords();
   std::vector<std::string> rang;
   for (const TRinging& r : Alerts.Ringing())
     for (const TAlertMember& m : r.Members) {
-      const std::string named = m.Name + " (" + m.Time + ")";
+      const std::string named = words.NamedAt(m.Name, m.Time);
       if (std::find(rang.begin(), rang.end(), named) == rang.end()) rang.push_back(named);
     }
-  const QString what = QString::fromStdString(AlertNames(rang));
+  const QString what = QString::fromStdString(ShownNames(rang));
   QString report;
   if (Settings().StopRingingThen == 1 && Snooze()) {
     // Snoozed as the Snooze command does, from this second.

@@ -1,5 +1,6 @@
 #include "countdowns.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdlib>
@@ -32,6 +33,12 @@ std::optional<int64_t> DisplaySeconds(const std::string& display) {
 }
 
 }  // namespace
+
+std::string TCountdowns::Name(int timer) {
+  return (timer == 2 ? QCoreApplication::translate("Countdowns", "Timer 2")
+                     : QCoreApplication::translate("Countdowns", "Timer 1"))
+      .toStdString();
+}
 
 TCountdowns::TCountdowns(TMonotonicClock monotonic)
     : Monotonic(std::move(monotonic)), ActiveTimer(MakeTimer("ActiveTimer", 1000)) {

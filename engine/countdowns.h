@@ -27,7 +27,8 @@ class TCountdowns : public QObject {
   ~TCountdowns() override;
 
   const TCountdown& Countdown(int timer) const;  // 1 or 2
-  static std::string Name(int timer) { return timer == 2 ? "Timer 2" : "Timer 1"; }
+  // "Timer 1", in the language shown.
+  static std::string Name(int timer);
   // A field stepped by a held arrow (code: |1..3| timer 1 hours, minutes, seconds; |4..6|
   // timer 2; the sign is the direction); a running timer's arrows do nothing.
   void StepCountdownField(int code);

@@ -151,7 +151,8 @@ void TF_AClock::mExitClick() {
     text += "\n\n" + (Store.Settings().KeepCountdowns
                           ? tr("Still running: %1. It goes on at the next start.")
                           : tr("Still running: %1. It stops when Dawnrook closes."))
-                         .arg(names.join(QStringLiteral(", ")));
+                         .arg(names.join(QCoreApplication::translate(
+                             "Alert", ", ", "between the items of a list")));
   }
   if (MessageBox(this, text, tr("Close"), MB_YESNO | MB_ICONQUESTION) == IDYES)
     emit ExitConfirmed();

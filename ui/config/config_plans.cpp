@@ -3,7 +3,6 @@
 // said after Apply and ADD.
 #include <QDateTime>
 #include <QHelpEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QToolTip>
 
@@ -11,27 +10,19 @@
 
 #include "alarm_engine.h"
 #include "alarm_plan.h"
+#include "engine_words.h"
 #include "shown_texts.h"
 #include "tf_config.h"
 
 namespace {
 
-// "Mon 07:30" in the language shown.
+// "Mon 07:30" and "in 9 h 12 min" in the language shown.
 QString WhenShown(int64_t wall) {
-  const QDateTime at = QDateTime::fromSecsSinceEpoch(wall);
-  return QLocale().dayName(at.date().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
-         at.toString(QStringLiteral("HH:mm"));
+  return QString::fromStdString(WhenText(wall, ShownWords()));
 }
 
-// "in 9 h 12 min", to the next whole minute.
 QString InShown(int64_t secondsLeft) {
-  if (secondsLeft <= 0) return TF_Config::tr("now");
-  const int64_t minutes = (secondsLeft + 59) / 60;
-  QStringList parts;
-  if (minutes / 1440) parts << TF_Config::tr("%1 d").arg(minutes / 1440);
-  if (minutes / 60 % 24) parts << TF_Config::tr("%1 h").arg(minutes / 60 % 24);
-  if (minutes % 60) parts << TF_Config::tr("%1 min").arg(minutes % 60);
-  return TF_Config::tr("in %1").arg(parts.join(QLatin1Char(' ')));
+  return QString::fromStdString(InText(secondsLeft, ShownWords()));
 }
 
 // The wall second of a local minute (LocalMinuteOf's count).
