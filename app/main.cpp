@@ -1,6 +1,7 @@
 // The program entry: names the application, applies the start-up gate, wires the settings
 // store, the alarm engine, their views and the desktop layer together, and runs the message
 // loop until Exit.
+#include <malloc.h>
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QFont>
@@ -19,6 +20,7 @@
 #include "app_requests.h"
 #include "application.h"
 #include "autostart.h"
+#include "clock_watch_linux.h"
 #include "command_server.h"
 #include "config_options.h"
 #include "gen_func.h"
@@ -41,7 +43,7 @@
 #include "vk_keys.h"
 #include "wake_alarm_timer.h"
 #include "wake_dbus.h"
-#include "window_helpers.h"
+#include "xembed_tray_watcher.h"
 
 namespace {
 
@@ -102,6 +104,13 @@ void LoadTranslations(QCoreApplication& app, const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One malloc arena for all threads, set before any starts. glibc gives a new thread its own
+  // arena, and each opening of the sound device starts a few (the server's and the mixer's):
+  // the pages their allocations leave behind stay written in those arenas after the threads
+  // end, a little more with every ring. The threads here hardly ever allocate at once.
+  // MALLOC_ARENA_MAX in the environment still chooses.
+  if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 1);
+
   // The command line, the file places and the one-instance check need no display.
   TStartup start = PrepareStart(argc, argv);
   if (start.ExitCode) return *start.ExitCode;
@@ -114,8 +123,15 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb");
   if (!DisplayReachable()) return 1;
+  // With shared-memory images, each repaint first waits for the X server to have read the
+  // last one (a round trip that wakes two threads, four times a minute with the quarter
+  // picture); the clock's small window costs nothing to send whole. Only for this process:
+  // what it starts gets the variable as it found it.
+  const bool ownShm = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  if (ownShm) qputenv("QT_XCB_NO_MITSHM", "1");
 
   TApplication app(argc, argv);
+  if (ownShm) qunsetenv("QT_XCB_NO_MITSHM");
   QApplication::setApplicationName(QStringLiteral("Dawnrook"));
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteFonts();
@@ -144,8 +160,10 @@ int main(int argc, char** argv) {
     portal = viaPortal.get();
     hotKeys = std::move(viaPortal);
   }
-  // Whether a StatusNotifierItem host is there, without ever waiting on the bus.
+  // Whether a StatusNotifierItem host or an XEmbed tray is there, followed by what the bus and
+  // the X server announce, never asked on a timer.
   TTrayHostWatcher trayHosts;
+  TXEmbedTrayWatcher xembedTray;
   std::unique_ptr<TNotifier> notifier = CreateDBusNotifier();
   // Our own alarm timer where the session may hold one, else a desktop service.
   std::unique_ptr<TWakePort> wake = CreateAlarmTimerWake();
@@ -155,6 +173,8 @@ int main(int argc, char** argv) {
   const std::string exeDir = GetExeDir(QCoreApplication::applicationFilePath().toStdString());
   const TDesktopPaths& paths = start.Paths;
   std::unique_ptr<TSettingsStore> store;
+  // The tick sleeps until the next change; a step of the clock or a resume wakes it.
+  std::unique_ptr<TClockWatch> clockWatch = CreateClockWatch();
   std::unique_ptr<TAlarmEngine> engine;
   std::unique_ptr<TF_AClock> clock;
   std::unique_ptr<TF_Config> dialog;
@@ -186,20 +206,25 @@ int main(int argc, char** argv) {
     deps.Notifier = notifier.get();
     deps.Wake = wake.get();
     deps.Inhibitor = inhibitor.get();
+    deps.ClockWatch = clockWatch.get();
     deps.SoundDir = paths.SoundDir.empty() ? exeDir : paths.SoundDir;
     deps.StateFile = paths.StateFile;
     engine = std::make_unique<TAlarmEngine>(*store, deps);
     TClockViewDeps view;
     // Qt's own question (isSystemTrayAvailable) makes a blocking call on a new bus connection
-    // each time; these answers are the watcher's cached one and one X round trip.
-    view.TrayAvailable = XEmbedTrayOwned() || trayHosts.HostPresent();
-    view.TrayPresent = [&trayHosts] { return trayHosts.HostPresent() || XEmbedTrayOwned(); };
+    // each time; these answers are the watchers' kept ones.
+    view.TrayAvailable = xembedTray.Owned() || trayHosts.HostPresent();
+    view.TrayPresent = [&trayHosts, &xembedTray] {
+      return trayHosts.HostPresent() || xembedTray.Owned();
+    };
     view.StatusNotifierHost = [&trayHosts] { return trayHosts.HostPresent(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
     view.RunningCountdowns = [&engine] { return engine->RunningCountdowns(); };
     engine->Face().ApplyDisplay(store->Settings());
     clock = std::make_unique<TF_AClock>(engine->Face(), engine->Alert(), *store, view);
     QObject::connect(&trayHosts, &TTrayHostWatcher::Changed, clock.get(),
+                     &TF_AClock::TrayHostChanged);
+    QObject::connect(&xembedTray, &TXEmbedTrayWatcher::Changed, clock.get(),
                      &TF_AClock::TrayHostChanged);
     QObject::connect(engine.get(), &TAlarmEngine::ShowRequested, clock.get(),
                      &TF_AClock::ShowClock);

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Every figure in one table: Dawnrook beside the least a Qt 6 clock can cost (bench/floor.cpp,
-# built here) and `xclock -update 1`, in one run on one Xvfb with a tray host and a real
-# PulseAudio server (a null sink, recorded by bench/capture.cpp). Asserts nothing.
+# built by the bench's own target), `xclock -update 1` and, where installed, GNOME Clocks,
+# KAlarm and alarm-clock-applet (scripts/deps.sh --bench), in one run on one Xvfb with a tray
+# host and a real PulseAudio server (a null sink, recorded by bench/capture.cpp). Asserts
+# nothing.
 #   bench/all.sh [--quick] [folder of the built program]
-# --quick: fewer repetitions (3 starts, 3 onsets, 20 s of idle CPU, 3 melody passes).
+# --quick: fewer repetitions (3 starts, 3 onsets, 60 s of idle CPU rather than 180, 3 melody
+# passes).
+# BENCH_BUILD: the build folder the floor program (and faketime_wake, for the faked clocks) is
+# built in (default: build/ beside bench/).
+#
+# Wakeups are the scheduler's run counts of all the process's threads
+# (/proc/PID/task/*/schedstat): each time a thread was put on a CPU.
 #
 # Onsets are timed on the capture (bench/capture.cpp, 5 ms fragments, each logged as it
 # arrives, so byte 0 is placed in time by the earliest bound over the log), less the capture
@@ -18,24 +26,35 @@ if [ "${1:-}" = --quick ]; then
   shift
 fi
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
+# The idle window is whole minutes: a clock that wakes once a minute shows 0 in a shorter one.
 if [ $quick = 1 ]; then
-  starts=3 onset_runs=3 cpu_secs=20 passes=3
+  starts=3 onset_runs=3 cpu_secs=60 passes=3 ring_secs=10
 else
-  starts=5 onset_runs=7 cpu_secs=60 passes=8
+  starts=5 onset_runs=7 cpu_secs=180 passes=8 ring_secs=20
 fi
-for tool in parec pulseaudio pactl python3 xclock xdotool g++ pkg-config; do
+for tool in parec pulseaudio pactl python3 xclock xdotool xev g++ pkg-config cmake dbus-daemon; do
   command -v $tool >/dev/null || fail "$tool is missing (scripts/deps.sh --bench)"
 done
 
-echo "building the floor program" >&2
-g++ -O2 -fPIC -o "$E2E_TMP/floor" "$here/floor.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+build=${BENCH_BUILD:-$here/../build}
+echo "building the floor program in $build" >&2
+cmake -S "$here/.." -B "$build" -DDAWNROOK_BENCH=ON >"$E2E_TMP/cmake.log" 2>&1 ||
+  fail "cmake: $(tail -n 5 "$E2E_TMP/cmake.log")"
+cmake --build "$build" --target floor faketime_wake >>"$E2E_TMP/cmake.log" 2>&1 ||
+  fail "the floor program did not build: $(tail -n 5 "$E2E_TMP/cmake.log")"
+floor_program=$build/bench/floor
+# The faked clocks here and in the scripts this one runs (lib.sh's e2e_faketime_lib).
+export E2E_FAKETIME_WAKE=${E2E_FAKETIME_WAKE:-$build/tests/faketime/faketime_wake.so}
 
 # --- sound server: a null sink on a private socket ---
 source "$here/pulse.sh"
+source "$here/peers.sh"
 bench_start_pulse
 
 e2e_start_x
 e2e_install
+# The peers' bus, started here: started inside a launch's subshell, it was never ended.
+if [ -n "$(peers_installed)" ]; then peers_bus; fi
 now_ms() { date +%s%3N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
 maximum() { sort -n | tail -n1; }
@@ -44,7 +63,6 @@ rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 written_kb() { awk '/^Private_Dirty:|^Swap:/ { kb += $2 } END { print kb + 0 }' "/proc/$1/smaps_rollup"; }
 pss_kb() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 # CPU time of all the process's threads, from the scheduler's nanosecond account.
-cpu_ms() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d\n", ns / 1e6 }'; }
 # "kB name" per mapped file ([heap], [anon] and the like by name), summed by name.
 rss_split() {
   awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anon]"; sub(/.*\//, "", name); next }
@@ -57,8 +75,10 @@ mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
 launch() {
   case $1 in
     dawnrook) exec "$E2E_APP/dawnrook" ;;
-    floor) exec "$E2E_TMP/floor" ;;
+    floor) exec "$floor_program" ;;
     xclock) exec xclock -update 1 ;;
+    rest-*) dawnrook_copy_launch "$1" ;;
+    *) peers_launch "$1" ;;
   esac
 }
 window_name() {
@@ -91,24 +111,48 @@ for prog in dawnrook floor xclock; do
   start_runs[$prog]="${times[*]}"
 done
 
-# --- idle, side by side ---
-echo "idle memory and ${cpu_secs} s of idle CPU" >&2
+# --- at rest, side by side: Dawnrook shown (seconds off, as it starts), hidden to the tray,
+# with the quarter indicator and with the flashing one; the floor, xclock and the peers ---
+echo "idle memory, then ${cpu_secs} s of idle CPU and wakeups" >&2
 rm -f "$E2E_APP/config.cfg"
-declare -A pid_of rss5 written5 pss5 cpu
-for prog in dawnrook floor xclock; do
-  launch $prog >/dev/null 2>&1 &
+at() { printf '[Position]\r\nLeft=%d\r\nTop=%d\r\nVisible=%d\r\n' "$@"; }
+# One substitution per file: each would drop the trailing line end, and the next section's
+# name would join the last line of the one before.
+dawnrook_copy rest-hidden "$(at 300 100 0)"
+dawnrook_copy rest-quarter "$(at 400 100 1; printf '[OSD]\r\nSeconds=1\r\n')"
+dawnrook_copy rest-flash "$(at 500 100 1; printf '[OSD]\r\nSeconds=1\r\nFlashSI=1\r\n')"
+peers_gnome_clocks_settings
+rest_progs=(dawnrook rest-hidden rest-quarter rest-flash floor xclock $(peers_installed))
+declare -A pid_of rss5 written5 pss5 cpu runs
+for prog in "${rest_progs[@]}"; do
+  launch $prog >"$E2E_TMP/$prog.log" 2>&1 &
   pid_of[$prog]=$!
   E2E_PIDS+=($!)
 done
 sleep 5
-for prog in dawnrook floor xclock; do
+for prog in "${rest_progs[@]}"; do
   rss5[$prog]=$(rss_kb ${pid_of[$prog]})
   written5[$prog]=$(written_kb ${pid_of[$prog]})
   pss5[$prog]=$(pss_kb ${pid_of[$prog]})
 done
-for prog in dawnrook floor xclock; do cpu[$prog]=$(cpu_ms ${pid_of[$prog]}); done
+sleep 10 # the peers' own start-up work is over
+for prog in "${rest_progs[@]}"; do threads_snapshot ${pid_of[$prog]} "$E2E_TMP/rest.$prog.0"; done
 sleep "$cpu_secs"
-for prog in dawnrook floor xclock; do cpu[$prog]=$(($(cpu_ms ${pid_of[$prog]}) - cpu[$prog])); done
+for prog in "${rest_progs[@]}"; do
+  threads_snapshot ${pid_of[$prog]} "$E2E_TMP/rest.$prog.1"
+  if kill -0 ${pid_of[$prog]} 2>/dev/null; then
+    read -r r n < <(threads_delta "$E2E_TMP/rest.$prog.0" "$E2E_TMP/rest.$prog.1")
+    runs[$prog]=$(awk -v r="$r" -v s="$cpu_secs" 'BEGIN { printf "%.1f", r * 60 / s }')
+    cpu[$prog]=$(awk -v n="$n" 'BEGIN { printf "%d", n / 1e6 }')
+  else
+    runs[$prog]=- cpu[$prog]="ended"
+  fi
+done
+for prog in "${rest_progs[@]}"; do
+  [ "$prog" = dawnrook ] && continue
+  kill ${pid_of[$prog]} 2>/dev/null || true
+  wait ${pid_of[$prog]} 2>/dev/null || true
+done
 # The first open of the dialog, from the command to its window on the screen (after the idle
 # CPU is taken, so that building the dialog is not counted as idle): the moment the window
 # manager maps its frame, as an X client watching the root window hears it. (Polling for the
@@ -129,13 +173,15 @@ e2e_wait_for_window "Dawnrook configuration" >/dev/null || fail "what was mapped
 dialog_ms=$(awk -v a="$open_from" -v m="$(head -n1 "$map_log")" 'BEGIN { printf "%d", (m - a) * 1000 }')
 pkill -P "$map_watch" 2>/dev/null || true
 kill "$map_watch" 2>/dev/null || true
-for prog in dawnrook floor xclock; do
-  kill ${pid_of[$prog]}
-  wait ${pid_of[$prog]} 2>/dev/null || true
-done
+kill ${pid_of[dawnrook]}
+wait ${pid_of[dawnrook]} 2>/dev/null || true
 
 # --- Dawnrook under a fake clock: its own start, sounds, exit ---
 faketime_lib=$(e2e_faketime_lib)
+
+# --- ringing, side by side: Dawnrook's alarm and GNOME Clocks' ---
+echo "ringing, $ring_secs s" >&2
+ring_side_by_side "$ring_secs" "$faketime_lib"
 # Starts the program with its clock at 07:30:00 (UTC) $1 seconds from the next whole second,
 # by an offset from the real clock, so that a slow start does not move the minute; sets
 # minute_at to that real second.
@@ -352,3 +398,27 @@ echo "alarm onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/alarm.onsets.net")"
 echo "signal onsets (ms): $(tr '\n' ' ' <"$E2E_TMP/signal.onsets.net")"
 echo "capture path (median of the markers): $(capture_path) ms"
 echo "melody pass error, melodies 1 to 12: $melodies"
+
+echo
+echo "At rest ($cpu_secs s from 15 s after the start) and ringing ($ring_secs s from 3 s into the ring), side by side:"
+printf '| %-40s | %-18s | %-15s | %-9s | %-9s | %-18s | %-17s |\n' program "wakeups a minute" "CPU ms a minute" RSS written \
+  "ringing: wakeups/s" "ringing: CPU ms/s"
+printf '|%s|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..42})" "$(printf -- '-%.0s' {1..20})" \
+  "$(printf -- '-%.0s' {1..17})" "$(printf -- '-%.0s' {1..11})" "$(printf -- '-%.0s' {1..11})" \
+  "$(printf -- '-%.0s' {1..20})" "$(printf -- '-%.0s' {1..19})"
+per_minute() { awk -v c="$1" -v s="$cpu_secs" 'BEGIN { if (c ~ /^[0-9]+$/) printf "%.0f", c * 60 / s; else print c }'; }
+rest_row() { # name prog [ringing prog]
+  printf '| %-40s | %-18s | %-15s | %-9s | %-9s | %-18s | %-17s |\n' "$1" "${runs[$2]}" \
+    "$(per_minute "${cpu[$2]}")" "$(mb "${rss5[$2]}")" "$(mb "${written5[$2]}")" \
+    "${3:+${ring_rate[$3]:--}}" "${3:+${ring_cpu[$3]:--}}"
+}
+rest_row "Dawnrook shown, seconds off" dawnrook ring
+rest_row "Dawnrook hidden to the tray" rest-hidden
+rest_row "Dawnrook shown, quarter indicator" rest-quarter
+rest_row "Dawnrook shown, flashing indicator" rest-flash
+rest_row "Qt 6 floor (1 s timer)" floor
+rest_row "xclock -update 1" xclock
+for prog in $(peers_installed); do
+  if [ $prog = gnome-clocks ]; then rest_row "$prog" $prog gnome-clocks; else rest_row "$prog" $prog; fi
+done
+echo "Dawnrook's threads ringing (wakeups a second): $ring_threads"

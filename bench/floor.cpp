@@ -1,5 +1,5 @@
 // The least a Qt 6 clock can cost: a frameless tool window with one label, a tray icon and a
-// 1 s timer. bench/all.sh builds it and measures it beside Dawnrook.
+// 1 s timer. bench/all.sh builds it (the bench's floor target) and measures it beside Dawnrook.
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# A day of use, faked: the program runs under libfaketime with its wall clock 30 times as
-# fast (48 real minutes for 24 hours), on Xvfb with a tray host and a PulseAudio null sink.
-# The timed signal sounds every 10 minutes, an alarm rings at 35 minutes past every hour and
-# is silenced with a click after 5 s, and the dialog is opened and closed every 2 real
-# minutes. Prints resident memory, threads and open files every 30 real seconds; asserts
-# nothing.
-#   bench/soak.sh [folder of the built program] [real minutes, 48 for a whole day]
-# Only the wall clock runs fast: timers, the device's idle period and the sounds keep real
-# time, so each tick still sees every minute (2 ticks a fake minute).
+# A week of use, simulated: the program runs on Xvfb with a tray host and a PulseAudio null
+# sink, its wall clock read from libfaketime's time file (with faketime_wake beside it, so a
+# jump reaches it as a set of the clock does). The script moves the clock from one moment of
+# use to the next, 2 s before each: the timed signal every 10 minutes, an alarm at 35 minutes
+# past every hour, silenced with a click after 5 s, and the dialog opened and closed every 2
+# hours. Between two moments it waits until the sound device has closed again (10 s after the
+# last sound), so that each moment opens the device anew, as it does in a real day; a
+# simulated day takes about 42 real minutes. Prints resident and written memory, threads and
+# open files, and the streams opened on the sound server so far, at the start and after each
+# simulated day, and the growth of written memory since the first idle figure; asserts nothing.
+#   bench/soak.sh [folder of the built program] [simulated days, 7 for a week]
+# BENCH_BUILD: the build folder that has tests/faketime/faketime_wake.so (default: build/).
+# SOAK_HOURS=N: N simulated hours instead, for a quick look.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/e2e/lib.sh" "${1:-$here/../build/out}"
-minutes=${2:-48}
-rate=30
+hours=${SOAK_HOURS:-$((${2:-7} * 24))}
+export E2E_FAKETIME_WAKE=${E2E_FAKETIME_WAKE:-${BENCH_BUILD:-$here/../build}/tests/faketime/faketime_wake.so}
 
 source "$here/pulse.sh"
 bench_start_pulse
@@ -28,22 +32,29 @@ config=$(
   done
 )
 e2e_install "$config"
-lib=$(e2e_faketime_lib)
-launch_us=${EPOCHREALTIME/[.,]/}
-LD_PRELOAD="$lib" FAKETIME="@2026-12-14 00:00:00 x$rate" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  "$E2E_APP/dawnrook" >"$E2E_TMP/app.log" 2>&1 &
-E2E_APP_PID=$!
+
+# The program's clock reads $1 (seconds since the epoch) now, and runs on from there. The file
+# is replaced whole, so that no look at it finds it half written.
+timefile=$E2E_TMP/clock
+clock_at() {
+  awk -v t="$1" -v n="$(e2e_now)" 'BEGIN { printf "%+.3f\n", t - n }' >"$timefile.new"
+  mv "$timefile.new" "$timefile"
+}
+monday=$(date -u -d "2026-12-14 00:00:00" +%s)
+clock_at $((monday - 60))
+# Each stream the program opens on the server, to count what sounded.
+pactl subscribe >"$E2E_TMP/server.events" 2>&1 &
+E2E_PIDS+=($!)
+e2e_start_app_clock_file "$timefile"
 pid=$E2E_APP_PID
 e2e_wait_window
 
-fake_seconds() { echo $(((${EPOCHREALTIME/[.,]/} - launch_us) * rate / 1000000)); }
+written_kb() { awk '/^Private_Dirty:|^Swap:/ { kb += $2 } END { print kb + 0 }' /proc/$pid/smaps_rollup; }
 sample() {
-  local fake_s
-  fake_s=$(fake_seconds)
-  printf '%6d s  fake %02d:%02d  RSS %6d kB  written %6d kB  threads %2d  files %3d\n' $SECONDS \
-    $((fake_s / 3600 % 24)) $((fake_s / 60 % 60)) "$(awk '/^VmRSS/ { print $2 }' /proc/$pid/status)" \
-    "$(awk '/^Private_Dirty:|^Swap:/ { kb += $2 } END { print kb + 0 }' /proc/$pid/smaps_rollup)" \
-    "$(ls /proc/$pid/task | wc -l)" "$(ls /proc/$pid/fd | wc -l)"
+  printf '%-8s RSS %6d kB  written %6d kB  threads %2d  files %3d  streams %4d  (%d real s)\n' \
+    "$1" "$(awk '/^VmRSS/ { print $2 }' /proc/$pid/status)" "$(written_kb)" \
+    "$(ls /proc/$pid/task | wc -l)" "$(ls /proc/$pid/fd | wc -l)" \
+    "$(grep -c "'new' on sink-input" "$E2E_TMP/server.events" || true)" $SECONDS
 }
 dialog() {
   xdotool mousemove $((200 + 74)) $((150 + 10)) click 1
@@ -54,27 +65,46 @@ dialog() {
   read -r dx dy _ _ < <(e2e_geometry "$d")
   sleep 1
   xdotool mousemove $((dx + 288 + 37)) $((dy + 260 + 12)) click 1
+  sleep 1
+}
+alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended"; }
+# "kB name" of written memory per mapped file ([heap], [anon] and the like by name).
+written_split() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anon]"; sub(/.*\//, "", name); next }
+    /^Private_Dirty:|^Swap:/ { kb[name] += $2 }
+    END { for (n in kb) print kb[n], n }' /proc/$pid/smaps | sort -k2
 }
 
 SECONDS=0
-echo "soak: $minutes real minutes at x$rate ($((minutes * rate / 60)) fake hours)"
-next_sample=0 next_dialog=60 silence_at=-1
-end=$((minutes * 60))
-while [ $SECONDS -lt $end ]; do
-  kill -0 "$pid" 2>/dev/null || fail "the program ended"
-  [ $SECONDS -ge $next_sample ] && { sample; next_sample=$((next_sample + 30)); }
-  if [ $SECONDS -ge $next_dialog ]; then
-    dialog
-    next_dialog=$((next_dialog + 120))
+echo "soak: $hours simulated hours"
+sleep 5
+sample start
+first=$(written_kb)
+written_split >"$E2E_TMP/split.start"
+for ((h = 0; h < hours; h++)); do
+  hour=$((monday + h * 3600))
+  for m in 0 10 20 30 35 40 50; do
+    alive
+    clock_at $((hour + m * 60 - 2))
+    if [ $m = 35 ]; then
+      sleep 7 # it rings from 2 s on
+      xdotool mousemove $((200 + 20)) $((150 + 60)) click 1
+      sleep 12
+    else
+      sleep 14
+    fi
+    if [ $m = 0 ] && [ $((h % 2)) = 0 ]; then
+      clock_at $((hour + 5 * 60))
+      dialog
+    fi
+  done
+  if [ $(((h + 1) % 24)) = 0 ] || [ $((h + 1)) = "$hours" ]; then
+    sample "$([ $(((h + 1) % 24)) = 0 ] && echo "day $(((h + 1) / 24))" || echo "hour $((h + 1))")"
+    echo "         written since the first idle figure: $(($(written_kb) - first)) kB"
   fi
-  # The alarm's minute 35 lasts 2 real seconds; silence it 5 s after it began.
-  fake_s=$(fake_seconds)
-  if [ $((fake_s / 60 % 60)) = 35 ] && [ $silence_at -lt $SECONDS ]; then silence_at=$((SECONDS + 5)); fi
-  if [ $silence_at -ge 0 ] && [ $SECONDS -ge $silence_at ]; then
-    xdotool mousemove $((200 + 20)) $((150 + 60)) click 1
-    silence_at=-1
-  fi
-  sleep 0.5
 done
-sample
+written_split >"$E2E_TMP/split.end"
+echo "grown most: $(join -1 2 -2 2 -a 1 -a 2 -e 0 -o 0,1.1,2.1 "$E2E_TMP/split.end" \
+  "$E2E_TMP/split.start" | awk '{ print $2 - $3, $1 }' | sort -nr | head -n 6 |
+  awk '{ printf "%s%s %d kB", (NR > 1 ? ", " : ""), $2, $1 }')"
 e2e_stop_app

@@ -1,5 +1,6 @@
 #include "clock_logic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <iterator>
@@ -29,6 +30,12 @@ THandPoint MinuteHandEnd(int minute) {
 THandPoint HourHandEnd(int hour, int minute) {
   return HandEnd(hour * kAnglePerHour + kAngleOffset + minute * kAnglePerMinute / 12,
                  kHourHandLength);
+}
+
+int MsToNextStep(int second, int ms, int stepSeconds) {
+  const int step = std::clamp(stepSeconds, 1, 60);
+  const int into = std::clamp(second, 0, 59) * 1000 + std::clamp(ms, 0, 999);
+  return (into / (step * 1000) + 1) * step * 1000 - into;
 }
 
 int QuarterOfSecond(int second) {

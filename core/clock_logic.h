@@ -48,6 +48,10 @@ constexpr bool WarmSecond(int second) {
   return second >= 60 - kSoundWarmLeadSeconds;
 }
 
+// Milliseconds from second:ms of a minute to the next second that is a multiple of step
+// (1: the next second, 15: the next quarter, 60: the next minute).
+int MsToNextStep(int second, int ms, int stepSeconds);
+
 // Beep frequency of a signal tone index, 0 = no beep.
 int SignalBeepFrequency(int toneIndex);
 constexpr int kSignalBeepMs = 300;

@@ -52,16 +52,30 @@ std::string Unescape(const std::string& word) {
   return text;
 }
 
-std::optional<int64_t> ToInt(const std::string& text) {
+// Wall seconds a clock can give: 1970 to the end of the year 9999 (UTC). A number past them
+// is a damaged file, and would overflow the arithmetic done with it.
+constexpr int64_t kLastWall = 253402300799;
+// Local minutes of the same years, with a day to spare either side for the zone.
+constexpr int64_t kFirstLocalMinute = -24 * 60;
+constexpr int64_t kLastLocalMinute = kLastWall / 60 + 24 * 60;
+
+// A number in [first, last]; nothing for anything else.
+std::optional<int64_t> ToInt(const std::string& text, int64_t first, int64_t last) {
   if (text.empty()) return std::nullopt;
   size_t used = 0;
   try {
     const long long value = std::stoll(text, &used);
-    if (used != text.size()) return std::nullopt;
+    if (used != text.size() || value < first || value > last) return std::nullopt;
     return value;
   } catch (...) {
     return std::nullopt;
   }
+}
+std::optional<int64_t> ToWall(const std::string& text) {
+  return ToInt(text, 0, kLastWall);
+}
+std::optional<int64_t> ToLocalMinute(const std::string& text) {
+  return ToInt(text, kFirstLocalMinute, kLastLocalMinute);
 }
 
 // Splits off the next word of a line (up to a blank); the rest stays.
@@ -135,14 +149,14 @@ std::optional<TKeptState> ParseFirstVersion(std::istringstream& in) {
     std::string rest = line;
     const std::string kind = Word(rest);
     if (kind == "alive") {
-      state.LastAlive = ToInt(rest);
+      state.LastAlive = ToWall(rest);
       if (!state.LastAlive) return std::nullopt;
     } else if (kind == "rung") {
-      const auto minute = ToInt(Word(rest));
+      const auto minute = ToLocalMinute(Word(rest));
       if (!minute) return std::nullopt;
       oldest = std::min(oldest.value_or(*minute), *minute);
     } else if (kind == "snooze") {
-      const auto due = ToInt(Word(rest));
+      const auto due = ToWall(Word(rest));
       if (!due) return std::nullopt;
       TKeptAlert snooze;
       snooze.DueWall = *due;
@@ -206,9 +220,10 @@ std::string SerializeState(const TKeptState& state, size_t limit) {
   std::stable_sort(spans.begin(), spans.end(),
                    [](const TKeptSpan* a, const TKeptSpan* b) { return a->ToAge < b->ToAge; });
   for (const TKeptSpan* s : spans) {
+    // However the clock went back and forth over restarts, an age stays one the reader takes.
+    const auto age = [](int64_t seconds) { return std::to_string(std::min(seconds, kLastWall)); };
     const std::string line = "walked " + std::to_string(s->From) + " " + std::to_string(s->To) +
-                             " " + std::to_string(s->FromAge) + " " + std::to_string(s->ToAge) +
-                             "\n";
+                             " " + age(s->FromAge) + " " + age(s->ToAge) + "\n";
     if (text.size() + line.size() > limit) break;
     text += line;
   }
@@ -228,32 +243,33 @@ std::optional<TKeptState> ParseState(const std::string& text) {
     std::string rest = line;
     const std::string kind = Word(rest);
     if (kind == "alive") {
-      state.LastAlive = ToInt(rest);
+      state.LastAlive = ToWall(rest);
       if (!state.LastAlive) return std::nullopt;
     } else if (kind == "notice") {
       state.Notice = rest;
     } else if (kind == "walked") {
-      const auto from = ToInt(Word(rest));
-      const auto to = ToInt(Word(rest));
-      const auto fromAge = ToInt(Word(rest));
-      const auto toAge = ToInt(rest);
-      if (!from || !to || !fromAge || !toAge) return std::nullopt;
+      const auto from = ToLocalMinute(Word(rest));
+      const auto to = ToLocalMinute(Word(rest));
+      // Ages in seconds, no older than a clock can be.
+      const auto fromAge = ToWall(Word(rest));
+      const auto toAge = ToWall(rest);
+      if (!from || !to || *from > *to || !fromAge || !toAge) return std::nullopt;
       state.Walked.push_back({*from, *to, *fromAge, *toAge});
     } else if (kind == "snooze") {
-      const auto due = ToInt(rest);
+      const auto due = ToWall(rest);
       if (!due) return std::nullopt;
       state.Snoozes.push_back({TKeptAlert::Snooze, *due, {}});
       alert = &state.Snoozes.back();
     } else if (kind == "unanswered") {
       const auto of = KindOf(Word(rest));
-      const auto due = ToInt(rest);
+      const auto due = ToWall(rest);
       if (!of || !due) return std::nullopt;
       state.Unanswered.push_back({*of, *due, {}});
       alert = &state.Unanswered.back();
     } else if (kind == "member") {
       if (!TakeMember(rest, alert)) return std::nullopt;
     } else if (kind == "skip") {
-      const auto minute = ToInt(Word(rest));
+      const auto minute = ToLocalMinute(Word(rest));
       if (!minute) return std::nullopt;
       TSkippedOccurrence skip;
       skip.Minute = *minute;
@@ -262,9 +278,9 @@ std::optional<TKeptState> ParseState(const std::string& text) {
       skip.Alarm.Name = rest;
       state.Skips.insert(std::move(skip));
     } else if (kind == "countdown") {
-      const auto timer = ToInt(Word(rest));
-      const auto ends = ToInt(rest);
-      if (!timer || (*timer != 1 && *timer != 2) || !ends) return std::nullopt;
+      const auto timer = ToInt(Word(rest), 1, 2);
+      const auto ends = ToWall(rest);
+      if (!timer || !ends) return std::nullopt;
       state.Countdowns.push_back({static_cast<int>(*timer), *ends});
     } else {
       return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "alert_text.h"
 #include "clock_logic.h"
+#include "clock_watch.h"
 #include "engine_words.h"
 #include "gen_func.h"
 #include "hotkey.h"
@@ -69,7 +70,9 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   ClkTimer->setTimerType(Qt::PreciseTimer);
   ClkTimer->setInterval(1);
   connect(ClkTimer, &QTimer::timeout, this, &TAlarmEngine::ClkTimerTimer);
-  connect(&ClockFace, &TClockFace::TickWanted, this, [this] { ClkTimer->setInterval(1); });
+  connect(&ClockFace, &TClockFace::TickWanted, this, &TAlarmEngine::TickSoon);
+  // A clock set or a resume: whatever is due by the new time is seen at once.
+  if (Deps.ClockWatch) Deps.ClockWatch->OnChange = [this](const TClockChange&) { TickSoon(); };
   if (Deps.Notifier)
     Deps.Notifier->OnAction = [this](const std::string& action) { NotifierAction(action); };
   if (Deps.Notifier)
@@ -87,6 +90,8 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
   connect(&Alerts, &TAlert::AlertingChanged, this, [this](bool alerting) {
     if (!alerting) RingingSinceMs.reset();
   });
+  // While it rings the tick runs each second; silenced, the next one is far again.
+  connect(&Alerts, &TAlert::AlertingChanged, this, &TAlarmEngine::TickSoon);
   connect(&Timers, &TCountdowns::RanOut, this, &TAlarmEngine::StartTimerAlert);
   connect(&Timers, &TCountdowns::EndingSoon, this, [this](int timer) {
     MinuteSound.WarmForAlert(TimerStream(TCountdowns::Name(timer)), Settings());
@@ -104,6 +109,8 @@ TAlarmEngine::TAlarmEngine(TSettingsStore& store, TClockDeps deps, QObject* pare
     if (row == TSettingsStore::kAlarmsRow) AlarmsEdited();
     UpdateWake();
     ShowPlans(ReadWallSeconds());
+    // An alarm or the signal may now sound sooner than the tick was asked for.
+    TickSoon();
   });
 }
 
@@ -116,6 +123,7 @@ TAlarmEngine::~TAlarmEngine() {
     Deps.Notifier->OnHandleChanged = nullptr;
   }
   if (Deps.HotKeys) Deps.HotKeys->OnHotKey = nullptr;
+  if (Deps.ClockWatch) Deps.ClockWatch->OnChange = nullptr;
 }
 
 void TAlarmEngine::Start() {
@@ -152,8 +160,6 @@ int64_t TAlarmEngine::ReadMonotonicMs() const {
 
 void TAlarmEngine::ClkTimerTimer() {
   const TSystemTime now = ReadLocalTime();
-  const int interval = 1000 - std::clamp(now.wMilliseconds, 0, 999) + kTickLagMs;
-  if (ClkTimer->interval() != interval) ClkTimer->setInterval(interval);
   const bool newMinute = ClockFace.Tick(now);
 
   // The settings are read once a tick and handed on.
@@ -187,15 +193,47 @@ void TAlarmEngine::ClkTimerTimer() {
   // A snooze due within seconds: the device readied on its stream.
   if (const auto names = Keeper.SnoozeDueWithin(mono, kSoundWarmLeadSeconds * 1000))
     MinuteSound.WarmForAlert(AlarmStream(*names), s);
-  MinuteSound.Warm(now, wall,
-                   WarmSecond(now.wSecond) ? Keeper.DueAt(minuteStart + 60, Alarms, s.LateLimit)
-                                           : std::vector<std::string>(),
-                   s);
+  const std::vector<std::string> dueNext = Keeper.DueAt(minuteStart + 60, Alarms, s.LateLimit);
+  MinuteSound.Warm(now, wall, WarmSecond(now.wSecond) ? dueNext : std::vector<std::string>(), s);
   // The day rolling over, the clock or the zone changed, an alarm rung: the next moment moves.
   UpdateWake();
   if (!Alerts.Alerting()) ClockFace.HideAlarmMark();
   Alerts.Tick();
+  const TWallMinute next =
+      NextWallMinute(now.wYear, now.wMonth, now.wDay, now.wDayOfWeek, now.wHour, now.wMinute);
+  const bool soundsNext = !dueNext.empty() || SignalDue(s.SignalInterval, next.Minute);
+  const int interval = NextTickDelay(now, ReadMonotonicMs(), soundsNext);
+  if (ClkTimer->interval() != interval) ClkTimer->setInterval(interval);
   emit Ticked();
+}
+
+int TAlarmEngine::NextTickDelay(const TSystemTime& now, int64_t mono, bool soundsNext) const {
+  const int second = std::clamp(now.wSecond, 0, 59);
+  const int ms = std::clamp(now.wMilliseconds, 0, 999);
+  // The face's next change; while something rings, each second (the sound server is asked
+  // whether it is heard).
+  int delay = MsToNextStep(second, ms, Alerts.Alerting() ? 1 : ClockFace.ChangeStepSeconds());
+  // Before a minute that sounds, each of its last seconds keeps the device ready.
+  if (soundsNext)
+    delay = std::min(delay, WarmSecond(second) ? MsToNextStep(second, ms, 1)
+                                               : (60 - kSoundWarmLeadSeconds - second) * 1000 - ms);
+  // A snooze comes back at no whole minute: its lead-in second by second, then its moment.
+  if (const auto due = Keeper.NextSnoozeDueMs(); due && *due > mono) {
+    const int64_t left = *due - mono;
+    const int64_t lead = int64_t{kSoundWarmLeadSeconds} * 1000;
+    const int64_t wait = left > lead ? left - lead : std::min<int64_t>(left, 1000 - ms);
+    delay = static_cast<int>(std::min<int64_t>(delay, wait));
+  }
+  // Ticks land just after the moment, so that it is seen as begun.
+  return delay + kTickLagMs;
+}
+
+int TAlarmEngine::NextTickMs() const {
+  return ClkTimer->interval();
+}
+
+void TAlarmEngine::TickSoon() {
+  ClkTimer->setInterval(1);
 }
 
 void TAlarmEngine::SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& came) {
@@ -287,6 +325,8 @@ std::optional<TSkippedOccurrence> TAlarmEngine::SkipNext(size_t alarm) {
   SaveState();
   UpdateWake();
   ShowPlans(ReadWallSeconds());
+  // What sounds at the next minute may have changed.
+  TickSoon();
   emit PlanChanged();
   return skip;
 }
@@ -296,6 +336,8 @@ bool TAlarmEngine::UndoSkip(size_t alarm) {
   SaveState();
   UpdateWake();
   ShowPlans(ReadWallSeconds());
+  // What sounds at the next minute may have changed.
+  TickSoon();
   emit PlanChanged();
   return true;
 }
@@ -471,6 +513,7 @@ bool TAlarmEngine::Snooze() {
   SaveState();
   ShowSnoozes();
   UpdateWake();
+  TickSoon();
   return true;
 }
 

@@ -1,4 +1,4 @@
-// The alarm clock: the once-a-second tick and the parts it drives. The tick steps the face,
+// The alarm clock: the tick and the parts it drives. The tick steps the face,
 // sounds the timed signal, asks the schedule keeper what is due and hands it to the alert,
 // has the sound of a minute that sounds asked for a few seconds ahead, and keeps the wake
 // request on what comes next. Everything that changes while the clock runs lives in the parts; the
@@ -30,6 +30,7 @@
 #include "wake_keeper.h"
 
 class QTimer;
+class TClockWatch;
 class THotKeyPlatform;
 class TIdleInhibitor;
 class TNotifier;
@@ -44,9 +45,12 @@ struct TClockDeps {
   TNotifier* Notifier = nullptr;
   TWakePort* Wake = nullptr;            // none: the machine is never woken
   TIdleInhibitor* Inhibitor = nullptr;  // none: nothing keeps the session awake
-  TLocalTimeSource LocalTime;           // empty: the system clock
-  TWallClock Wall;                      // empty: the system clock
-  TMonotonicClock Monotonic;            // empty: CLOCK_BOOTTIME
+  // Tells at once of a step of the wall clock or a resume; none: the tick finds them when it
+  // next runs.
+  TClockWatch* ClockWatch = nullptr;
+  TLocalTimeSource LocalTime;  // empty: the system clock
+  TWallClock Wall;             // empty: the system clock
+  TMonotonicClock Monotonic;   // empty: CLOCK_BOOTTIME
   // The clock the sound output places armed sounds on; empty: std::chrono::steady_clock.
   std::function<TSoundOutput::TimePoint()> Steady;
   std::string SoundDir;  // the built-in sound files, with a trailing slash
@@ -100,11 +104,14 @@ class TAlarmEngine : public QObject {
   bool RunCommand(TCommand command);
   // Silences what rings and rings it again after the snooze minutes; false when nothing rang.
   bool Snooze();
-  // The clock tick, run by ClkTimer; tests run it at the fake clock's time.
+  // The clock tick, run by ClkTimer; tests run it at the fake clock's time. ClkTimer fires
+  // when something shown or done next changes, not every second.
   void ClkTimerTimer();
+  // How long after the last tick ClkTimer fires again, in milliseconds.
+  int NextTickMs() const;
 
  signals:
-  // A tick has run (once a second).
+  // A tick has run.
   void Ticked();
   // Commands for the views.
   void ShowRequested();
@@ -140,6 +147,10 @@ class TAlarmEngine : public QObject {
   // The tooltip's "Next: ..." and the notices of what is planned, told when they change.
   void ShowPlans(int64_t wall);
   void NotifierAction(const std::string& action);
+  // From the tick at local time now: when the next one is wanted. soundsNext: a sound is due
+  // at the next minute.
+  int NextTickDelay(const TSystemTime& now, int64_t mono, bool soundsNext) const;
+  void TickSoon();
 
   TSettingsStore& SettingsStore;
   TClockDeps Deps;

@@ -52,6 +52,18 @@ void TClockFace::SetOsdEnabled(bool on, const TSettings& s) {
   emit Changed();
 }
 
+void TClockFace::SetOnScreen(bool on) {
+  if (OnScreen == on) return;
+  OnScreen = on;
+  // Shown again: the seconds picture is brought up to date at once.
+  if (on) RequestTick();
+}
+
+int TClockFace::ChangeStepSeconds() const {
+  if (!OnScreen || !ShowSeconds) return 60;
+  return FlashSeconds ? 1 : 15;
+}
+
 void TClockFace::ToggleAlarmMark() {
   Shown.AlarmMarkShown = !Shown.AlarmMarkShown;
   emit Changed();

@@ -43,12 +43,17 @@ class TClockFace : public QObject {
   // The alert's blink, and the tick's when nothing rings.
   void ToggleAlarmMark();
   void HideAlarmMark();
-  // The next tick should come at once rather than at the next whole second.
+  // The next tick should come at once rather than when the face next changes.
   void RequestTick() { emit TickWanted(); }
+  // Whether the face is on screen; hidden, only the minute changes what is seen of it.
+  void SetOnScreen(bool on);
+  // Every how many seconds what the face shows changes: 1 with the flashing seconds, 15 with
+  // the quarter picture, else 60 (the hands, the digital time, the date).
+  int ChangeStepSeconds() const;
 
  signals:
   void Changed();
-  // A tick has run (once a second).
+  // A tick has run.
   void Ticked();
   void TickWanted();
 
@@ -63,4 +68,5 @@ class TClockFace : public QObject {
   bool ShowDay = false;
   bool ShowSeconds = false;
   bool FlashSeconds = false;
+  bool OnScreen = true;
 };

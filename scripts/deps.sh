@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Widgets and DBus
   qt6-l10n-tools qt6-translations-l10n  # lrelease for our translations; Qt's own translations
   libsdl2-dev libsdl2-mixer-dev libpulse-dev
-  libxcb1-dev libxcb-keysyms1-dev libxcb-shape0-dev x11proto-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-shape0-dev libxcb-xfixes0-dev x11proto-dev
   # fonts close to the ones the forms name
   fonts-liberation fonts-dejavu-core
 )
@@ -48,8 +48,11 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   )
 fi
 if [ "${1:-}" = "--bench" ]; then
-  # bench/: a real sound server with a null sink, its capture, and memory profilers
-  packages+=(python3 heaptrack valgrind)
+  # bench/: a real sound server with a null sink, its capture, and memory profilers; other
+  # alarm clocks measured beside Dawnrook (GNOME Clocks rings through libcanberra's PulseAudio
+  # backend, with the sound theme's alarm)
+  packages+=(python3 heaptrack valgrind
+    gnome-clocks kalarm alarm-clock-applet libcanberra-pulse sound-theme-freedesktop)
 fi
 
 missing=()

@@ -17,9 +17,7 @@ xcb_connection_t* X11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-namespace {
-
-xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
+uint32_t X11Atom(xcb_connection_t* c, const char* name) {
   auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
   if (!reply) return XCB_ATOM_NONE;
@@ -27,6 +25,8 @@ xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
   free(reply);
   return atom;
 }
+
+namespace {
 
 xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
   auto reply = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
@@ -45,7 +45,7 @@ void SendNetWmState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state1,
   ev.response_type = XCB_CLIENT_MESSAGE;
   ev.format = 32;
   ev.window = window;
-  ev.type = InternAtom(c, "_NET_WM_STATE");
+  ev.type = X11Atom(c, "_NET_WM_STATE");
   ev.data.data32[0] = add ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
   ev.data.data32[1] = state1;
   ev.data.data32[2] = state2;
@@ -58,7 +58,7 @@ void SendNetWmState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state1,
 // An unmapped window carries its initial state in the property itself; keep what is there.
 void AddStateProperty(xcb_connection_t* c, xcb_window_t window,
                       const std::vector<xcb_atom_t>& add) {
-  const xcb_atom_t netWmState = InternAtom(c, "_NET_WM_STATE");
+  const xcb_atom_t netWmState = X11Atom(c, "_NET_WM_STATE");
   std::vector<xcb_atom_t> states;
   auto reply = xcb_get_property_reply(
       c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024), nullptr);
@@ -88,8 +88,8 @@ void AddStates(QWidget* window, const char* name1, const char* name2) {
   xcb_connection_t* c = X11Connection();
   if (!c || !window) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t a1 = InternAtom(c, name1);
-  const xcb_atom_t a2 = name2 ? InternAtom(c, name2) : xcb_atom_t{XCB_ATOM_NONE};
+  const xcb_atom_t a1 = X11Atom(c, name1);
+  const xcb_atom_t a2 = name2 ? X11Atom(c, name2) : xcb_atom_t{XCB_ATOM_NONE};
   if (IsMapped(c, id))
     SendNetWmState(c, id, a1, a2);
   else
@@ -98,7 +98,7 @@ void AddStates(QWidget* window, const char* name1, const char* name2) {
 }
 
 void RemoveStateProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t remove) {
-  const xcb_atom_t netWmState = InternAtom(c, "_NET_WM_STATE");
+  const xcb_atom_t netWmState = X11Atom(c, "_NET_WM_STATE");
   auto reply = xcb_get_property_reply(
       c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024), nullptr);
   if (!reply) return;
@@ -111,27 +111,6 @@ void RemoveStateProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t re
 }
 
 }  // namespace
-
-bool XEmbedTrayOwned() {
-  xcb_connection_t* c = X11Connection();
-  if (!c) return false;
-  static xcb_atom_t selection = XCB_ATOM_NONE;
-  if (selection == XCB_ATOM_NONE) {
-    // The default screen is the one DISPLAY names (":0.1" is screen 1), as for Qt's tray.
-    const QByteArray display = qgetenv("DISPLAY");
-    const int dot = display.lastIndexOf('.');
-    const int colon = display.lastIndexOf(':');
-    const int screen = dot > colon ? display.mid(dot + 1).toInt() : 0;
-    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
-    selection = InternAtom(c, name.constData());
-    if (selection == XCB_ATOM_NONE) return false;
-  }
-  auto reply = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-  if (!reply) return false;
-  const bool owned = reply->owner != XCB_WINDOW_NONE;
-  free(reply);
-  return owned;
-}
 
 bool SetDeviceShape(QWidget* window, const QImage& mask) {
   xcb_connection_t* c = X11Connection();
@@ -170,7 +149,7 @@ void ClearTopmost(QWidget* window) {
   xcb_connection_t* c = X11Connection();
   if (!c || !window) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t above = InternAtom(c, "_NET_WM_STATE_ABOVE");
+  const xcb_atom_t above = X11Atom(c, "_NET_WM_STATE_ABOVE");
   if (IsMapped(c, id))
     SendNetWmState(c, id, above, XCB_ATOM_NONE, false);
   else

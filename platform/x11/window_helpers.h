@@ -1,6 +1,8 @@
 // Window-manager hints that Qt has no portable call for.
 #pragma once
 
+#include <cstdint>
+
 class QImage;
 class QWidget;
 struct xcb_connection_t;
@@ -8,9 +10,9 @@ struct xcb_connection_t;
 // The X connection when the program runs on X11, nullptr otherwise (offscreen, Wayland).
 xcb_connection_t* X11Connection();
 
-// Whether an XEmbed system tray (the _NET_SYSTEM_TRAY_S<n> selection of the default screen) has
-// an owner: one round trip to the X server, no D-Bus. False when not on X11.
-bool XEmbedTrayOwned();
+// The atom of that name on connection c (one round trip); XCB_ATOM_NONE (0) when the server
+// does not answer.
+uint32_t X11Atom(xcb_connection_t* c, const char* name);
 
 // Shapes the window to the pixels of mask that are not white, given at the window's device
 // pixels: on a scaled screen the edge follows the picture's own pixels, where a widget mask

@@ -142,12 +142,16 @@ e2e_stacked_below() {
     END { exit !(pa && pb && pa < pb) }'
 }
 
-# The libfaketime library to preload.
+# What to preload for a faked clock: libfaketime, and before it faketime_wake (built in
+# tests/faketime), which turns a jump of libfaketime's clock into the wake the kernel gives a
+# program when the clock is set, so that a program sleeping until its next moment still
+# sees the jump at once.
 e2e_faketime_lib() {
-  local lib
+  local lib wake=${E2E_FAKETIME_WAKE:-$E2E_OUT/../tests/faketime/faketime_wake.so}
   lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
   [ -n "$lib" ] || fail "libfaketime is not installed"
-  echo "$lib"
+  [ -f "$wake" ] || fail "faketime_wake is not built ($wake)"
+  echo "$wake $lib"
 }
 
 # The program and its sound files in a folder of their own, with config.cfg if given.

@@ -195,6 +195,29 @@ TEST_F(EngineState, ADamagedStateFileIsReplacedAndNeverStopsTheStart) {
   EXPECT_EQ(first, "dawnrook-state 2");
 }
 
+TEST_F(EngineState, NumbersNoClockGivesMakeTheStateDamagedAndReportNothing) {
+  const char* const states[] = {
+      "dawnrook-state 1\nsnooze 9223372036854775807 07:30 Wake\n",
+      "dawnrook-state 1\nalive -9223372036854775808\n",
+      "dawnrook-state 2\nsnooze -9223372036854775808\nmember 07:30 1111111 Wake\n",
+      "dawnrook-state 2\nalive 1797000000\nwalked 0 29949990 9223372036854775807 0\n",
+  };
+  for (const char* state : states) {
+    SCOPED_TRACE(state);
+    std::ofstream(Path("state"), std::ios::binary) << state;
+    WriteConfig(kWake);
+    Notifier.Log.clear();
+    Clock.Set(2026, 12, 14, 7, 29, 50);
+    StartRun();
+    Run(2);
+    EXPECT_TRUE(Notifier.Of("missed").empty()) << Notifier.Of("missed")[0].Summary;
+    EXPECT_TRUE(Alerts().empty());
+    Run(10);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"Wake"});
+    Drop();
+  }
+}
+
 TEST_F(EngineState, NothingIsWrittenWhileNothingCanRing) {
   WriteConfig(
       "[Alarms]\r\nCount=1\r\n0Caption=Off\r\n0Time=07:30\r\n0DOF=1111111\r\n0Enabled=0\r\n");

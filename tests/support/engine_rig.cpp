@@ -62,6 +62,7 @@ TAlarmEngine& TEngineRig::Build() {
   deps.Sound = &Sound;
   deps.HotKeys = &HotKeys;
   deps.Notifier = &Notifier;
+  deps.ClockWatch = &Watch;
   deps.LocalTime = Clock.Source();
   deps.Wall = Clock.WallSource();
   deps.Monotonic = Clock.MonoSource();

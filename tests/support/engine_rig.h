@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "alarm_engine.h"
+#include "clock_watch.h"
 #include "fakes.h"
 #include "settings_store.h"
 
@@ -52,6 +53,8 @@ class TEngineRig {
   TRecordingSound Sound;
   TRecordingHotKeys HotKeys;
   TRecordingNotifier Notifier;
+  // Its OnChange is what the platform calls on a step of the clock or a resume.
+  TClockWatch Watch;
   std::string StateFile;
   std::unique_ptr<TSettingsStore> Store;
   std::unique_ptr<TAlarmEngine> Engine;

@@ -41,7 +41,8 @@ inline int RunProgram(const std::vector<std::string>& args) {
 // one then finds the display's socket taken.
 class TXvfb {
  public:
-  TXvfb() {
+  // extraArgs: more of the server's options ("-extension", "XFIXES" to run without one).
+  explicit TXvfb(std::vector<std::string> extraArgs = {}) : ExtraArgs(std::move(extraArgs)) {
     const int startLock =
         open("/tmp/.dawnrook-xvfb-start.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (startLock >= 0) flock(startLock, LOCK_EX);
@@ -71,10 +72,12 @@ class TXvfb {
     posix_spawn_file_actions_adddup2(&actions, writeEnd, 3);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const char* argv[] = {"Xvfb",     "-displayfd", "3", "-nolisten",  "tcp",
-                          "-noreset", "-screen",    "0", "800x600x24", nullptr};
+    std::vector<const char*> argv = {"Xvfb",     "-displayfd", "3", "-nolisten", "tcp",
+                                     "-noreset", "-screen",    "0", "800x600x24"};
+    for (const std::string& arg : ExtraArgs) argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
     const bool spawned = posix_spawnp(&Pid, argv[0], &actions, nullptr,
-                                      const_cast<char* const*>(argv), environ) == 0;
+                                      const_cast<char* const*>(argv.data()), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(writeEnd);
     if (!spawned) {
@@ -92,6 +95,7 @@ class TXvfb {
     if (!number.empty()) Display = ":" + number;
   }
 
+  std::vector<std::string> ExtraArgs;
   pid_t Pid = 0;
 };
 
@@ -99,7 +103,8 @@ class TXvfb {
 // so programs started by the test (xdotool) type on it too.
 class TX11Application {
  public:
-  TX11Application() {
+  explicit TX11Application(std::vector<std::string> serverArgs = {})
+      : Server(std::move(serverArgs)) {
     if (Server.Display.empty()) return;
     if (const char* old = std::getenv("DISPLAY")) OldDisplay = old;
     setenv("DISPLAY", Server.Display.c_str(), 1);

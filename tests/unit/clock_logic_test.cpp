@@ -189,4 +189,17 @@ TEST_F(NextMinute, CarriesAndFollowsTheZonesClockChanges) {
         << c.Year << "-" << c.Month << "-" << c.Day << " " << c.Hour << ":" << c.Minute;
 }
 
+TEST(ClockLogic, MillisecondsToTheNextStepOfTheMinute) {
+  const struct {
+    int Second, Ms, Step, Expected;
+  } cases[] = {
+      {0, 0, 1, 1000},      {0, 999, 1, 1},    {14, 500, 15, 500}, {15, 0, 15, 15000},
+      {44, 999, 15, 1},     {59, 0, 15, 1000}, {0, 0, 60, 60000},  {59, 999, 60, 1},
+      {30, 250, 60, 29750}, {61, 0, 60, 1000}, {10, 0, 0, 1000},  // out of range: clamped
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MsToNextStep(c.Second, c.Ms, c.Step), c.Expected)
+        << c.Second << "." << c.Ms << " step " << c.Step;
+}
+
 }  // namespace

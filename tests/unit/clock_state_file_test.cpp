@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "../support/temp_folder.h"
@@ -134,6 +135,26 @@ TEST_F(StateFile, AMissingFileIsNoErrorAndABadOneSaysWhy) {
       {"dawnrook-state 2\nunanswered nap 60\nmember 07:30 - A\n"},  // of no known kind
       {"dawnrook-state 2\nmember 07:30 - A\n"},                     // a member of nothing
       {"dawnrook-state 3\n"},                                       // a newer version
+      // Numbers no clock gives: before 1970 or past the year 9999, or past what an int64
+      // holds.
+      {"dawnrook-state 1\nalive -9223372036854775808\n"},
+      {"dawnrook-state 1\nalive 253402300800\n"},
+      {"dawnrook-state 1\nsnooze 9223372036854775807 07:30 Wake\n"},
+      {"dawnrook-state 1\nrung 9223372036854775807 07:30 1111111 Wake\n"},
+      {"dawnrook-state 2\nalive -60\n"},
+      {"dawnrook-state 2\nalive 9223372036854775808\n"},
+      {"dawnrook-state 2\nsnooze -9223372036854775808\nmember 07:30 - Wake\n"},
+      {"dawnrook-state 2\nunanswered alarm 253402300800\nmember 07:30 1111111 Wake\n"},
+      {"dawnrook-state 2\nwalked -9223372036854775808 29949990 0 0\n"},
+      {"dawnrook-state 2\nwalked 29949990 9223372036854775807 0 0\n"},
+      {"dawnrook-state 2\nwalked 29949990 29949995 9223372036854775807 0\n"},
+      {"dawnrook-state 2\nwalked 29949990 29949995 0 -1\n"},
+      {"dawnrook-state 2\nwalked 29949995 29949990 0 0\n"},  // ends before it begins
+      {"dawnrook-state 2\nskip 9223372036854775807 07:30 0111110 Wake\n"},
+      {"dawnrook-state 2\nskip -4223371679 07:30 0111110 Wake\n"},
+      {"dawnrook-state 2\ncountdown 1 -1\n"},
+      {"dawnrook-state 2\ncountdown 1 253402300800\n"},
+      {"dawnrook-state 2\ncountdown 3 1800000000\n"},  // no such countdown
   };
   for (const TCase& c : cases) {
     Write("state", c.Text);
@@ -143,6 +164,31 @@ TEST_F(StateFile, AMissingFileIsNoErrorAndABadOneSaysWhy) {
   ASSERT_EQ(mkfifo((Dir + "/pipe").c_str(), 0600), 0);
   EXPECT_FALSE(ReadStateFile(Dir + "/pipe", &error));  // returns at once
   EXPECT_EQ(error, "not a regular file");
+}
+
+TEST_F(StateFile, TheEdgesOfTheYearsAClockGivesAreReadAndWrittenSo) {
+  // A zone west of Greenwich puts the first minutes of 1970 before the local calendar's start.
+  const std::string text =
+      "dawnrook-state 2\nalive 253402300799\nsnooze 0\nmember 07:30 - Wake\n"
+      "unanswered alarm 253402300799\nmember 23:59 1111111 Late\n"
+      "walked -300 4223371679 0 253402300799\n";
+  const std::optional<TKeptState> state = ParseState(text);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->LastAlive, 253402300799);
+  EXPECT_EQ(state->Walked, (std::vector<TKeptSpan>{{-300, 4223371679, 0, 253402300799}}));
+  ASSERT_EQ(state->Snoozes.size(), 1u);
+  EXPECT_EQ(state->Snoozes[0].DueWall, 0);
+  ASSERT_EQ(state->Unanswered.size(), 1u);
+  EXPECT_EQ(state->Unanswered[0].DueWall, 253402300799);
+  EXPECT_EQ(SerializeState(*state), text);
+  // A span's age grown past any clock's (a clock sent back and forth over restarts) is written
+  // as one the reader still takes.
+  TKeptState aged = *state;
+  aged.Walked[0].FromAge = std::numeric_limits<int64_t>::max() / 2;
+  const std::optional<TKeptState> back = ParseState(SerializeState(aged));
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->Walked.size(), 1u);
+  EXPECT_EQ(back->Walked[0].FromAge, 253402300799);
 }
 
 TEST_F(StateFile, APlaceThatCannotBeWrittenIsReported) {

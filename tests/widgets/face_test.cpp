@@ -1,9 +1,14 @@
 // The widget paints the engine's face: the hands as a screenshot shows them, the labels, the
 // second indicator, the blinking ALARM mark, and the tray icon's frame and tooltip.
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -56,6 +61,60 @@ TEST_F(Face, TheHandsArePaintedWhereTheTimePutsThem) {
       if (near(centre, c.MinuteEnd) || near(centre, QPoint(h.X, h.Y))) continue;
       EXPECT_EQ(shot.pixel(p), background.pixel(p)) << p.x() << "," << p.y();
     }
+  }
+}
+
+// The threads of Qt's thread pool that are there now (one that has just ended may linger a
+// moment).
+std::set<QString> PoolThreads() {
+  std::set<QString> threads;
+  for (const QString& task :
+       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)"))
+      threads.insert(task);
+  }
+  return threads;
+}
+
+// The hands as one antialiased stroke each: the edge, then the colour.
+QImage HandsInOneGo(int hour, int minute, qreal dpr) {
+  QImage image(QSize(static_cast<int>(std::ceil(85 * dpr - 1e-9)),
+                     static_cast<int>(std::ceil(77 * dpr - 1e-9))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QPointF half(0.5, 0.5), centre = QPointF(kHandCentreX, kHandCentreY) + half;
+  const THandPoint m = MinuteHandEnd(minute), h = HourHandEnd(hour, minute);
+  const QPointF minuteEnd = QPointF(m.X, m.Y) + half, hourEnd = QPointF(h.X, h.Y) + half;
+  const QColor edge(205, 220, 245, 235), colour(kHand);
+  const std::pair<QColor, double> pens[] = {{edge, 4.6}, {edge, 5.6}, {colour, 2}, {colour, 3}};
+  for (int k = 0; k < 4; ++k) {
+    painter.setPen(QPen(pens[k].first, pens[k].second, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(centre, k % 2 ? hourEnd : minuteEnd);
+  }
+  return image;
+}
+
+// Drawn without help from Qt's thread pool (which wakes threads at each minute), and every
+// pixel as a plain drawing of the strokes has it, at any pixel ratio.
+TEST_F(Face, TheHandsAreDrawnOnTheGuiThreadAloneAndLookAsOneStrokeEach) {
+  for (const qreal dpr : {1.0, 1.25, 2.0}) {
+    QThreadPool::globalInstance()->waitForDone();  // its idle threads end
+    const std::set<QString> before = PoolThreads();
+    THandLayer hands(nullptr, dpr);
+    std::vector<QImage> drawn;
+    for (int minutes = 0; minutes < 12 * 60; ++minutes) {
+      hands.DrawHands(minutes / 60, minutes % 60);
+      drawn.push_back(hands.Picture());
+    }
+    const std::set<QString> after = PoolThreads();
+    EXPECT_TRUE(std::includes(before.begin(), before.end(), after.begin(), after.end())) << dpr;
+    for (int minutes = 0; minutes < 12 * 60; ++minutes)
+      ASSERT_EQ(drawn[static_cast<size_t>(minutes)], HandsInOneGo(minutes / 60, minutes % 60, dpr))
+          << minutes / 60 << ":" << minutes % 60 << " at " << dpr;
   }
 }
 

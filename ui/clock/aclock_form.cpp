@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QTransform>
 #include <QWindow>
 
 #include <algorithm>
@@ -101,25 +103,46 @@ void THandLayer::SetDpr(qreal dpr) {
 }
 
 void THandLayer::DrawHands(int hour, int minute) {
+  const qreal dpr = Image.devicePixelRatio();
+  const QPointF half(0.5, 0.5);
+  const QPointF centre = QPointF(kHandCentreX, kHandCentreY) + half;
+  const THandPoint m = MinuteHandEnd(minute);
+  const THandPoint h = HourHandEnd(hour, minute);
+  const QPointF minuteEnd = QPointF(m.X, m.Y) + half, hourEnd = QPointF(h.X, h.Y) + half;
+  // Qt's raster engine hands a fill of many spans to its thread pool and waits for it: two
+  // threads woken and started each minute for a few hundred pixels. Filled in tiles of
+  // device pixels, no fill has that many; each pixel still gets the four strokes in order.
+  constexpr int kTile = 8;
+  const int edge = static_cast<int>(std::ceil(4 * dpr));  // more than half the widest pen
+  const QRect device =
+      QTransform::fromScale(dpr, dpr)
+          .mapRect(QRectF(centre, minuteEnd).normalized() | QRectF(centre, hourEnd).normalized())
+          .toAlignedRect()
+          .adjusted(-edge, -edge, edge, edge) &
+      Image.rect();
   Image.fill(Qt::transparent);
+  Image.setDevicePixelRatio(1.0);
   {
     // Smooth lines through the middles of the hand's pixels, over the face picture.
     QPainter painter(&Image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF half(0.5, 0.5);
-    const QPointF centre = QPointF(kHandCentreX, kHandCentreY) + half;
-    const THandPoint m = MinuteHandEnd(minute);
-    const THandPoint h = HourHandEnd(hour, minute);
-    const QPointF minuteEnd = QPointF(m.X, m.Y) + half, hourEnd = QPointF(h.X, h.Y) + half;
     const auto stroke = [&painter](QColor colour, double width, QPointF from, QPointF to) {
       painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       painter.drawLine(from, to);
     };
-    stroke(kHandEdge, 2 + 2.6, centre, minuteEnd);
-    stroke(kHandEdge, 3 + 2.6, centre, hourEnd);
-    stroke(kHandColour, 2, centre, minuteEnd);
-    stroke(kHandColour, 3, centre, hourEnd);
+    for (int y = device.top(); y <= device.bottom(); y += kTile) {
+      for (int x = device.left(); x <= device.right(); x += kTile) {
+        painter.resetTransform();
+        painter.setClipRect(QRect(x, y, kTile, kTile));  // in device pixels
+        painter.setTransform(QTransform::fromScale(dpr, dpr));
+        stroke(kHandEdge, 2 + 2.6, centre, minuteEnd);
+        stroke(kHandEdge, 3 + 2.6, centre, hourEnd);
+        stroke(kHandColour, 2, centre, minuteEnd);
+        stroke(kHandColour, 3, centre, hourEnd);
+      }
+    }
   }
+  Image.setDevicePixelRatio(dpr);
   Shown = QPixmap::fromImage(Image);
   update();
 }
@@ -401,4 +424,10 @@ void TF_AClock::showEvent(QShowEvent* event) {
   // The window manager drops the state hints of a withdrawn window; give them again.
   SetSkipTaskbar(this);
   QWidget::showEvent(event);
+  Face.SetOnScreen(true);
+}
+
+void TF_AClock::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  Face.SetOnScreen(false);
 }
