@@ -35,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto* alerts : {&state->Snoozes, &state->Unanswered})
     for (const TKeptAlert& a : *alerts)
       Check(InRange(a.DueWall, 0, kLastWall), "an alert's moment out of range");
+  for (const TKeptCountdown& c : state->Countdowns)
+    Check((c.Timer == 1 || c.Timer == 2) && InRange(c.EndsWall, 0, kLastWall),
+          "a countdown out of range");
+  for (const TSkippedOccurrence& skip : state->Skips)
+    Check(InRange(skip.Minute, kFirstMinute, kLastMinute), "a skip out of range");
   for (const TKeptSpan& s : state->Walked) {
     Check(InRange(s.From, kFirstMinute, kLastMinute) && InRange(s.To, s.From, kLastMinute),
           "a walked span out of range");
@@ -58,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             back->Snoozes.size() == state->Snoozes.size() &&
             back->Unanswered.size() == state->Unanswered.size() &&
             members(back->Snoozes) == members(state->Snoozes) &&
-            members(back->Unanswered) == members(state->Unanswered),
+            members(back->Unanswered) == members(state->Unanswered) &&
+            back->Countdowns == state->Countdowns,
         "a written state reads back other entries");
   Check(SerializeState(*back) == written, "a second write changes the file");
   return 0;
