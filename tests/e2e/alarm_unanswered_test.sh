@@ -2,9 +2,8 @@
 # An alarm nobody answers, set to stop ringing after a minute: the real program's ring goes on
 # for that minute, then is silent, and a notification says it was not answered (dunst on a
 # private session bus).
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 
 config=$(printf '%s\r\n' "[Signal]" "Interval=0" \

@@ -2,9 +2,8 @@
 # Countdowns across a restart of the real program: one that runs out while the program is not
 # running is said at the next start in a notification, like a missed alarm ("Timer 1 ran out
 # at 07:42"); with KeepCountdowns the other goes on, with what the wall clock leaves of it.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session --config-file="$(dirname "$0")/../support/session-bus.conf" -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/private_bus.sh"
+private_bus_reexec E2E_SESSION_BUS "$0" "$@"
 source "$(dirname "$0")/lib.sh" "$1"
 
 e2e_start_x
