@@ -230,6 +230,7 @@ int main(int argc, char** argv) {
     };
     view.StatusNotifierHost = [&trayHosts] { return trayHosts.HostPresent(); };
     view.DialogShowing = [&dialog] { return dialog && dialog->isVisible(); };
+    view.RunningCountdowns = [&engine] { return engine->RunningCountdowns(); };
     engine->Face().ApplyDisplay(store->Settings());
     clock = std::make_unique<TF_AClock>(engine->Face(), engine->Alert(), *store, view);
     QObject::connect(&trayHosts, &TTrayHostWatcher::Changed, clock.get(),
@@ -257,7 +258,7 @@ int main(int argc, char** argv) {
     if (!dialog) {
       dialog = std::make_unique<TF_Config>(
           *store, TConfigParts{engine->Countdowns(), engine->Stopwatch(), engine->Previews(),
-                               engine->Alert(), engine->Face(), engine->Wake()});
+                               engine->Alert(), engine->Face(), engine->Wake(), *engine});
       TAutostartPort autostart;
       autostart.File = paths.AutostartFile;
       if (!paths.AutostartFile.empty()) {
@@ -282,7 +283,7 @@ int main(int argc, char** argv) {
   QObject::connect(engine.get(), &TAlarmEngine::QuitRequested, &app,
                    [] { QCoreApplication::exit(0); });
   commands.SetHandler([&engine](TCommand command) { return engine->RunCommand(command); });
-  TAppRequests requests(*store, engine->Countdowns());
+  TAppRequests requests(*store, *engine);
   commands.SetRequests(&requests);
   if (start.CommandLine.Command == TCommand::Configure) engine->RunCommand(TCommand::Configure);
   app.exec();

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int64_t kMinutesPerDay = 1440;
-const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 }  // namespace
 
@@ -30,32 +29,32 @@ void PruneSkips(TSkips& skips, int64_t nowWall, const std::vector<TScheduledAlar
   }
 }
 
-std::string InText(int64_t secondsLeft) {
-  if (secondsLeft <= 0) return "now";
+std::string InText(int64_t secondsLeft, const TShownWords& words) {
+  if (secondsLeft <= 0) return words.Now;
   const int64_t minutes = (secondsLeft + 59) / 60;
   const int64_t days = minutes / kMinutesPerDay;
   const int64_t hours = minutes / 60 % 24;
   const int64_t rest = minutes % 60;
-  std::string text = "in";
-  if (days) text += " " + std::to_string(days) + " d";
-  if (hours) text += " " + std::to_string(hours) + " h";
-  if (rest) text += " " + std::to_string(rest) + " min";
-  return text;
+  std::string parts;
+  const auto add = [&](const std::string& part) { parts += (parts.empty() ? "" : " ") + part; };
+  if (days) add(words.DaysLeft(days));
+  if (hours) add(words.HoursLeft(hours));
+  if (rest) add(words.MinutesLeft(rest));
+  return words.In(parts);
 }
 
-std::string WhenText(int64_t wall) {
+std::string WhenText(int64_t wall, const TShownWords& words) {
   const time_t t = static_cast<time_t>(wall);
   tm local{};
   localtime_r(&t, &local);
-  char text[16];
-  std::snprintf(text, sizeof text, "%s %02d:%02d", kDays[local.tm_wday % 7], local.tm_hour,
-                local.tm_min);
-  return text;
+  char clock[8];
+  std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
+  return words.DayAndClock(words.Weekdays[static_cast<size_t>(local.tm_wday % 7)], clock);
 }
 
-std::string SkipText(int64_t occurrenceMinute) {
+std::string SkipText(int64_t occurrenceMinute, const TShownWords& words) {
   // Seen from another day, an occurrence is named with its weekday.
-  return "Skips " + OccurrenceWhen(occurrenceMinute, occurrenceMinute + kMinutesPerDay);
+  return words.Skips(OccurrenceWhen(occurrenceMinute, occurrenceMinute + kMinutesPerDay, words));
 }
 
 std::optional<TUpcoming> FirstUpcoming(const std::vector<TUpcoming>& upcoming) {
@@ -66,6 +65,6 @@ std::optional<TUpcoming> FirstUpcoming(const std::vector<TUpcoming>& upcoming) {
   return *first;
 }
 
-std::string NextText(const TUpcoming& next, int64_t nowWall) {
-  return "Next: " + next.Name + ", " + WhenText(next.Wall) + ", " + InText(next.Wall - nowWall);
+std::string NextText(const TUpcoming& next, int64_t nowWall, const TShownWords& words) {
+  return words.Next(next.Name, WhenText(next.Wall, words), InText(next.Wall - nowWall, words));
 }

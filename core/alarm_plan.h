@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shown_words.h"
 #include "wake_schedule.h"
 
 // The occurrence that skipping the alarm now would pass over: its next one. nullopt for an
@@ -21,11 +22,11 @@ void PruneSkips(TSkips& skips, int64_t nowWall, const std::vector<TScheduledAlar
 
 // "in 9 h 12 min", "in 5 min", "in 2 d 3 h 1 min", to the next whole minute; "now" for no
 // time left.
-std::string InText(int64_t secondsLeft);
+std::string InText(int64_t secondsLeft, const TShownWords& words = {});
 // "Mon 07:30": the local weekday and time of a wall second.
-std::string WhenText(int64_t wall);
+std::string WhenText(int64_t wall, const TShownWords& words = {});
 // "Skips Mon 07:30": a skipped occurrence by its local minute.
-std::string SkipText(int64_t occurrenceMinute);
+std::string SkipText(int64_t occurrenceMinute, const TShownWords& words = {});
 
 // One thing that rings ahead: an alarm's occurrence, a snooze, a countdown.
 struct TUpcoming {
@@ -35,4 +36,4 @@ struct TUpcoming {
 // The first of them (the earlier in list order on a tie); nullopt for none.
 std::optional<TUpcoming> FirstUpcoming(const std::vector<TUpcoming>& upcoming);
 // "Next: Wake, Mon 07:30, in 9 h 12 min".
-std::string NextText(const TUpcoming& next, int64_t nowWall);
+std::string NextText(const TUpcoming& next, int64_t nowWall, const TShownWords& words = {});

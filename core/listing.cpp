@@ -7,6 +7,7 @@
 #include "alarm_plan.h"
 #include "clock_logic.h"
 #include "gen_func.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -23,14 +24,15 @@ std::string Padded(const std::string& text, size_t width) {
   return w >= width ? text : text + std::string(width - w, ' ');
 }
 
+// The days as the Alarms page shows them.
 std::string DaysOf(const std::string& mask) {
   std::string days;
   for (int d = 0; d < 7; ++d) {
     if (!AlarmActiveOn(mask, d)) continue;
     if (!days.empty()) days += ' ';
-    days += WeekdayName(d);
+    days += ShownText("TF_ConfigLayout", WeekdayName(d));
   }
-  return days.empty() ? "once" : days;
+  return days.empty() ? ShownText("Days", "once") : days;
 }
 
 // The length of the UTF-8 sequence starting at text[i], or 0 when none is there.
@@ -125,40 +127,52 @@ std::vector<TListedAlarm> ListAlarms(int64_t nowWall, const std::vector<TSchedul
   return listed;
 }
 
-std::string ListingText(const TListing& listing, int64_t nowWall) {
+std::string ListingText(const TListing& listing, int64_t nowWall, const TShownWords& words) {
   std::string text;
   if (listing.Alarms.empty())
-    text += "Alarms: none\n";
+    text += ShownText("Listing", "Alarms: none") + "\n";
   else
-    text += "Alarms:\n";
+    text += ShownText("Listing", "Alarms:") + "\n";
+  const std::string on = ShownText("Listing", "on");
+  const std::string off = ShownText("Listing", "off");
+  const size_t switchWidth = std::max(Width(on), Width(off));
   size_t nameWidth = 0;
   size_t daysWidth = 0;
   for (const TListedAlarm& a : listing.Alarms) {
     nameWidth = std::max(nameWidth, std::min<size_t>(Width(a.Name), 24));
-    daysWidth = std::max(daysWidth, DaysOf(a.DayMask).size());
+    daysWidth = std::max(daysWidth, Width(DaysOf(a.DayMask)));
   }
   for (const TListedAlarm& a : listing.Alarms) {
     std::string line = "  " + Padded(a.Name, nameWidth) + "  " + Padded(a.Time, 5) + "  " +
-                       Padded(DaysOf(a.DayMask), daysWidth) + "  " + (a.Enabled ? "on " : "off");
+                       Padded(DaysOf(a.DayMask), daysWidth) + "  " +
+                       Padded(a.Enabled ? on : off, switchWidth);
     if (a.NextWall)
-      line += "  next " + WhenText(*a.NextWall) + ", " + InText(*a.NextWall - nowWall);
+      line += "  " + FillText(ShownText("Listing", "next %1, %2"),
+                              {WhenText(*a.NextWall, words), InText(*a.NextWall - nowWall, words)});
     else if (a.Enabled)
-      line += "  never rings";
-    if (a.SkipMinute) line += "  (" + SkipText(*a.SkipMinute) + ")";
+      line += "  " + ShownText("Listing", "never rings");
+    if (a.SkipMinute) line += "  (" + SkipText(*a.SkipMinute, words) + ")";
     text += line + "\n";
   }
   if (listing.Snoozes.empty())
-    text += "Snoozes: none\n";
+    text += ShownText("Listing", "Snoozes: none") + "\n";
   else
-    text += "Snoozes:\n";
+    text += ShownText("Listing", "Snoozes:") + "\n";
   for (const TListedSnooze& s : listing.Snoozes)
-    text += "  " + s.Name + " snoozed until " + WhenText(s.UntilWall) + ", " +
-            InText(s.UntilWall - nowWall) + "\n";
-  if (!listing.Countdowns.empty()) text += "Countdowns:\n";
+    text += "  " +
+            FillText(ShownText("Listing", "%1 snoozed until %2, %3"),
+                     {s.Name, WhenText(s.UntilWall, words), InText(s.UntilWall - nowWall, words)}) +
+            "\n";
+  if (!listing.Countdowns.empty()) text += ShownText("Listing", "Countdowns:") + "\n";
   for (const TListedCountdown& c : listing.Countdowns) {
-    std::string line = "  Timer " + std::to_string(c.Timer) + "  " + c.Display + "  ";
-    line += c.Running ? "running" : "stopped";
-    if (c.Running && c.EndsWall) line += ", runs out " + WhenText(*c.EndsWall);
+    std::string line = "  " + c.Name + "  " + c.Display + "  ";
+    if (!c.Running)
+      line += ShownText("Listing", "stopped");
+    else if (c.EndsWall)
+      line +=
+          FillText(ShownText("Listing", "running, runs out %1"), {WhenText(*c.EndsWall, words)});
+    else
+      line += ShownText("Listing", "running");
     text += line + "\n";
   }
   return text;

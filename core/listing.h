@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shown_words.h"
 #include "wake_schedule.h"
 
 struct TListedAlarm {
@@ -26,6 +27,7 @@ struct TListedSnooze {
 
 struct TListedCountdown {
   int Timer = 1;
+  std::string Name = "Timer 1";  // as the program shows it
   std::string Display = "000:00:00";
   bool Running = false;
   std::optional<int64_t> EndsWall;  // when a running one runs out
@@ -41,7 +43,8 @@ struct TListing {
 std::vector<TListedAlarm> ListAlarms(int64_t nowWall, const std::vector<TScheduledAlarm>& alarms,
                                      const TSkips& skips = {});
 
-std::string ListingText(const TListing& listing, int64_t nowWall);
+// In the language shown: its own words through ShownText, the times' through words.
+std::string ListingText(const TListing& listing, int64_t nowWall, const TShownWords& words = {});
 // One JSON object, keys "alarms", "snoozes", "countdowns"; times as local ISO 8601 with the
 // zone's offset, and the seconds left. Text that is not UTF-8 has its stray bytes replaced.
 std::string ListingJson(const TListing& listing, int64_t nowWall);

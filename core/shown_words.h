@@ -45,4 +45,28 @@ struct TShownWords {
       [](const std::string& weekday, int day, const std::string& month) {
         return weekday + " " + std::to_string(day) + " " + month;
       };
+  // The time left: "in 2 d 3 h 1 min" from its parts; "now" for none.
+  std::string Now = "now";
+  std::function<std::string(int64_t days)> DaysLeft = [](int64_t days) {
+    return std::to_string(days) + " d";
+  };
+  std::function<std::string(int64_t hours)> HoursLeft = [](int64_t hours) {
+    return std::to_string(hours) + " h";
+  };
+  std::function<std::string(int64_t minutes)> MinutesLeft = [](int64_t minutes) {
+    return std::to_string(minutes) + " min";
+  };
+  std::function<std::string(const std::string& parts)> In = [](const std::string& parts) {
+    return "in " + parts;
+  };
+  // "Next: Wake, Mon 07:30, in 9 h 12 min".
+  std::function<std::string(const std::string& name, const std::string& when,
+                            const std::string& in)>
+      Next = [](const std::string& name, const std::string& when, const std::string& in) {
+        return "Next: " + name + ", " + when + ", " + in;
+      };
+  // "Skips Mon 07:30".
+  std::function<std::string(const std::string& when)> Skips = [](const std::string& when) {
+    return "Skips " + when;
+  };
 };

@@ -196,6 +196,12 @@ std::string SerializeState(const TKeptState& state, size_t limit) {
   std::string text = std::string(kHeader) + "\n";
   if (state.LastAlive) text += "alive " + std::to_string(*state.LastAlive) + "\n";
   if (!state.Notice.empty()) text += "notice " + OneLine(state.Notice) + "\n";
+  for (const TKeptCountdown& c : state.Countdowns)
+    text += "countdown " + std::to_string(c.Timer) + " " + std::to_string(c.EndsWall) + "\n";
+  // Skips are few (one an alarm at most) and come before what may be cut.
+  for (const TSkippedOccurrence& skip : state.Skips)
+    text += "skip " + std::to_string(skip.Minute) + " " + Escape(skip.Alarm.Time) + " " +
+            Escape(skip.Alarm.DayMask) + " " + OneLine(skip.Alarm.Name) + "\n";
   bool everyAlert = true;
   for (const auto* list : {&state.Snoozes, &state.Unanswered}) {
     for (const TKeptAlert& alert : *list) {
@@ -262,6 +268,20 @@ std::optional<TKeptState> ParseState(const std::string& text) {
       alert = &state.Unanswered.back();
     } else if (kind == "member") {
       if (!TakeMember(rest, alert)) return std::nullopt;
+    } else if (kind == "skip") {
+      const auto minute = ToLocalMinute(Word(rest));
+      if (!minute) return std::nullopt;
+      TSkippedOccurrence skip;
+      skip.Minute = *minute;
+      skip.Alarm.Time = Unescape(Word(rest));
+      skip.Alarm.DayMask = Unescape(Word(rest));
+      skip.Alarm.Name = rest;
+      state.Skips.insert(std::move(skip));
+    } else if (kind == "countdown") {
+      const auto timer = ToInt(Word(rest), 1, 2);
+      const auto ends = ToWall(rest);
+      if (!timer || !ends) return std::nullopt;
+      state.Countdowns.push_back({static_cast<int>(*timer), *ends});
     } else {
       return std::nullopt;
     }

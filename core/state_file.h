@@ -1,6 +1,7 @@
 // What the program keeps between runs, apart from the settings: the spans of minutes the
 // schedule has walked, the pending snoozes, what rang unanswered when the program ended, the
-// alert notification it left open, and the last minute it was alive. A small text file of its
+// alert notification it left open, the occurrences to skip, the countdowns that ran, and the
+// last minute it was alive. A small text file of its
 // own, never inside config.cfg; its size does not grow with the number of alarms or days.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "alarm_schedule.h"
+#include "wake_schedule.h"
 
 // One of what a snooze or an alert rings for: an alarm (by its identity) or a countdown.
 struct TAlertMember {
@@ -39,12 +41,21 @@ struct TKeptSpan {
   friend bool operator==(const TKeptSpan&, const TKeptSpan&) = default;
 };
 
+// A countdown that ran when the program ended: when it runs out.
+struct TKeptCountdown {
+  int Timer = 1;
+  int64_t EndsWall = 0;
+  friend bool operator==(const TKeptCountdown&, const TKeptCountdown&) = default;
+};
+
 struct TKeptState {
   std::optional<int64_t> LastAlive;  // wall second of the last minute alive
   std::vector<TKeptSpan> Walked;
   std::vector<TKeptAlert> Snoozes;
   std::vector<TKeptAlert> Unanswered;
   std::string Notice;  // the alert notification left open, as the notifier names it
+  TSkips Skips;        // occurrences the user chose to skip, not yet come
+  std::vector<TKeptCountdown> Countdowns;
   friend bool operator==(const TKeptState&, const TKeptState&) = default;
 };
 

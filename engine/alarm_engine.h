@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "alarm_plan.h"
 #include "alarm_schedule.h"
 #include "alert.h"
 #include "clock_face.h"
@@ -79,6 +80,26 @@ class TAlarmEngine : public QObject {
   TPreviews& Previews() { return Preview; }
   TWakeKeeper& Wake() { return WakeUp; }
 
+  // --- What is planned, for the dialog, the tray and the requests. An alarm is named by its
+  // place in the settings' list.
+  int64_t WallNow() const { return ReadWallSeconds(); }
+  int64_t MonotonicNow() const { return ReadMonotonicMs(); }
+  // Skips the alarm's next occurrence; nullopt when it cannot (off, once, or skips already).
+  std::optional<TSkippedOccurrence> SkipNext(size_t alarm);
+  // Takes the alarm's skip back; false when it had none.
+  bool UndoSkip(size_t alarm);
+  std::optional<int64_t> SkippedMinute(size_t alarm) const;
+  // When the alarm rings next, its skip passed over; nullopt when it does not.
+  std::optional<int64_t> NextRingOf(size_t alarm) const;
+  // The alarm occurrences (skips passed over), snoozes and running countdowns ahead.
+  std::vector<TUpcoming> Upcoming() const;
+  // Drops what has that name from the pending snoozes; false when no snooze had it.
+  bool DismissSnooze(const std::string& name);
+  // Starts a countdown for that many seconds; false when it runs already.
+  bool StartCountdown(int timer, int64_t seconds);
+  // The names of the countdowns that run ("Timer 1"), for the Exit confirmation.
+  std::vector<std::string> RunningCountdowns() const;
+
   // From a later start, over D-Bus, or the views; returns what Silence and Snooze answer.
   bool RunCommand(TCommand command);
   // Silences what rings and rings it again after the snooze minutes; false when nothing rang.
@@ -96,6 +117,8 @@ class TAlarmEngine : public QObject {
   void ShowRequested();
   void ConfigureRequested();
   void QuitRequested();
+  // A skip or a snooze came or went: the views show the plans anew.
+  void PlanChanged();
   // config.cfg could not be written (an alarm without a day switched itself off).
   void WriteFailed(const QString& path, const QString& reason);
 
@@ -106,11 +129,24 @@ class TAlarmEngine : public QObject {
   int64_t ReadMonotonicMs() const;
   void SwitchOffOnceAlarms(const std::vector<TDueOccurrence>& came);
   void SaveState();
+  // The countdowns that run, as the state file keeps them (an end a second off from the one
+  // kept is the same end: the count steps are not whole wall seconds).
+  void KeepCountdowns();
+  // The countdowns the last run left: gone on with, or said to have run out meanwhile.
+  void TakeLastCountdowns(int64_t wall);
   void ShowSnoozes();
   // The alarm list was replaced: the snoozes follow it.
   void AlarmsEdited();
   void StartTimerAlert(int timer);
+  // What rings starts the alert or joins it: the minutes it may ring unanswered count anew.
+  bool Ring(std::vector<TRinging> items,
+            std::optional<TSoundOutput::TimePoint> minute = std::nullopt);
+  // The alert rang unanswered for the minutes set: it stops, or is snoozed, and says so.
+  void GiveUp();
   void UpdateWake();
+  // The tooltip's "Next: ..." and the notices of what is planned, told when they change.
+  void ShowPlans(int64_t wall);
+  void NotifierAction(const std::string& action);
   // From the tick at local time now: when the next one is wanted. soundsNext: a sound is due
   // at the next minute.
   int NextTickDelay(const TSystemTime& now, int64_t mono, bool soundsNext) const;
@@ -131,4 +167,11 @@ class TAlarmEngine : public QObject {
   TCountdowns Timers;
   TStopwatch Watch;
   TWakeKeeper WakeUp;
+  // The occurrence the last notice ahead was shown for, and the snoozes the last notice named.
+  std::optional<TSkippedOccurrence> NoticedAhead;
+  std::string NoticedSnoozes;
+  // When the alert began ringing, or something last joined it (monotonic).
+  std::optional<int64_t> RingingSinceMs;
+  // What became of the last run's countdowns, said with the first tick's missed report.
+  std::string LeftOverCountdowns;
 };

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "alert_text.h"
@@ -50,15 +51,23 @@ TStreamInfo AlarmStream(const std::string& names) {
   return {QCoreApplication::translate("Alert", "Alarm: %1")
               .arg(QString::fromStdString(names))
               .toStdString(),
-          TStreamRole::Alarm, true};
+          TStreamRole::Alarm,
+          true,
+          {}};
 }
 
 TStreamInfo TimerStream(const std::string& name) {
-  return {name, TStreamRole::Alarm, true};
+  return {name, TStreamRole::Alarm, true, {}};
 }
 
 TStreamInfo SignalStream() {
-  return {QCoreApplication::translate("Alert", "Signal").toStdString(), TStreamRole::Event, false};
+  return {
+      QCoreApplication::translate("Alert", "Signal").toStdString(), TStreamRole::Event, false, {}};
+}
+
+std::optional<TRise> AlarmRise(const TSettings& s, TSoundOutput::TimePoint start) {
+  if (s.RiseSeconds <= 0 || s.RiseStartLevel >= 100) return std::nullopt;
+  return TRise{start, std::chrono::seconds(s.RiseSeconds), std::max(s.RiseStartLevel, 0) / 100.0};
 }
 
 TAlert::TAlert(const TSettingsStore& store, TAlertDeps deps)
@@ -92,10 +101,19 @@ bool TAlert::StartAlert(std::vector<TRinging> items,
   }
   const bool was = IsAlerting;
   IsAlerting = true;
+  // An alert of alarms starts quietly if it is to; what joins it later goes on from where
+  // the rise is, and a countdown that rang first keeps it at full.
+  if (!was)
+    Rise = alarms ? AlarmRise(s, minute ? *minute
+                                        : (Deps.Steady ? Deps.Steady()
+                                                       : std::chrono::steady_clock::now()))
+                  : std::nullopt;
   // The alert's own stream in the mixer, at full stream volume whatever was remembered.
   const std::vector<std::string> alarmNames = NamesOf(Items, false);
-  Deps.Sound->SetStream(alarmNames.empty() ? TimerStream(ShownNames(NamesOf(Items, true)))
-                                           : AlarmStream(ShownNames(alarmNames)));
+  TStreamInfo stream = alarmNames.empty() ? TimerStream(ShownNames(NamesOf(Items, true)))
+                                          : AlarmStream(ShownNames(alarmNames));
+  if (!alarmNames.empty()) stream.Rise = Rise;
+  Deps.Sound->SetStream(stream);
   if (s.AlarmUsePCSpeaker) Deps.Melody->StartMelody(s.AlarmPCmode, false);
   bool played = false;
   if (s.AlarmUseSoundCard) {
@@ -168,6 +186,7 @@ void TAlert::StopAlert() {
   Items.clear();
   IsAlerting = false;
   Sounds = false;
+  Rise.reset();
   Deps.Melody->Stop();
   Deps.Sound->PlaySound(std::string(), 0);
   if (!SilentNote.empty()) {
@@ -235,6 +254,12 @@ void TAlert::ShowSnoozedUntil(std::vector<std::string> untils) {
   emit TrayChanged();
 }
 
+void TAlert::ShowNext(const std::string& next) {
+  if (next == NextNote) return;
+  NextNote = next;
+  emit TrayChanged();
+}
+
 void TAlert::ShowMissed(const std::string& report) {
   MissedNote = report;
   emit TrayChanged();
@@ -243,6 +268,7 @@ void TAlert::ShowMissed(const std::string& report) {
 
 std::string TAlert::ToolTip() const {
   std::string tip = kToolTip;
+  if (!NextNote.empty()) tip += "\n" + NextNote;
   for (const std::string& until : Untils)
     tip += "\n" + QCoreApplication::translate("Alert", "Snoozed until %1")
                       .arg(QString::fromStdString(until))

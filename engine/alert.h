@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ enum class TAudibility;
 TStreamInfo AlarmStream(const std::string& names);
 TStreamInfo TimerStream(const std::string& name);
 TStreamInfo SignalStream();
+struct TSettings;
+// How an alarm's alert rises from start on, as the settings say; nullopt: full at once.
+std::optional<TRise> AlarmRise(const TSettings& s, TSoundOutput::TimePoint start);
 
 struct TAlertDeps {
   TSoundOutput* Sound = nullptr;
@@ -37,6 +41,8 @@ struct TAlertDeps {
   TMelodyPlayer* Melody = nullptr;
   TClockFace* Face = nullptr;  // where "ALARM" blinks
   std::string SoundDir;        // the built-in sound files, with a trailing slash
+  // The clock the sound output places sounds on; empty: std::chrono::steady_clock.
+  std::function<TSoundOutput::TimePoint()> Steady;
 };
 
 class TAlert : public QObject {
@@ -80,6 +86,9 @@ class TAlert : public QObject {
   // alarms (until the next alert).
   void ShowSnoozedUntil(std::vector<std::string> untils);
   void ShowMissed(const std::string& report);
+  // "Next: Wake, Mon 07:30, in 9 h 12 min" ("" for nothing ahead).
+  void ShowNext(const std::string& next);
+  const std::string& Next() const { return NextNote; }
   // "stop" or "snooze" from the notification, "snooze" for whoever snoozes.
   void NotifierAction(const std::string& action);
 
@@ -104,6 +113,8 @@ class TAlert : public QObject {
   bool IsAlerting = false;
   std::vector<TRinging> Items;
   bool Sounds = false;  // a file or the melody plays
+  // How the alarms' sound rises, from the alert's start; kept while more joins it.
+  std::optional<TRise> Rise;
   uint16_t AlertAtom = 0;
   std::unique_ptr<QTimer> Timer1;
   int Timer1Tag = -1;  // tray animation frame
@@ -116,4 +127,5 @@ class TAlert : public QObject {
   int AwaitedTicks = 0;
   std::vector<std::string> Untils;
   std::string MissedNote;
+  std::string NextNote;
 };

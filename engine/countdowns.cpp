@@ -1,5 +1,6 @@
 #include "countdowns.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "clock_logic.h"
 #include "config_logic.h"
+#include "countdown_duration.h"
 
 namespace {
 
@@ -31,6 +33,12 @@ std::optional<int64_t> DisplaySeconds(const std::string& display) {
 }
 
 }  // namespace
+
+std::string TCountdowns::Name(int timer) {
+  return (timer == 2 ? QCoreApplication::translate("Countdowns", "Timer 2")
+                     : QCoreApplication::translate("Countdowns", "Timer 1"))
+      .toStdString();
+}
 
 TCountdowns::TCountdowns(TMonotonicClock monotonic)
     : Monotonic(std::move(monotonic)), ActiveTimer(MakeTimer("ActiveTimer", 1000)) {
@@ -101,14 +109,27 @@ void TCountdowns::StopOrResetCountdown(int timer) {
   emit CountdownsChanged();
 }
 
+void TCountdowns::StartCountdownFor(int timer, int64_t seconds) {
+  if (timer != 1 && timer != 2) return;
+  Countdowns[timer - 1].Display = CountdownDisplayOf(seconds);
+  SetRunning(timer, true);
+  emit CountdownsChanged();
+}
+
+std::optional<int64_t> TCountdowns::EndWall(int timer, int64_t wall, int64_t monotonicMs) const {
+  if (timer != 1 && timer != 2) return std::nullopt;
+  const int i = timer - 1;
+  if (!Countdowns[i].Running) return std::nullopt;
+  // A count shown as N seconds runs out on the step after the one that shows zero.
+  const auto left = DisplaySeconds(Countdowns[i].Display);
+  if (!left) return std::nullopt;
+  return wall + (StepMs[i] + (*left + 1) * 1000 - monotonicMs + 999) / 1000;
+}
+
 std::vector<int64_t> TCountdowns::EndsWall(int64_t wall, int64_t monotonicMs) const {
   std::vector<int64_t> ends;
-  for (int i = 0; i < 2; ++i) {
-    if (!Countdowns[i].Running) continue;
-    // A count shown as N seconds runs out on the step after the one that shows zero.
-    if (const auto left = DisplaySeconds(Countdowns[i].Display))
-      ends.push_back(wall + (StepMs[i] + (*left + 1) * 1000 - monotonicMs + 999) / 1000);
-  }
+  for (int timer = 1; timer <= 2; ++timer)
+    if (const auto end = EndWall(timer, wall, monotonicMs)) ends.push_back(*end);
   return ends;
 }
 

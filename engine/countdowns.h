@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,21 @@ class TCountdowns : public QObject {
   ~TCountdowns() override;
 
   const TCountdown& Countdown(int timer) const;  // 1 or 2
-  static std::string Name(int timer) { return timer == 2 ? "Timer 2" : "Timer 1"; }
+  // "Timer 1", in the language shown.
+  static std::string Name(int timer);
   // A field stepped by a held arrow (code: |1..3| timer 1 hours, minutes, seconds; |4..6|
   // timer 2; the sign is the direction); a running timer's arrows do nothing.
   void StepCountdownField(int code);
   void StartCountdown(int timer);
   // A running timer stops where it is; a stopped one goes back to zero.
   void StopOrResetCountdown(int timer);
+  // Sets the timer to that many seconds and starts it (from the command line, or going on
+  // after a restart); a running timer is set anew.
+  void StartCountdownFor(int timer, int64_t seconds);
   // The wall seconds at which the running timers run out, seen from wall and monotonic now.
   std::vector<int64_t> EndsWall(int64_t wall, int64_t monotonicMs) const;
+  // The same for one timer; nullopt when it does not run.
+  std::optional<int64_t> EndWall(int timer, int64_t wall, int64_t monotonicMs) const;
 
   // Counts the running timers down; run by ActiveTimer once a second while one runs.
   void ActiveTimerTimer();

@@ -77,6 +77,27 @@ TShownWords ShownWords() {
         .arg(Q(weekday), QString::number(day), Q(month))
         .toStdString();
   };
+  w.Now = S(QCoreApplication::translate("Plan", "now", "no time left before it rings"));
+  w.DaysLeft = [](int64_t days) {
+    return S(QCoreApplication::translate("Plan", "%1 d", "days left").arg(days));
+  };
+  w.HoursLeft = [](int64_t hours) {
+    return S(QCoreApplication::translate("Plan", "%1 h", "hours left").arg(hours));
+  };
+  w.MinutesLeft = [](int64_t minutes) {
+    return S(QCoreApplication::translate("Plan", "%1 min", "minutes left").arg(minutes));
+  };
+  w.In = [](const std::string& parts) {
+    return S(
+        QCoreApplication::translate("Plan", "in %1", "the time left: in 9 h 12 min").arg(Q(parts)));
+  };
+  w.Next = [](const std::string& name, const std::string& when, const std::string& in) {
+    return S(QCoreApplication::translate("Plan", "Next: %1, %2, %3", "what rings next, when, in")
+                 .arg(Q(name), Q(when), Q(in)));
+  };
+  w.Skips = [](const std::string& when) {
+    return S(QCoreApplication::translate("Plan", "Skips %1").arg(Q(when)));
+  };
   return w;
 }
 

@@ -29,7 +29,9 @@ void TMinuteSound::Warm(const TSystemTime& now, int64_t wall,
   TAsked want;
   want.MinuteWall = MinuteStart(wall) + 60;
   TStreamInfo stream;
+  bool rises = false;
   if ((s.AlarmUseSoundCard || s.AlarmUsePCSpeaker) && !alarms.empty()) {
+    rises = true;
     stream = AlarmStream(ShownNames(alarms));
     const std::string file = LevelSoundFile(SoundDir, "ring_", s.AlarmSCmode, s.AlarmExternalFile);
     if (s.AlarmUseSoundCard && SoundFileExists(file)) {
@@ -52,8 +54,10 @@ void TMinuteSound::Warm(const TSystemTime& now, int64_t wall,
   }
   want.Stream = stream.Name;
   const bool same = Asked && Asked->MinuteWall == want.MinuteWall && Asked->File == want.File &&
-                    Asked->Flags == want.Flags && Asked->Stream == want.Stream;
+                    Asked->Flags == want.Flags && Asked->Stream == want.Stream &&
+                    (!rises || AlarmRise(s, Asked->At) == Asked->Rise);
   if (same) {
+    want.Rise = Asked->Rise;
     want.At = Asked->At;
   } else {
     // The minute by the local clock, placed on the steady clock the sound output keeps.
@@ -62,6 +66,8 @@ void TMinuteSound::Warm(const TSystemTime& now, int64_t wall,
     want.At = (Steady ? Steady() : std::chrono::steady_clock::now()) +
               std::chrono::milliseconds(toMinuteMs);
     if (Asked && !Asked->File.empty() && want.File.empty()) Sound->Disarm(Asked->At);
+    // The ring rises from its minute, as the alert that takes it over will ask.
+    if (rises) want.Rise = stream.Rise = AlarmRise(s, want.At);
     Sound->SetStream(stream);
   }
   // Asked again every warm second, which changes nothing for the output unless something

@@ -51,6 +51,7 @@ class TMinuteSound {
     unsigned Flags = 0;
     std::string Stream;
     TimePoint At;
+    std::optional<TRise> Rise;
   };
   std::optional<TAsked> Asked;
 };

@@ -23,7 +23,16 @@ class TNotifier {
   // Closes the notification an earlier run left open, if the server that showed it still
   // does; never one of another server or another program.
   virtual void CloseLeftOver(const std::string& handle) { (void)handle; }
-  // "stop" or "snooze", from the alert's notification.
+  // What is planned, one notification of each kind, a new one replacing the last: an alarm
+  // coming ("Wake at 07:30", with Skip) and the pending snoozes ("Wake snoozed until 07:40",
+  // with Dismiss). action: the key OnAction gets; caption: its button.
+  enum TNoticeKind { Ahead, Snoozed };
+  virtual void ShowNotice(TNoticeKind kind, const std::string& summary, const std::string& action,
+                          const std::string& caption) {
+    (void)kind, (void)summary, (void)action, (void)caption;
+  }
+  virtual void CloseNotice(TNoticeKind kind) { (void)kind; }
+  // "stop" or "snooze" from the alert's notification, or a notice's action.
   std::function<void(const std::string& action)> OnAction;
   std::function<void()> OnHandleChanged;
 };

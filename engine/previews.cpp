@@ -5,7 +5,7 @@
 #include "sound_output.h"
 
 namespace {
-const TStreamInfo kPreviewStream{"Preview", TStreamRole::Event, false};
+const TStreamInfo kPreviewStream{"Preview", TStreamRole::Event, false, {}};
 }
 
 TPreviews::TPreviews(TSoundOutput* sound, TMelodyPlayer& melody, std::string soundDir,

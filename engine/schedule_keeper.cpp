@@ -64,6 +64,9 @@ void TScheduleKeeper::Load(int64_t wall, int64_t monotonicMs) {
   }
   Unanswered = state->Unanswered;
   OpenNotice = state->Notice;
+  Skipped = state->Skips;
+  LastCountdowns = state->Countdowns;
+  KeptCountdowns = state->Countdowns;
 }
 
 void TScheduleKeeper::SetNotice(const std::string& notice) {
@@ -93,6 +96,8 @@ void TScheduleKeeper::Save(int64_t wall, int64_t monotonicMs, bool pending,
     state.Unanswered.push_back({static_cast<TKeptAlert::TKind>(r.Kind), r.DueWall, r.Members});
   for (const TKeptAlert& kept : Unanswered) state.Unanswered.push_back(kept);
   state.Notice = OpenNotice;
+  state.Skips = Skipped;
+  state.Countdowns = KeptCountdowns;
   std::string error;
   if (!WriteStateFile(StateFile, state, &error) && !Warned) {
     // Said once; the program runs on, as it would without the file.
@@ -132,6 +137,17 @@ TScheduleKeeper::TDue TScheduleKeeper::Tick(int64_t wall, int64_t monotonicMs,
                                             int lateLimit) {
   TDue result;
   const int64_t minuteStart = MinuteStart(wall);
+  // A skipped occurrence whose minute has come is taken as rung; the walk then covers it.
+  const int64_t nowMinute = LocalMinuteOf(wall);
+  for (auto it = Skipped.begin(); it != Skipped.end();) {
+    if (it->Minute > nowMinute) {
+      ++it;
+      continue;
+    }
+    Rung.Add(it->Alarm, it->Minute, monotonicMs);
+    it = Skipped.erase(it);
+    Changed = true;
+  }
   TDueAlarms due = DueAlarms(LastWall, wall, alarms, lateLimit, Rung, monotonicMs);
   // What is older than the walk is counted only as far as time really passed: a clock set far
   // ahead, or back and forth, while the program ran says nothing of alarms missed.
@@ -189,7 +205,7 @@ std::vector<std::string> TScheduleKeeper::DueAt(int64_t minuteWall,
   // repeated hour an alarm that has rung does not count.
   std::vector<std::string> names;
   for (const TDueOccurrence& o : FindDue(LastWall, minuteWall, alarms, lateLimit, Rung).Ring)
-    names.push_back(o.Name);
+    if (!Skipped.count({{o.Name, o.Time, o.DayMask}, o.Minute})) names.push_back(o.Name);
   return names;
 }
 
@@ -216,6 +232,10 @@ bool TScheduleKeeper::AlarmsEdited(const std::vector<TScheduledAlarm>& before,
     it->Members = std::move(members);
     it = it->Members.empty() ? Snoozes.erase(it) : it + 1;
   }
+  const size_t skips = Skipped.size();
+  // Without a walk yet no skip is too old.
+  PruneSkips(Skipped, LastWall.value_or(0), after);
+  if (Skipped.size() != skips) Changed = true;
   if (changed) Changed = true;
   return changed;
 }
@@ -260,4 +280,68 @@ std::optional<std::string> TScheduleKeeper::SnoozeDueWithin(int64_t monotonicMs,
     if (left > 0 && left <= leadMs) return Names(snooze.Members);
   }
   return std::nullopt;
+}
+
+std::optional<TSkippedOccurrence> TScheduleKeeper::Skip(int64_t wall,
+                                                        const TScheduledAlarm& alarm) {
+  if (SkippedMinute(alarm)) return std::nullopt;
+  const std::optional<TSkippedOccurrence> skip = SkipOf(wall, alarm);
+  if (!skip) return std::nullopt;
+  Skipped.insert(*skip);
+  Changed = true;
+  return skip;
+}
+
+bool TScheduleKeeper::Unskip(const TScheduledAlarm& alarm) {
+  const TAlarmKey key{alarm.Name, alarm.Time, alarm.DayMask};
+  const size_t before = Skipped.size();
+  std::erase_if(Skipped, [&key](const TSkippedOccurrence& s) { return s.Alarm == key; });
+  if (Skipped.size() == before) return false;
+  Changed = true;
+  return true;
+}
+
+std::optional<int64_t> TScheduleKeeper::SkippedMinute(const TScheduledAlarm& alarm) const {
+  const TAlarmKey key{alarm.Name, alarm.Time, alarm.DayMask};
+  for (const TSkippedOccurrence& s : Skipped)
+    if (s.Alarm == key) return s.Minute;
+  return std::nullopt;
+}
+
+void TScheduleKeeper::KeepCountdowns(std::vector<TKeptCountdown> countdowns) {
+  if (countdowns == KeptCountdowns) return;
+  KeptCountdowns = std::move(countdowns);
+  Changed = true;
+}
+
+std::vector<TUpcoming> TScheduleKeeper::SnoozesAhead() const {
+  std::vector<const TSnooze*> pending;
+  for (const TSnooze& snooze : Snoozes) pending.push_back(&snooze);
+  std::stable_sort(pending.begin(), pending.end(),
+                   [](const TSnooze* a, const TSnooze* b) { return a->DueMs < b->DueMs; });
+  std::vector<TUpcoming> ahead;
+  for (const TSnooze* snooze : pending) ahead.push_back({Names(snooze->Members), snooze->DueWall});
+  return ahead;
+}
+
+bool TScheduleKeeper::Dismiss(const std::string& name) {
+  bool dropped = false;
+  for (auto it = Snoozes.begin(); it != Snoozes.end();) {
+    dropped =
+        std::erase_if(it->Members, [&name](const TAlertMember& m) { return m.Name == name; }) ||
+        dropped;
+    it = it->Members.empty() ? Snoozes.erase(it) : it + 1;
+  }
+  if (dropped) Changed = true;
+  return dropped;
+}
+
+bool TScheduleKeeper::DismissEarliest() {
+  const auto first =
+      std::min_element(Snoozes.begin(), Snoozes.end(),
+                       [](const TSnooze& a, const TSnooze& b) { return a.DueMs < b.DueMs; });
+  if (first == Snoozes.end()) return false;
+  Snoozes.erase(first);
+  Changed = true;
+  return true;
 }

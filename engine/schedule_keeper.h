@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "alarm_plan.h"
 #include "alarm_schedule.h"
 #include "ringing.h"
+#include "state_file.h"
 
 class TScheduleKeeper {
  public:
@@ -59,6 +62,23 @@ class TScheduleKeeper {
   bool AlarmsEdited(const std::vector<TScheduledAlarm>& before,
                     const std::vector<TScheduledAlarm>& after);
 
+  // --- Skips: an occurrence passed over, kept until its minute comes (it then neither rings
+  // nor counts as missed). An edit of the alarm or switching it off drops its skip.
+  // Skips the alarm's next occurrence; nullopt when it cannot (see SkipOf) or has a skip.
+  std::optional<TSkippedOccurrence> Skip(int64_t wall, const TScheduledAlarm& alarm);
+  // Takes the alarm's skip back; false when it had none.
+  bool Unskip(const TScheduledAlarm& alarm);
+  // The local minute of the occurrence the alarm skips, if it skips one.
+  std::optional<int64_t> SkippedMinute(const TScheduledAlarm& alarm) const;
+  const TSkips& Skips() const { return Skipped; }
+
+  // --- Countdowns that run: kept so that the next start can go on with them or say that
+  // they ran out meanwhile.
+  void KeepCountdowns(std::vector<TKeptCountdown> countdowns);
+  const std::vector<TKeptCountdown>& Countdowns() const { return KeptCountdowns; }
+  // What the last run kept (once: it is handed over).
+  std::vector<TKeptCountdown> TakeLastCountdowns() { return std::exchange(LastCountdowns, {}); }
+
   // --- Snoozes, due on the monotonic clock (time asleep included).
   // What rang comes back as one snooze after minutes.
   void Snooze(const std::vector<TRinging>& rang, int minutes, int64_t wall, int64_t monotonicMs);
@@ -66,6 +86,12 @@ class TScheduleKeeper {
   // "HH:MM" of each pending snooze, the earliest first.
   std::vector<std::string> SnoozedUntil() const;
   std::optional<int64_t> NextSnoozeDueMs() const;
+  // Each pending snooze: the names it rings for and when, the earliest first.
+  std::vector<TUpcoming> SnoozesAhead() const;
+  // Drops the alarm or countdown of that name from the pending snoozes; false when none had it.
+  bool Dismiss(const std::string& name);
+  // Drops the snooze that comes first; false when there is none.
+  bool DismissEarliest();
   // The names of a snooze due within leadMs of monotonicMs, if any.
   std::optional<std::string> SnoozeDueWithin(int64_t monotonicMs, int64_t leadMs) const;
 
@@ -88,6 +114,9 @@ class TScheduleKeeper {
   std::vector<TSnooze> Snoozes;
   std::vector<TKeptAlert> Unanswered;  // from the last run, until the first tick
   std::string OpenNotice;
+  TSkips Skipped;
+  std::vector<TKeptCountdown> KeptCountdowns;
+  std::vector<TKeptCountdown> LastCountdowns;
   // The last minute written as alive, and whether the state changed since.
   std::optional<int64_t> AliveWritten;
   bool Changed = false;

@@ -42,6 +42,7 @@ struct TPlay {
   std::string Name;
   unsigned Flags = 0;
   std::optional<Clock::time_point> At;  // armed for this moment
+  std::optional<TRise> Rise;            // the stream's when it was asked for
 };
 
 // Streams of one name and role are the same to the server; the volume is set apart.
@@ -100,7 +101,8 @@ class TSdlSoundOutput final : public TSoundOutput {
   // Frees the tails the mixer has finished (all of them when halt); under Mutex.
   void ReapTails(bool halt);
   // Sounds a tone and returns after its duration; true when its tail still plays.
-  bool SoundTone(int channel, int frequency, int durationMs, int rate);
+  bool SoundTone(int channel, int frequency, int durationMs, int rate,
+                 const std::optional<TRise>& rise);
 
   const TSdlSoundOptions Options;
   // Written by the loader thread before Libraries turns true, read-only afterwards until

@@ -4,6 +4,16 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <algorithm>
+
+double TRise::GainAt(std::chrono::steady_clock::time_point heard) const {
+  const double level = std::clamp(Level, 0.0, 1.0);
+  if (Over.count() <= 0 || heard >= Start + Over) return 1.0;
+  if (heard <= Start) return level;
+  const double part = std::chrono::duration<double>(heard - Start) / Over;
+  return level + (1.0 - level) * part;
+}
+
 std::string SilentAlertText(TAudibility audibility, const std::string& alertName) {
   const char* text = nullptr;
   switch (audibility) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QObject;
@@ -19,6 +20,17 @@ enum class TStreamRole {
   Alarm,  // alarms and countdowns: media.role "alarm"
 };
 
+// An alert that starts quietly: its sounds are scaled by a gain of the program's own (not the
+// server's volume) that rises in a straight line from Level at Start to full at Start + Over,
+// by the moment each sample is heard, so no step can be heard.
+struct TRise {
+  std::chrono::steady_clock::time_point Start;
+  std::chrono::milliseconds Over{0};
+  double Level = 1.0;  // 0 … 1
+  double GainAt(std::chrono::steady_clock::time_point heard) const;
+  bool operator==(const TRise&) const = default;
+};
+
 struct TStreamInfo {
   std::string Name = "Dawnrook";  // media name: "Alarm: Wake", "Timer 1", "Signal"
   TStreamRole Role = TStreamRole::Event;
@@ -26,6 +38,9 @@ struct TStreamInfo {
   // server remembered from an earlier stream. The output's (the sink's) volume and mute
   // are never touched.
   bool FullVolume = false;
+  // The sounds that start on the stream (a WAV, a beep) rise so; a WAV keeps the rise it
+  // started with. Naming another stream, or this one without a rise, ends it for what follows.
+  std::optional<TRise> Rise;
 
   bool operator==(const TStreamInfo&) const = default;
 };

@@ -42,6 +42,7 @@ void TSdlSoundOutput::Beep(int frequency, int durationMs) {
   std::unique_lock lock(Mutex);
   if (Stopping) return;
   ++Calls;
+  const std::optional<TRise> rise = Stream.Rise;
   int channel = -1;
   // Before the device is open its rate is unknown; the one asked for decides whether a
   // tone is worth opening it for.
@@ -56,7 +57,7 @@ void TSdlSoundOutput::Beep(int frequency, int durationMs) {
   } else {
     const int rate = Rate;
     lock.unlock();
-    const bool tail = SoundTone(channel, frequency, durationMs, rate);
+    const bool tail = SoundTone(channel, frequency, durationMs, rate, rise);
     lock.lock();
     if (!tail) BeepBusy[channel] = false;
     Release();
@@ -65,11 +66,19 @@ void TSdlSoundOutput::Beep(int frequency, int durationMs) {
   Changed.notify_all();
 }
 
-bool TSdlSoundOutput::SoundTone(int channel, int frequency, int durationMs, int rate) {
+bool TSdlSoundOutput::SoundTone(int channel, int frequency, int durationMs, int rate,
+                                const std::optional<TRise>& rise) {
   const int frames =
       static_cast<int>(int64_t{std::min(durationMs, MaxSoundedBeepMs)} * rate / 1000);
-  const std::vector<float> tone =
+  std::vector<float> tone =
       SineTone(rate, frequency, frames, BeepAmplitude, BeepFadeMs * rate / 1000);
+  if (rise) {
+    // The mixer starts the tone with its next buffer, heard about a latency later.
+    const Clock::time_point heard = Clock::now() + std::chrono::microseconds(LatencyUs.load());
+    for (size_t i = 0; i < tone.size(); ++i)
+      tone[i] *= static_cast<float>(
+          rise->GainAt(heard + std::chrono::microseconds(int64_t(i) * 1000000 / rate)));
+  }
   std::vector<int16_t> pcm;
   pcm.reserve(tone.size() * OutputChannels);
   for (int16_t s : ToPcm16(tone, 1.0)) pcm.insert(pcm.end(), OutputChannels, s);

@@ -61,7 +61,7 @@ uint32_t TSdlSoundOutput::Perform(const TPlay& play) {
     return 0;
   }
   // The same sound armed again for the same moment: it is ready.
-  if (play.At && Voice.ArmedAs(play.Name, play.Flags, *play.At)) return 0;
+  if (play.At && Voice.ArmedAs(play.Name, play.Flags, *play.At, play.Rise)) return 0;
   // Load first: a file that cannot be read or decoded leaves the playing sound alone.
   SDL_RWops* file = OpenRegularFile(Api, play.Name);
   if (!file) return 0;
@@ -70,9 +70,9 @@ uint32_t TSdlSoundOutput::Perform(const TPlay& play) {
   const bool loop = play.Flags & SND_LOOP;
   const uint32_t bytes = chunk->alen;
   if (play.At) {
-    Free(Voice.Arm(chunk, loop, *play.At, play.Name, play.Flags));
+    Free(Voice.Arm(chunk, loop, *play.At, play.Name, play.Flags, play.Rise));
   } else {
-    Free(Voice.Start(chunk, loop, play.Name, play.Flags));
+    Free(Voice.Start(chunk, loop, play.Name, play.Flags, play.Rise));
   }
   return bytes;
 }
@@ -83,6 +83,7 @@ void TSdlSoundOutput::PlaySound(const std::string& name, unsigned flags) {
   const bool wait = !name.empty() && !(flags & (SND_ASYNC | SND_LOOP));
   std::unique_lock lock(Mutex);
   if (Stopping) return;
+  const std::optional<TRise> rise = Stream.Rise;
   int rate = Rate;
   if (wait) {
     if (!Acquire(lock)) return;
@@ -95,7 +96,7 @@ void TSdlSoundOutput::PlaySound(const std::string& name, unsigned flags) {
       Pending.reset();
       PendingArmed.reset();
     } else if (RequestOpen()) {
-      Pending = TPlay{name, flags, {}};
+      Pending = TPlay{name, flags, {}, rise};
       PendingArmed.reset();
     }
     return;
@@ -104,7 +105,7 @@ void TSdlSoundOutput::PlaySound(const std::string& name, unsigned flags) {
   uint32_t bytes = 0;
   {
     std::lock_guard play(PlayMutex);
-    bytes = Perform({name, flags, {}});
+    bytes = Perform({name, flags, {}, rise});
   }
   if (wait && bytes) {
     // The sound's own length first, then until the mixer has taken its last sample.
@@ -124,6 +125,7 @@ void TSdlSoundOutput::PlayAt(const std::string& name, unsigned flags, TimePoint 
   std::unique_lock lock(Mutex);
   if (Stopping) return;
   LastBusy = std::max(LastBusy, Clock::now());
+  const std::optional<TRise> rise = Stream.Rise;
   if (Device == TDevice::Open) {
     ++Claims;
     // The control lives as long as the device, which the claim keeps open.
@@ -131,15 +133,15 @@ void TSdlSoundOutput::PlayAt(const std::string& name, unsigned flags, TimePoint 
     lock.unlock();
     {
       std::lock_guard play(PlayMutex);
-      Perform({name, flags, at});
+      Perform({name, flags, at, rise});
     }
     if (control) control->RefreshLatency();
     lock.lock();
     Release();
   } else if (RequestOpen()) {
     if (!PendingArmed || PendingArmed->At != at || PendingArmed->Name != name ||
-        PendingArmed->Flags != flags)
-      PendingArmed = TPlay{name, flags, at};
+        PendingArmed->Flags != flags || PendingArmed->Rise != rise)
+      PendingArmed = TPlay{name, flags, at, rise};
     Changed.notify_all();
   }
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "sound_output.h"
+
 class TWavVoice {
  public:
   using Clock = std::chrono::steady_clock;
@@ -21,12 +23,14 @@ class TWavVoice {
   // Chunks hold 16-bit stereo samples in the device's format. The functions that take or
   // drop chunks return those the mixer no longer reads, for the caller to free.
 
-  // The sound plays from the next buffer on, in place of what plays and what is armed.
-  TChunks Start(Mix_Chunk* chunk, bool loop, const std::string& name, unsigned flags);
-  // The sound replaces what plays at moment at (what plays goes on until then); name and
-  // flags say what it is, for ArmedAs.
+  // The sound plays from the next buffer on, in place of what plays and what is armed, rising
+  // so if it is to rise.
+  TChunks Start(Mix_Chunk* chunk, bool loop, const std::string& name, unsigned flags,
+                const std::optional<TRise>& rise = std::nullopt);
+  // The sound replaces what plays at moment at (what plays goes on until then); name, flags
+  // and rise say what it is, for ArmedAs.
   TChunks Arm(Mix_Chunk* chunk, bool loop, Clock::time_point at, const std::string& name,
-              unsigned flags);
+              unsigned flags, const std::optional<TRise>& rise = std::nullopt);
   // The sound armed for at, waiting or begun.
   TChunks Disarm(Clock::time_point at);
   // Silence: what plays and what is armed.
@@ -34,7 +38,8 @@ class TWavVoice {
   // Chunks the mixer has finished with.
   TChunks Retired();
   // The same sound is armed for the same moment (waiting, or begun).
-  bool ArmedAs(const std::string& name, unsigned flags, Clock::time_point at);
+  bool ArmedAs(const std::string& name, unsigned flags, Clock::time_point at,
+               const std::optional<TRise>& rise = std::nullopt);
   // Sounding, or armed.
   bool Busy();
 
@@ -50,10 +55,12 @@ class TWavVoice {
     std::optional<Clock::time_point> At;  // it was armed for this moment
     std::string Name;
     unsigned Flags = 0;
+    std::optional<TRise> Rise;
   };
   static void Drop(TSlot& slot, TChunks& chunks);
-  // Mixes the playing sound into frames [from, to) of out; false once it has ended.
-  bool MixSlot(int16_t* out, int from, int to);
+  // Mixes the playing sound into frames [from, to) of out, whose frame 0 is heard at heard;
+  // false once it has ended.
+  bool MixSlot(int16_t* out, int from, int to, Clock::time_point heard, int rate);
 
   std::mutex Mutex;
   TSlot Playing;  // no chunk: silent

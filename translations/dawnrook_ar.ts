@@ -263,6 +263,17 @@ Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as 
     </message>
 </context>
 <context>
+    <name>Countdowns</name>
+    <message>
+        <source>Timer 2</source>
+        <translation>المؤقت 2</translation>
+    </message>
+    <message>
+        <source>Timer 1</source>
+        <translation>المؤقت 1</translation>
+    </message>
+</context>
+<context>
     <name>Dawnrook</name>
     <message>
         <source>Unable to read %1</source>
@@ -410,6 +421,61 @@ Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as 
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Alarms: none</source>
+        <translation>المنبهات: لا شيء</translation>
+    </message>
+    <message>
+        <source>Alarms:</source>
+        <translation>المنبهات:</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>معطّل</translation>
+    </message>
+    <message>
+        <source>next %1, %2</source>
+        <translation>التالي %1، %2</translation>
+    </message>
+    <message>
+        <source>never rings</source>
+        <translation>لا يرن أبدًا</translation>
+    </message>
+    <message>
+        <source>Snoozes: none</source>
+        <translation>الغفوات: لا شيء</translation>
+    </message>
+    <message>
+        <source>Snoozes:</source>
+        <translation>الغفوات:</translation>
+    </message>
+    <message>
+        <source>%1 snoozed until %2, %3</source>
+        <translation>%1 مؤجل حتى %2، %3</translation>
+    </message>
+    <message>
+        <source>Countdowns:</source>
+        <translation>المؤقتات:</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>running, runs out %1</source>
+        <translation>يعمل، ينتهي %1</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>يعمل</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Unable to write to %1</source>
@@ -463,6 +529,43 @@ Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as 
     <message>
         <source>Snooze</source>
         <translation>غفوة</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>now</source>
+        <comment>no time left before it rings</comment>
+        <translation>الآن</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <comment>days left</comment>
+        <translation>%1 ي</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours left</comment>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes left</comment>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>the time left: in 9 h 12 min</comment>
+        <translation>بعد %1</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3</source>
+        <comment>what rings next, when, in</comment>
+        <translation>التالي: %1، %2، %3</translation>
+    </message>
+    <message>
+        <source>Skips %1</source>
+        <translation>يتخطى %1</translation>
     </message>
 </context>
 <context>
@@ -547,6 +650,46 @@ Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as 
     </message>
 </context>
 <context>
+    <name>TAlarmEngine</name>
+    <message>
+        <source>%1 ran out at %2</source>
+        <translation>انتهى %1 في %2</translation>
+    </message>
+    <message>
+        <source>%1 was stopped when Dawnrook ended</source>
+        <translation>أُوقف %1 عند إغلاق Dawnrook</translation>
+    </message>
+    <message>
+        <source>Not answered: %1, snoozed until %2</source>
+        <translation>لم يُستجب: %1، غفوة حتى %2</translation>
+    </message>
+    <message>
+        <source>Not answered: %1</source>
+        <translation>لم يُستجب: %1</translation>
+    </message>
+    <message>
+        <source>%1 snoozed until %2</source>
+        <translation>%1 مؤجل حتى %2</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed)</source>
+        <translation>%1 (مؤجل)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a notice before an alarm: Wake at 07:30</comment>
+        <translation>%1 في %2</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmOptions</name>
     <message>
         <source> min</source>
@@ -606,6 +749,119 @@ Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as 
     </message>
 </context>
 <context>
+    <name>TAppRequests</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>a name in an answer</comment>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what changed, then what rings next</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no alarm named %1: there are no alarms</source>
+        <translation>لا يوجد منبه باسم %1: لا توجد منبهات</translation>
+    </message>
+    <message>
+        <source>no alarm named %1 (alarms: %2)</source>
+        <translation>لا يوجد منبه باسم %1 (المنبهات: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not available in this version of the running instance</source>
+        <translation>%1 غير متاح في هذا الإصدار من النسخة العاملة</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1; nothing changed</source>
+        <translation>تعذرت الكتابة إلى %1؛ لم يتغير شيء</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2; nothing changed</source>
+        <translation>تعذرت الكتابة إلى %1: %2؛ لم يتغير شيء</translation>
+    </message>
+    <message>
+        <source>an alarm named %1 is there already</source>
+        <translation>يوجد منبه باسم %1 بالفعل</translation>
+    </message>
+    <message>
+        <source>Added %1 at %2</source>
+        <translation>أضيف %1 في %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n alarms)</source>
+        <comment>one name, more alarms</comment>
+        <translation>
+            <numerusform>%1 (%n منبه)</numerusform>
+            <numerusform>%1 (منبه واحد)</numerusform>
+            <numerusform>%1 (منبهان)</numerusform>
+            <numerusform>%1 (%n منبهات)</numerusform>
+            <numerusform>%1 (%n منبهًا)</numerusform>
+            <numerusform>%1 (%n منبه)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is on</source>
+        <translation>%1 مفعّل</translation>
+    </message>
+    <message>
+        <source>%1 is off</source>
+        <translation>%1 معطّل</translation>
+    </message>
+    <message>
+        <source>skips %1</source>
+        <translation>يتخطى %1</translation>
+    </message>
+    <message>
+        <source>skips %1 already</source>
+        <translation>يتخطى %1 بالفعل</translation>
+    </message>
+    <message>
+        <source>%1 is off; nothing to skip</source>
+        <translation>%1 معطّل؛ لا شيء لتخطيه</translation>
+    </message>
+    <message>
+        <source>%1 rings once: switch it off with --disable instead; nothing to skip</source>
+        <translation>%1 يرن مرة واحدة: عطّله بـ --disable بدلًا من ذلك؛ لا شيء لتخطيه</translation>
+    </message>
+    <message>
+        <source>%1 never rings; nothing to skip</source>
+        <translation>%1 لا يرن أبدًا؛ لا شيء لتخطيه</translation>
+    </message>
+    <message>
+        <source>no snooze of %1 is pending</source>
+        <translation>لا توجد غفوة معلقة لـ %1</translation>
+    </message>
+    <message>
+        <source>The snooze of %1 is dismissed</source>
+        <translation>أُلغيت غفوة %1</translation>
+    </message>
+    <message>
+        <source>%1 is no length of time</source>
+        <translation>%1 ليس مدة زمنية</translation>
+    </message>
+    <message>
+        <source>%1 runs already (%2 left): stop it first with --timer-stop %3</source>
+        <translation>%1 يعمل بالفعل (بقي %2): أوقفه أولًا بـ --timer-stop %3</translation>
+    </message>
+    <message>
+        <source>%1 runs: %2, rings at %3</source>
+        <translation>%1 يعمل: %2، يرن في %3</translation>
+    </message>
+    <message>
+        <source>%1 runs: %2</source>
+        <translation>%1 يعمل: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not running</source>
+        <translation>%1 لا يعمل</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2</source>
+        <translation>%1 توقف عند %2</translation>
+    </message>
+</context>
+<context>
     <name>TF_AClock</name>
     <message>
         <source>Clock menu</source>
@@ -654,6 +910,14 @@ Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as 
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It goes on at the next start.</source>
+        <translation>ما زال يعمل: %1. يستمر عند التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It stops when Dawnrook closes.</source>
+        <translation>ما زال يعمل: %1. يتوقف عند إغلاق Dawnrook.</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1121,34 @@ Qt&apos;s own options (-style, -platform, -display, -reverse, ...) are taken as 
     <message>
         <source>Pages</source>
         <translation>الصفحات</translation>
+    </message>
+    <message>
+        <source>(skips %1)</source>
+        <translation>(يتخطى %1)</translation>
+    </message>
+    <message>
+        <source>Rings next %1, %2</source>
+        <translation>يرن التالي %1، %2</translation>
+    </message>
+    <message>
+        <source>Does not ring</source>
+        <translation>لا يرن</translation>
+    </message>
+    <message>
+        <source>Skips %1</source>
+        <translation>يتخطى %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo the skip of %1</source>
+        <translation>&amp;تراجع عن تخطي %1</translation>
+    </message>
+    <message>
+        <source>&amp;Skip %1</source>
+        <translation>&amp;تخطي %1</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the next time</source>
+        <translation>&amp;تخطي المرة القادمة</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,17 @@ Auch Qts eigene Optionen (-style, -platform, -display, -reverse, ...) werden ang
     </message>
 </context>
 <context>
+    <name>Countdowns</name>
+    <message>
+        <source>Timer 2</source>
+        <translation>Timer 2</translation>
+    </message>
+    <message>
+        <source>Timer 1</source>
+        <translation>Timer 1</translation>
+    </message>
+</context>
+<context>
     <name>Dawnrook</name>
     <message>
         <source>Unable to read %1</source>
@@ -398,6 +409,61 @@ Auch Qts eigene Optionen (-style, -platform, -display, -reverse, ...) werden ang
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Alarms: none</source>
+        <translation>Wecker: keine</translation>
+    </message>
+    <message>
+        <source>Alarms:</source>
+        <translation>Wecker:</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>next %1, %2</source>
+        <translation>als Nächstes %1, %2</translation>
+    </message>
+    <message>
+        <source>never rings</source>
+        <translation>klingelt nie</translation>
+    </message>
+    <message>
+        <source>Snoozes: none</source>
+        <translation>Schlummern: keine</translation>
+    </message>
+    <message>
+        <source>Snoozes:</source>
+        <translation>Schlummern:</translation>
+    </message>
+    <message>
+        <source>%1 snoozed until %2, %3</source>
+        <translation>%1 schlummert bis %2, %3</translation>
+    </message>
+    <message>
+        <source>Countdowns:</source>
+        <translation>Timer:</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>running, runs out %1</source>
+        <translation>läuft, endet %1</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Unable to write to %1</source>
@@ -443,6 +509,43 @@ Auch Qts eigene Optionen (-style, -platform, -display, -reverse, ...) werden ang
     <message>
         <source>Snooze</source>
         <translation>Schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>now</source>
+        <comment>no time left before it rings</comment>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <comment>days left</comment>
+        <translation>%1 T</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours left</comment>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes left</comment>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>the time left: in 9 h 12 min</comment>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3</source>
+        <comment>what rings next, when, in</comment>
+        <translation>Als Nächstes: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Skips %1</source>
+        <translation>Überspringt %1</translation>
     </message>
 </context>
 <context>
@@ -527,6 +630,46 @@ Auch Qts eigene Optionen (-style, -platform, -display, -reverse, ...) werden ang
     </message>
 </context>
 <context>
+    <name>TAlarmEngine</name>
+    <message>
+        <source>%1 ran out at %2</source>
+        <translation>%1 ist um %2 abgelaufen</translation>
+    </message>
+    <message>
+        <source>%1 was stopped when Dawnrook ended</source>
+        <translation>%1 wurde beim Beenden von Dawnrook angehalten</translation>
+    </message>
+    <message>
+        <source>Not answered: %1, snoozed until %2</source>
+        <translation>Nicht beantwortet: %1, Schlummern bis %2</translation>
+    </message>
+    <message>
+        <source>Not answered: %1</source>
+        <translation>Nicht beantwortet: %1</translation>
+    </message>
+    <message>
+        <source>%1 snoozed until %2</source>
+        <translation>%1 schlummert bis %2</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed)</source>
+        <translation>%1 (schlummert)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a notice before an alarm: Wake at 07:30</comment>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmOptions</name>
     <message>
         <source> min</source>
@@ -586,6 +729,115 @@ Auch Qts eigene Optionen (-style, -platform, -display, -reverse, ...) werden ang
     </message>
 </context>
 <context>
+    <name>TAppRequests</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>a name in an answer</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what changed, then what rings next</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no alarm named %1: there are no alarms</source>
+        <translation>kein Wecker namens %1: es gibt keine Wecker</translation>
+    </message>
+    <message>
+        <source>no alarm named %1 (alarms: %2)</source>
+        <translation>kein Wecker namens %1 (Wecker: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not available in this version of the running instance</source>
+        <translation>%1 gibt es in dieser Version der laufenden Instanz nicht</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1; nothing changed</source>
+        <translation>In %1 kann nicht geschrieben werden; nichts geändert</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2; nothing changed</source>
+        <translation>In %1 kann nicht geschrieben werden: %2; nichts geändert</translation>
+    </message>
+    <message>
+        <source>an alarm named %1 is there already</source>
+        <translation>ein Wecker namens %1 ist schon da</translation>
+    </message>
+    <message>
+        <source>Added %1 at %2</source>
+        <translation>%1 um %2 hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n alarms)</source>
+        <comment>one name, more alarms</comment>
+        <translation>
+            <numerusform>%1 (%n Wecker)</numerusform>
+            <numerusform>%1 (%n Wecker)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is on</source>
+        <translation>%1 ist ein</translation>
+    </message>
+    <message>
+        <source>%1 is off</source>
+        <translation>%1 ist aus</translation>
+    </message>
+    <message>
+        <source>skips %1</source>
+        <translation>überspringt %1</translation>
+    </message>
+    <message>
+        <source>skips %1 already</source>
+        <translation>überspringt %1 bereits</translation>
+    </message>
+    <message>
+        <source>%1 is off; nothing to skip</source>
+        <translation>%1 ist aus; nichts zu überspringen</translation>
+    </message>
+    <message>
+        <source>%1 rings once: switch it off with --disable instead; nothing to skip</source>
+        <translation>%1 klingelt einmal: stattdessen mit --disable ausschalten; nichts zu überspringen</translation>
+    </message>
+    <message>
+        <source>%1 never rings; nothing to skip</source>
+        <translation>%1 klingelt nie; nichts zu überspringen</translation>
+    </message>
+    <message>
+        <source>no snooze of %1 is pending</source>
+        <translation>kein Schlummern von %1 steht an</translation>
+    </message>
+    <message>
+        <source>The snooze of %1 is dismissed</source>
+        <translation>Das Schlummern von %1 ist verworfen</translation>
+    </message>
+    <message>
+        <source>%1 is no length of time</source>
+        <translation>%1 ist keine Zeitspanne</translation>
+    </message>
+    <message>
+        <source>%1 runs already (%2 left): stop it first with --timer-stop %3</source>
+        <translation>%1 läuft bereits (noch %2): zuerst mit --timer-stop %3 anhalten</translation>
+    </message>
+    <message>
+        <source>%1 runs: %2, rings at %3</source>
+        <translation>%1 läuft: %2, klingelt um %3</translation>
+    </message>
+    <message>
+        <source>%1 runs: %2</source>
+        <translation>%1 läuft: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not running</source>
+        <translation>%1 läuft nicht</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2</source>
+        <translation>%1 bei %2 angehalten</translation>
+    </message>
+</context>
+<context>
     <name>TF_AClock</name>
     <message>
         <source>Clock menu</source>
@@ -634,6 +886,14 @@ Auch Qts eigene Optionen (-style, -platform, -display, -reverse, ...) werden ang
     <message>
         <source>Close</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It goes on at the next start.</source>
+        <translation>Läuft noch: %1. Läuft beim nächsten Start weiter.</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It stops when Dawnrook closes.</source>
+        <translation>Läuft noch: %1. Hält an, wenn Dawnrook beendet wird.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +1097,34 @@ Auch Qts eigene Optionen (-style, -platform, -display, -reverse, ...) werden ang
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>(skips %1)</source>
+        <translation>(überspringt %1)</translation>
+    </message>
+    <message>
+        <source>Rings next %1, %2</source>
+        <translation>Klingelt als Nächstes %1, %2</translation>
+    </message>
+    <message>
+        <source>Does not ring</source>
+        <translation>Klingelt nicht</translation>
+    </message>
+    <message>
+        <source>Skips %1</source>
+        <translation>Überspringt %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo the skip of %1</source>
+        <translation>Überspringen von %1 &amp;zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Skip %1</source>
+        <translation>%1 ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the next time</source>
+        <translation>Das nächste Mal ü&amp;berspringen</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,17 @@ Les options propres à Qt (-style, -platform, -display, -reverse, ...) sont acce
     </message>
 </context>
 <context>
+    <name>Countdowns</name>
+    <message>
+        <source>Timer 2</source>
+        <translation>Minuteur 2</translation>
+    </message>
+    <message>
+        <source>Timer 1</source>
+        <translation>Minuteur 1</translation>
+    </message>
+</context>
+<context>
     <name>Dawnrook</name>
     <message>
         <source>Unable to read %1</source>
@@ -398,6 +409,61 @@ Les options propres à Qt (-style, -platform, -display, -reverse, ...) sont acce
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Alarms: none</source>
+        <translation>Alarmes : aucune</translation>
+    </message>
+    <message>
+        <source>Alarms:</source>
+        <translation>Alarmes :</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>inactive</translation>
+    </message>
+    <message>
+        <source>next %1, %2</source>
+        <translation>prochaine %1, %2</translation>
+    </message>
+    <message>
+        <source>never rings</source>
+        <translation>ne sonne jamais</translation>
+    </message>
+    <message>
+        <source>Snoozes: none</source>
+        <translation>Répétitions : aucune</translation>
+    </message>
+    <message>
+        <source>Snoozes:</source>
+        <translation>Répétitions :</translation>
+    </message>
+    <message>
+        <source>%1 snoozed until %2, %3</source>
+        <translation>%1 reportée à %2, %3</translation>
+    </message>
+    <message>
+        <source>Countdowns:</source>
+        <translation>Minuteurs :</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>running, runs out %1</source>
+        <translation>en marche, se termine %1</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en marche</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Unable to write to %1</source>
@@ -443,6 +509,43 @@ Les options propres à Qt (-style, -platform, -display, -reverse, ...) sont acce
     <message>
         <source>Snooze</source>
         <translation>Répéter</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>now</source>
+        <comment>no time left before it rings</comment>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <comment>days left</comment>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours left</comment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes left</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>the time left: in 9 h 12 min</comment>
+        <translation>dans %1</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3</source>
+        <comment>what rings next, when, in</comment>
+        <translation>Prochaine : %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Skips %1</source>
+        <translation>Saute %1</translation>
     </message>
 </context>
 <context>
@@ -527,6 +630,46 @@ Les options propres à Qt (-style, -platform, -display, -reverse, ...) sont acce
     </message>
 </context>
 <context>
+    <name>TAlarmEngine</name>
+    <message>
+        <source>%1 ran out at %2</source>
+        <translation>%1 a expiré à %2</translation>
+    </message>
+    <message>
+        <source>%1 was stopped when Dawnrook ended</source>
+        <translation>%1 a été arrêté à la fermeture de Dawnrook</translation>
+    </message>
+    <message>
+        <source>Not answered: %1, snoozed until %2</source>
+        <translation>Sans réponse : %1, répétée jusqu’à %2</translation>
+    </message>
+    <message>
+        <source>Not answered: %1</source>
+        <translation>Sans réponse : %1</translation>
+    </message>
+    <message>
+        <source>%1 snoozed until %2</source>
+        <translation>%1 reportée à %2</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed)</source>
+        <translation>%1 (reportée)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a notice before an alarm: Wake at 07:30</comment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Sauter</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>TAlarmOptions</name>
     <message>
         <source> min</source>
@@ -586,6 +729,115 @@ Les options propres à Qt (-style, -platform, -display, -reverse, ...) sont acce
     </message>
 </context>
 <context>
+    <name>TAppRequests</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>a name in an answer</comment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what changed, then what rings next</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>no alarm named %1: there are no alarms</source>
+        <translation>aucune alarme nommée %1 : il n’y a aucune alarme</translation>
+    </message>
+    <message>
+        <source>no alarm named %1 (alarms: %2)</source>
+        <translation>aucune alarme nommée %1 (alarmes : %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not available in this version of the running instance</source>
+        <translation>%1 n’est pas disponible dans cette version de l’instance en cours</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1; nothing changed</source>
+        <translation>Impossible d’écrire dans %1 ; rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2; nothing changed</source>
+        <translation>Impossible d’écrire dans %1 : %2 ; rien n’a changé</translation>
+    </message>
+    <message>
+        <source>an alarm named %1 is there already</source>
+        <translation>une alarme nommée %1 existe déjà</translation>
+    </message>
+    <message>
+        <source>Added %1 at %2</source>
+        <translation>%1 ajoutée à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n alarms)</source>
+        <comment>one name, more alarms</comment>
+        <translation>
+            <numerusform>%1 (%n alarme)</numerusform>
+            <numerusform>%1 (%n alarmes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is on</source>
+        <translation>%1 est active</translation>
+    </message>
+    <message>
+        <source>%1 is off</source>
+        <translation>%1 est inactive</translation>
+    </message>
+    <message>
+        <source>skips %1</source>
+        <translation>saute %1</translation>
+    </message>
+    <message>
+        <source>skips %1 already</source>
+        <translation>saute déjà %1</translation>
+    </message>
+    <message>
+        <source>%1 is off; nothing to skip</source>
+        <translation>%1 est inactive ; rien à sauter</translation>
+    </message>
+    <message>
+        <source>%1 rings once: switch it off with --disable instead; nothing to skip</source>
+        <translation>%1 sonne une fois : désactivez-la plutôt avec --disable ; rien à sauter</translation>
+    </message>
+    <message>
+        <source>%1 never rings; nothing to skip</source>
+        <translation>%1 ne sonne jamais ; rien à sauter</translation>
+    </message>
+    <message>
+        <source>no snooze of %1 is pending</source>
+        <translation>aucune répétition de %1 n’est en attente</translation>
+    </message>
+    <message>
+        <source>The snooze of %1 is dismissed</source>
+        <translation>La répétition de %1 est annulée</translation>
+    </message>
+    <message>
+        <source>%1 is no length of time</source>
+        <translation>%1 n’est pas une durée</translation>
+    </message>
+    <message>
+        <source>%1 runs already (%2 left): stop it first with --timer-stop %3</source>
+        <translation>%1 tourne déjà (reste %2) : arrêtez-le d’abord avec --timer-stop %3</translation>
+    </message>
+    <message>
+        <source>%1 runs: %2, rings at %3</source>
+        <translation>%1 tourne : %2, sonne à %3</translation>
+    </message>
+    <message>
+        <source>%1 runs: %2</source>
+        <translation>%1 tourne : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not running</source>
+        <translation>%1 ne tourne pas</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2</source>
+        <translation>%1 arrêté à %2</translation>
+    </message>
+</context>
+<context>
     <name>TF_AClock</name>
     <message>
         <source>Clock menu</source>
@@ -634,6 +886,14 @@ Les options propres à Qt (-style, -platform, -display, -reverse, ...) sont acce
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It goes on at the next start.</source>
+        <translation>Encore en cours : %1. Reprend au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Still running: %1. It stops when Dawnrook closes.</source>
+        <translation>Encore en cours : %1. S’arrête à la fermeture de Dawnrook.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +1097,34 @@ Les options propres à Qt (-style, -platform, -display, -reverse, ...) sont acce
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>(skips %1)</source>
+        <translation>(saute %1)</translation>
+    </message>
+    <message>
+        <source>Rings next %1, %2</source>
+        <translation>Prochaine sonnerie %1, %2</translation>
+    </message>
+    <message>
+        <source>Does not ring</source>
+        <translation>Ne sonne pas</translation>
+    </message>
+    <message>
+        <source>Skips %1</source>
+        <translation>Saute %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo the skip of %1</source>
+        <translation>&amp;Annuler le saut de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Skip %1</source>
+        <translation>&amp;Sauter %1</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the next time</source>
+        <translation>&amp;Sauter la prochaine fois</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,33 @@ class TDBusNotifier : public QObject, public TNotifier {
     CloseWhenShown = AlertPending;
     HandleMayHaveChanged();
   }
+  void ShowNotice(TNoticeKind kind, const std::string& summary, const std::string& action,
+                  const std::string& caption) override {
+    if (!Ready()) return;  // a notice is worth nothing later
+    QStringList actions;
+    if (Capabilities->contains(QStringLiteral("actions")))
+      actions = {QString::fromStdString(action), QString::fromStdString(caption)};
+    QVariantMap hints;
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.dawnrook.Dawnrook"));
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    m << QStringLiteral("Dawnrook") << NoticeId[kind] << QStringLiteral("org.dawnrook.Dawnrook")
+      << QString::fromStdString(summary) << QString() << actions << hints << 0;
+    auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(m), this);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                     [this, kind](QDBusPendingCallWatcher* w) {
+                       w->deleteLater();
+                       if (const std::optional<uint> id = DecodeUint(w->reply())) {
+                         Server = w->reply().service();
+                         NoticeId[kind] = *id;
+                       }
+                     });
+  }
+  void CloseNotice(TNoticeKind kind) override {
+    if (NoticeId[kind] != 0) Close(NoticeId[kind]);
+    NoticeId[kind] = 0;
+  }
   void ShowMissed(const std::string& summary, const std::string& body) override {
     if (Ready())
       Send(MissedId, summary, body, false);
@@ -232,7 +259,9 @@ class TDBusNotifier : public QObject, public TNotifier {
     const std::optional<TNotificationAction> action = DecodeActionInvoked(message);
     if (!action) return;
     const uint id = action->Id;
-    if (id != 0 && (id == AlertId || id == TimerId) && OnAction)
+    if (id != 0 &&
+        (id == AlertId || id == TimerId || id == NoticeId[Ahead] || id == NoticeId[Snoozed]) &&
+        OnAction)
       OnAction(action->Key.toStdString());
   }
   void NotificationClosed(const QDBusMessage& message) {
@@ -244,6 +273,8 @@ class TDBusNotifier : public QObject, public TNotifier {
     if (id == AlertId) AlertId = 0;
     if (id == TimerId) TimerId = 0;
     if (id == MissedId) MissedId = 0;
+    for (uint& notice : NoticeId)
+      if (id == notice) notice = 0;
     HandleMayHaveChanged();
   }
 
@@ -274,6 +305,7 @@ class TDBusNotifier : public QObject, public TNotifier {
   uint AlertId = 0;
   uint TimerId = 0;
   uint MissedId = 0;
+  uint NoticeId[2] = {0, 0};
   bool AlertPending = false;
   std::optional<std::pair<std::string, std::string>> Queued;
   bool CloseWhenShown = false;

@@ -44,7 +44,7 @@ run --enable Nobody
 [ "$rc" = 2 ] || fail "an unknown name over the bus ended with $rc"
 grep -qF "dawnrook: no alarm named 'Nobody'" "$err" || fail "$(cat "$err")"
 run --timer 1 10m
-[ "$rc" = 1 ] && grep -q "is not available" "$err" || fail "--timer: $rc $(cat "$err")"
+[ "$rc" = 0 ] && grep -q "^Timer 1 runs: 000:10:00" "$out" || fail "--timer: $rc $(cat "$out" "$err")"
 [ -z "$(find "$E2E_TMP/run2" -mindepth 1)" ] || fail "a later start made a folder"
 
 # The methods themselves.
@@ -65,7 +65,11 @@ refused Add Late 07:00 weekdays
 refused Add Wake 07:00 ""
 refused Timer 3 10m
 refused Timer 1 ""
-answer=$(call Skip Wake 2>&1) && fail "Skip answered: $answer"
-grep -q "org.dawnrook.Dawnrook.Error.Failed" <<<"$answer" || fail "Skip: $answer"
+answer=$(call Skip Wake 2>&1) || fail "Skip: $answer"
+grep -qF "'Wake' skips Mon 07:30: Next: Wake, Tue 07:30" <<<"$answer" || fail "Skip: $answer"
+refused Skip Nap
+refused Dismiss Wake
+answer=$(call TimerStop 1 2>&1) || fail "TimerStop: $answer"
+grep -qF "Timer 1 stopped at 000:" <<<"$answer" || fail "TimerStop: $answer"
 [ "$(e2e_config_value Alarms Count)" = 4 ] || fail "a refusal changed the alarms"
 echo "PASS"

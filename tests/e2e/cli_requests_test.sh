@@ -2,8 +2,8 @@
 # Alarms from the command line, through the running instance's socket (no session bus):
 # --list as text and JSON, --add with its days, --enable and --disable, each saved at once and
 # shown at once in an open dialog; unknown names, bad times, days and countdowns refused with
-# exit code 2 and nothing changed; the verbs this version cannot carry out yet fail with 1;
-# Qt's own options are taken.
+# exit code 2 and nothing changed; --skip kept in the state file and listed, --timer and
+# --timer-stop, --dismiss refused without a snooze; Qt's own options are taken.
 source "$(dirname "$0")/lib.sh" "$1"
 
 e2e_start_x
@@ -97,13 +97,34 @@ refused "'1000h' is longer than a countdown holds" --timer 2 1000h
 refused "option '--add' needs a name and a time" --add Lonely
 refused "options '--list' and '--enable' exclude each other" --list --enable Wake
 
-# What needs the engine's parts for it is not done here yet: exit code 1, and says so.
-for verb in "--skip Wake" "--timer 1 10m" "--timer-stop 2" "--dismiss Wake"; do
-  # shellcheck disable=SC2086
-  expect 1 $verb
-  grep -q "is not available" "$err" || fail "$verb: $(cat "$err")"
-done
-[ "$(config)" = "$before" ] || fail "a verb not available changed config.cfg"
+# A skip: said with when it rings next, kept in the state file, listed; one that cannot skip,
+# or an unknown name, is refused and nothing changes.
+state="$E2E_APP/config.cfg.state"
+expect 0 --skip Wake
+grep -Eq "^'Wake' skips Mon 07:30: Next: Wake, Tue 07:30, in 1 d 9 h 1[12] min$" "$out" ||
+  fail "--skip said: $(cat "$out")"
+grep -q '^skip [0-9]* 07:30 0111110 Wake$' "$state" || fail "the skip is not kept: $(cat "$state")"
+expect 0 --skip Wake
+grep -q "skips Mon 07:30 already" "$out" || fail "a second --skip: $(cat "$out")"
+expect 0 --list
+grep -Eq '^  Wake +07:30  MO TU WE TH FR +on   next Tue 07:30, in 1 d 9 h 1[12] min  \(Skips Mon 07:30\)$' "$out" ||
+  fail "--list with the skip: $(cat "$out")"
+refused "'Nap' rings once" --skip Nap
+refused "no alarm named 'Sleep'" --skip Sleep
+refused "no snooze of 'Wake' is pending" --dismiss Wake
+
+# Countdowns: started with its length, listed while it runs, a second start refused, stopped.
+expect 0 --timer 1 10m
+grep -Eq '^Timer 1 runs: 000:10:00, rings at 22:(28|29)$' "$out" || fail "--timer said: $(cat "$out")"
+expect 0 --list
+grep -Eq '^  Timer 1  000:(10:00|09:5[0-9])  running, runs out Sun 22:(28|29)' "$out" ||
+  fail "--list with a countdown: $(cat "$out")"
+refused "Timer 1 runs already" --timer 1 5m
+expect 0 --timer-stop 1
+grep -Eq '^Timer 1 stopped at 000:(10:00|09:5[0-9])$' "$out" || fail "--timer-stop said: $(cat "$out")"
+expect 0 --timer-stop 2
+grep -qx 'Timer 2 is not running' "$out" || fail "--timer-stop of a stopped one: $(cat "$out")"
+[ "$(config)" = "$before" ] || fail "a skip or a countdown changed config.cfg"
 
 # Qt's own options are taken, with their values.
 expect 0 -reverse --list

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The translations: every .ts complete and current with the sources (lupdate adds nothing to
-# translate), the command line speaks the user's language, and the program started in German
-# and in Arabic shows its dialog in that language. The screenshots are kept in E2E_SHOTS when it is set, to be looked at.
+# translate), the command line speaks the user's language, and the program started in German,
+# Arabic and French shows its dialog and answers the command line in that language. The
+# screenshots are kept in E2E_SHOTS when it is set, to be looked at.
 source "$(dirname "$0")/lib.sh" "$1"
 src=${E2E_SOURCE_DIR:?the source folder}
 lupdate=${E2E_LUPDATE:-/usr/lib/qt6/bin/lupdate}
@@ -46,6 +47,35 @@ for case in "de_DE|Dawnrook-Einstellungen" "ar_EG|إعدادات Dawnrook" "fr_F
   title=${case#*|}
   LANGUAGE=$language LANG=$language.UTF-8 e2e_start_app "2026-12-14 10:08:30"
   e2e_wait_window
+  # The running instance answers in its language; --list --json stays data.
+  case $language in
+    de_DE)
+      said=$(speak de_DE --add Tee 16:00 --days sa,su 2>&1) || fail "--add in German: $said"
+      grep -Eq "^„Tee“ um 16:00 hinzugefügt: Als Nächstes: Tee, Sa 16:00, in 5 T 5 Std\. 5[12] Min\.$" \
+        <<<"$said" || fail "German --add: $said"
+      rc=0
+      said=$(speak de_DE --enable Schlaf 2>&1) || rc=$?
+      [ "$rc" = 2 ] && grep -qF "kein Wecker namens „Schlaf“ (Wecker: „Tee“)" <<<"$said" ||
+        fail "German refusal of the instance: $rc $said"
+      said=$(speak de_DE --list) || fail "--list in German"
+      grep -Eq '^  Tee  16:00  SO SA  ein  als Nächstes Sa 16:00, in 5 T 5 Std\. 5[12] Min\.$' \
+        <<<"$said" && grep -qx 'Schlummern: keine' <<<"$said" &&
+        grep -qx '  Timer 2  000:00:00  angehalten' <<<"$said" || fail "German --list: $said"
+      speak de_DE --list --json | /usr/bin/python3 -c '
+import json, sys
+data = json.load(sys.stdin)
+assert data["alarms"][0]["days"] == ["su", "sa"] and data["alarms"][0]["skips"] is None, data
+assert data["countdowns"][0]["running"] is False, data' || fail "German --list --json"
+      ;;
+    fr_FR)
+      said=$(speak fr_FR --timer 1 10m 2>&1) || fail "--timer in French: $said"
+      grep -Eq '^Minuteur 1 tourne : 000:10:00, sonne à 10:1[89]$' <<<"$said" ||
+        fail "French --timer: $said"
+      said=$(speak fr_FR --timer-stop 1 2>&1) || fail "--timer-stop in French: $said"
+      grep -Eq '^Minuteur 1 arrêté à 000:(10:00|09:5[0-9])$' <<<"$said" ||
+        fail "French --timer-stop: $said"
+      ;;
+  esac
   LANGUAGE=$language LANG=$language.UTF-8 "$E2E_APP/dawnrook" --configure
   dialog=$(e2e_wait_for_window "$title") || fail "($language) no dialog titled $title"
   sleep 0.5

@@ -370,7 +370,7 @@ TEST_F(Alert, WhatCannotBeHeardIsSaidInTheNotificationAndTheTooltip) {
     SCOPED_TRACE(c.Said);
     Notifier.Log.clear();
     Ring("Wake", "07:30", 0);
-    EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Alarm: Wake", TStreamRole::Alarm, true}));
+    EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Alarm: Wake", TStreamRole::Alarm, true, {}}));
     ASSERT_EQ(Sound.PendingChecks(), 1);
     ASSERT_EQ(Notifier.Of("alert").size(), 1u);  // shown at once, not after the answer
     Sound.Answer(c.Answer);
@@ -399,7 +399,7 @@ TEST_F(Alert, AnAnswerForAnAlertThatEndedSaysNothing) {
   Timers().StartCountdown(1);
   Clock.Pass(2);
   Timers().ActiveTimerTimer();
-  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Timer 1", TStreamRole::Alarm, true}));
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Timer 1", TStreamRole::Alarm, true, {}}));
   // The earlier check's answer never reaches the countdown's alert; its own does.
   EXPECT_EQ(Ringer().ToolTip().find("rings silently"), std::string::npos);
   Sound.Answer(TAudibility::ZeroVolume);

@@ -34,6 +34,13 @@ class EngineTest : public testing::Test, protected TEngineRig {
     const auto untils = Engine->Schedule().SnoozedUntil();
     return untils.empty() ? std::string() : untils.front();
   }
+  // The tooltip without its line of what rings next, for tests of its other lines.
+  std::string ToolTipBesideNext() {
+    std::string tip = Ringer().ToolTip();
+    const size_t next = tip.find("\nNext: ");
+    if (next != std::string::npos) tip.erase(next, tip.find('\n', next + 1) - next);
+    return tip;
+  }
   // The alert the program rings for one alarm, as the tick starts it.
   void Ring(const std::string& name = "Wake", const std::string& time = "07:30", int late = 0) {
     Ringer().StartAlert({Occurrence(name, time, late)});

@@ -134,7 +134,7 @@ TEST_F(LateAlarms, TheDeviceIsReadiedOnTheSnoozesStreamInItsLastSeconds) {
   EXPECT_EQ(Sound.Prepares, before);  // not while the snooze is minutes away
   Awake(5);
   EXPECT_GE(Sound.Prepares, before + 4);
-  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Alarm: Wake", TStreamRole::Alarm, true}));
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Alarm: Wake", TStreamRole::Alarm, true, {}}));
   EXPECT_EQ(Alerts(), 1);
   Awake(2);
   EXPECT_EQ(Alerts(), 2);
@@ -152,9 +152,13 @@ TEST_F(LateAlarms, SnoozeSilencesRingsAgainAndCanBeSnoozedAgain) {
   EXPECT_FALSE(Ringer().Alerting());
   EXPECT_EQ(Sound.Current(), "");
   EXPECT_TRUE(HotKeys.Registered.empty());
-  EXPECT_EQ(Notifier.Log.back().Kind, "close");
+  // The alert's notification closes; the snooze's notice follows.
+  ASSERT_GE(Notifier.Log.size(), 2u);
+  EXPECT_EQ(Notifier.Log[Notifier.Log.size() - 2].Kind, "close");
+  EXPECT_EQ(Notifier.Log.back().Kind, "snoozed");
   EXPECT_EQ(SnoozedUntil(), "07:40");
-  EXPECT_EQ(Ringer().ToolTip(), "Quorvane  Dawnrook\nSnoozed until 07:40");
+  EXPECT_EQ(Ringer().ToolTip(),
+            "Quorvane  Dawnrook\nNext: Wake (snoozed), Mon 07:40, in 10 min\nSnoozed until 07:40");
   EXPECT_GE(tray.count(), 1);
 
   Awake(10 * 60 - 1);
@@ -164,7 +168,7 @@ TEST_F(LateAlarms, SnoozeSilencesRingsAgainAndCanBeSnoozedAgain) {
   EXPECT_TRUE(Ringer().Alerting());
   EXPECT_EQ(HotKeys.Registered.size(), 1u);
   EXPECT_EQ(SnoozedUntil(), "");
-  EXPECT_EQ(Ringer().ToolTip(), "Quorvane  Dawnrook");
+  EXPECT_EQ(ToolTipBesideNext(), "Quorvane  Dawnrook");
   ASSERT_EQ(Notifier.Of("alert").size(), 2u);
   EXPECT_EQ(Notifier.Of("alert")[1].Summary, "Wake");
   EXPECT_EQ(Notifier.Of("alert")[1].Body, "07:30");
@@ -238,7 +242,7 @@ TEST_F(LateAlarms, ASnoozeAcrossASuspendFollowsTheLateLimit) {
     }
     EXPECT_EQ(SnoozedUntil(), "");
     // A missed snooze is said in the tooltip too, until the next alert.
-    EXPECT_EQ(Ringer().ToolTip(),
+    EXPECT_EQ(ToolTipBesideNext(),
               std::string("Quorvane  Dawnrook") + (*c.Missed ? "\n" + std::string(c.Missed) : ""));
   }
 }

@@ -181,7 +181,7 @@ TEST_F(Ringing, WhatIsSaidAboutTheSoundFollowsTheRing) {
     const std::string said = step.Said;
     const std::string body = Notifier.Of("alert").back().Body;
     EXPECT_EQ(body, "07:30" + (said.empty() ? std::string() : "\n" + said));
-    EXPECT_EQ(Ringer().ToolTip(),
+    EXPECT_EQ(ToolTipBesideNext(),
               "Quorvane  Dawnrook" + (said.empty() ? std::string() : "\n" + said));
   }
   // Told only when something changes: one notification per change, never closed meanwhile.

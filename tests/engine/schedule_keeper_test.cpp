@@ -105,4 +105,91 @@ TEST(ScheduleKeeper, EditsReachTheSnoozes) {
   EXPECT_EQ(keeper.PendingSnoozes(), 0u);
 }
 
+TEST(ScheduleKeeper, ASkippedOccurrenceNeitherRingsNorCountsAsMissedAndTheWeekAfterRings) {
+  const TTempFolder folder("keeper");
+  const std::string file = folder / "state";
+  const std::vector<TScheduledAlarm> mondays = {{"Wake", "07:30", "0100000", true}};
+  const int64_t kWeek = 7 * 86400;
+  {
+    TScheduleKeeper keeper(file);
+    keeper.Load(kMinute - 3600, 0);
+    keeper.Tick(kMinute - 3600, 0, mondays, 30);
+    const std::optional<TSkippedOccurrence> skip = keeper.Skip(kMinute - 3600, mondays[0]);
+    ASSERT_TRUE(skip);
+    EXPECT_EQ(skip->Minute, kMinute / 60);
+    EXPECT_FALSE(keeper.Skip(kMinute - 3600, mondays[0])) << "one skip an alarm";
+    EXPECT_EQ(keeper.SkippedMinute(mondays[0]), kMinute / 60);
+    EXPECT_TRUE(keeper.DueAt(kMinute, mondays, 30).empty());
+    keeper.Save(kMinute - 3600, 0, true, {});
+  }
+  // Kept across a restart; the program was off at the skipped minute: nothing late, nothing
+  // missed, and the skip is used up.
+  TScheduleKeeper again(file);
+  again.Load(kMinute + 600, 0);
+  EXPECT_EQ(again.SkippedMinute(mondays[0]), kMinute / 60);
+  const TScheduleKeeper::TDue due = again.Tick(kMinute + 600, 0, mondays, 30);
+  EXPECT_TRUE(due.Ring.empty());
+  EXPECT_TRUE(due.MissedReport.empty());
+  EXPECT_FALSE(again.SkippedMinute(mondays[0]));
+  // Tuesday nothing (a Monday alarm), the Monday after it rings.
+  EXPECT_TRUE(again.Tick(kMinute + 86400, 60000, mondays, 30).Ring.empty());
+  EXPECT_EQ(Names(again.Tick(kMinute + kWeek, 120000, mondays, 30).Ring),
+            std::vector<std::string>{"Wake"});
+}
+
+TEST(ScheduleKeeper, ASkipIsTakenBackOrDroppedByAnEditAndOnceAlarmsCannotSkip) {
+  TScheduleKeeper keeper("");
+  keeper.Tick(kMinute - 60, 0, kTwo, 30);
+  ASSERT_TRUE(keeper.Skip(kMinute - 60, kTwo[0]));
+  EXPECT_TRUE(keeper.Unskip(kTwo[0]));
+  EXPECT_FALSE(keeper.Unskip(kTwo[0]));
+  EXPECT_EQ(keeper.DueAt(kMinute, kTwo, 30), (std::vector<std::string>{"Wake", "Tea"}));
+  struct TCase {
+    const char* What;
+    TScheduledAlarm After;
+  };
+  const TCase edits[] = {{"moved", {"Wake", "07:45", "1111111", true}},
+                         {"switched off", {"Wake", "07:30", "1111111", false}}};
+  for (const TCase& c : edits) {
+    ASSERT_TRUE(keeper.Skip(kMinute - 60, kTwo[0])) << c.What;
+    keeper.AlarmsEdited(kTwo, {c.After, kTwo[1]});
+    EXPECT_FALSE(keeper.SkippedMinute(kTwo[0])) << c.What;
+    EXPECT_FALSE(keeper.SkippedMinute(c.After)) << c.What;
+  }
+  EXPECT_FALSE(keeper.Skip(kMinute - 60, {"Nap", "07:30", "0000000", true}));
+  EXPECT_FALSE(keeper.Skip(kMinute - 60, {"Off", "07:30", "1111111", false}));
+}
+
+TEST(ScheduleKeeper, APendingSnoozeIsListedAndDismissedByName) {
+  TScheduleKeeper keeper("");
+  keeper.Tick(kMinute - 5, 0, kTwo, 30);
+  keeper.Snooze(keeper.Tick(kMinute, 5000, kTwo, 30).Ring, 10, kMinute, 5000);
+  ASSERT_EQ(keeper.SnoozesAhead().size(), 1u);
+  EXPECT_EQ(keeper.SnoozesAhead()[0].Name, "Wake, Tea");
+  EXPECT_EQ(keeper.SnoozesAhead()[0].Wall, kMinute + 600);
+  EXPECT_FALSE(keeper.Dismiss("Nobody"));
+  EXPECT_TRUE(keeper.Dismiss("Wake"));
+  EXPECT_EQ(keeper.SnoozesAhead()[0].Name, "Tea");
+  EXPECT_TRUE(keeper.Dismiss("Tea"));
+  EXPECT_EQ(keeper.PendingSnoozes(), 0u);
+  EXPECT_TRUE(keeper.Tick(kMinute + 600, 5000 + 600000, kTwo, 30).Ring.empty());
+  EXPECT_FALSE(keeper.DismissEarliest());
+}
+
+TEST(ScheduleKeeper, KeepsTheRunningCountdownsForTheNextStart) {
+  const TTempFolder folder("keeper");
+  const std::string file = folder / "state";
+  {
+    TScheduleKeeper keeper(file);
+    keeper.Load(kMinute, 0);
+    keeper.KeepCountdowns({{2, kMinute + 720}});
+    EXPECT_TRUE(keeper.StateChanged());
+    keeper.Save(kMinute, 0, true, {});
+  }
+  TScheduleKeeper again(file);
+  again.Load(kMinute + 60, 0);
+  EXPECT_EQ(again.TakeLastCountdowns(), (std::vector<TKeptCountdown>{{2, kMinute + 720}}));
+  EXPECT_TRUE(again.TakeLastCountdowns().empty());
+}
+
 }  // namespace

@@ -272,7 +272,7 @@ class Armed : public EngineTest {
     Clock.Set(2026, 12, 14, 7, 29, 59);
     return minute;
   }
-  const TStreamInfo WakeStream{"Alarm: Wake", TStreamRole::Alarm, true};
+  const TStreamInfo WakeStream{"Alarm: Wake", TStreamRole::Alarm, true, {}};
 };
 
 TEST_F(Armed, TheRingIsArmedForTheMinuteOnItsStreamAndTakenUpByTheAlert) {
@@ -317,7 +317,7 @@ TEST_F(Armed, ThePreviewsOwnPlayDropsTheArmedSoundWhichTheNextSecondArmsAgain) {
   WarmUp();
   Sound.Arms.clear();
   Engine->Previews().PlayPreview(SoundFile("signal_1.wav"), false);
-  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Preview", TStreamRole::Event, false}));
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Preview", TStreamRole::Event, false, {}}));
   Clock.Set(2026, 12, 14, 7, 29, 59);
   Tick();
   ASSERT_EQ(Sound.Arms.size(), 1u);
@@ -340,11 +340,51 @@ TEST_F(Armed, TheSignalIsArmedUnlessAnAlarmRingsInTheSameMinute) {
   ASSERT_FALSE(Sound.Arms.empty());
   EXPECT_EQ(Sound.Arms.back().Name, SoundFile("signal_1.wav"));
   EXPECT_EQ(Sound.Arms.back().Flags, SND_ASYNC);
-  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Signal", TStreamRole::Event, false}));
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Signal", TStreamRole::Event, false, {}}));
   TickAt(7, 45, 0);
   ASSERT_EQ(Sound.Plays().size(), 1u);
   EXPECT_EQ(Sound.Plays()[0].Name, SoundFile("signal_1.wav"));
   EXPECT_EQ(Sound.Disarms.size(), 0u);
+}
+
+// An alarm that starts quietly: the ring's stream rises from its minute, the same when it is
+// armed ahead and when the alert takes it up; what joins the ring goes on from where the rise
+// is; a snooze's ring rises from its own start; a countdown rings at full, and so does an
+// alarm that joins a countdown that rings.
+TEST_F(Armed, AnAlarmsRingRisesFromItsMinuteASnoozesFromItsStartACountdownsNot) {
+  Store->Set(&TSettings::RiseSeconds, 30);
+  Store->Set(&TSettings::RiseStartLevel, 20);
+  const TTime minute = WarmUp();
+  const TRise rise{minute, std::chrono::seconds(30), 0.2};
+  ASSERT_FALSE(Sound.Streams.empty());
+  EXPECT_EQ(Sound.Streams.back().Rise, rise);
+  EXPECT_EQ(Sound.Arms.back().At, minute);
+  TickAt(7, 30, 0);
+  ASSERT_EQ(Alerts(), 1);
+  EXPECT_EQ(Sound.Streams.back().Rise, rise);
+  EXPECT_EQ(Sound.Arms.back().At, minute);  // taken up as armed: no second start
+  TickAt(7, 30, 5);
+  Ringer().StartAlert({Occurrence("Tea", "07:30")});
+  EXPECT_EQ(Sound.Streams.back().Name, "Alarm: Wake, Tea");
+  EXPECT_EQ(Sound.Streams.back().Rise, rise);
+
+  ASSERT_TRUE(Engine->Snooze());
+  const int rang = Alerts();
+  while (Alerts() == rang && Clock.WallSeconds() < UtcSeconds(2026, 12, 14, 7, 45, 0)) Awake(1);
+  ASSERT_EQ(Alerts(), rang + 1);
+  EXPECT_EQ(Clock.WallSeconds(), UtcSeconds(2026, 12, 14, 7, 40, 5));
+  EXPECT_EQ(Sound.Streams.back().Rise,
+            (TRise{Clock.SteadySource()(), std::chrono::seconds(30), 0.2}));
+  Ringer().StopAlert();
+
+  Timers().StepCountdownField(3);
+  Timers().StartCountdown(1);
+  Clock.Pass(2);
+  Timers().ActiveTimerTimer();
+  ASSERT_TRUE(Ringer().Alerting());
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Timer 1", TStreamRole::Alarm, true, {}}));
+  Ring("Wake");
+  EXPECT_EQ(Sound.Streams.back(), WakeStream);
 }
 
 }  // namespace

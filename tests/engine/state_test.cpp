@@ -339,3 +339,64 @@ TEST_F(EngineState, TheAlertNotificationLeftOpenByAKilledRunIsClosedAtTheNextSta
 }
 
 }  // namespace
+
+// A countdown that runs when the program ends, quit or killed: the next start says that it ran
+// out meanwhile, or that it was stopped; kept running, it goes on with what the wall clock
+// leaves of it and rings at its end.
+TEST_F(EngineState, ACountdownRunningAtTheEndIsSaidToHaveRunOutOrGoesOn) {
+  struct TCase {
+    bool Keep, Killed;
+    int OffSeconds;
+    const char* Said;  // "" when nothing is said and it goes on
+  };
+  const TCase cases[] = {
+      {false, false, 900, "Timer 1 ran out at 07:40"},
+      {false, true, 900, "Timer 1 ran out at 07:40"},
+      {false, false, 60, "Timer 1 was stopped when Dawnrook ended"},
+      {true, false, 900, "Timer 1 ran out at 07:40"},
+      {true, false, 60, ""},
+      {true, true, 60, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Keep << c.Killed << " " << c.OffSeconds);
+    Drop();
+    std::filesystem::remove(Path("state"));
+    Notifier.Log.clear();
+    Clock.Set(2026, 12, 14, 7, 29, 50);
+    WriteConfig(std::string(c.Keep ? "[Options]\r\nKeepCountdowns=1\r\n" : "") + kWake);
+    StartRun();
+    Run(10);
+    const int64_t started = Clock.WallSeconds();
+    ASSERT_TRUE(Engine->StartCountdown(1, 600));  // 07:30:00, shows 0 at 07:40:00
+    Run(5);
+    const std::string kept = [this] {
+      std::ifstream in(Path("state"));
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    Drop();
+    if (c.Killed) std::ofstream(Path("state"), std::ios::binary) << kept;
+    Clock.Pass(c.OffSeconds);
+    StartRun();
+    const auto missed = Notifier.Of("missed");
+    if (*c.Said) {
+      ASSERT_EQ(missed.size(), 1u);
+      EXPECT_EQ(missed[0].Summary, c.Said);
+      EXPECT_NE(Ringer().ToolTip().find(c.Said), std::string::npos);
+      EXPECT_FALSE(Timers().Countdown(1).Running);
+      // Said once: the next start has nothing left to say.
+      Drop();
+      StartRun();
+      EXPECT_EQ(Notifier.Of("missed").size(), 1u);
+      continue;
+    }
+    EXPECT_TRUE(missed.empty());
+    ASSERT_TRUE(Timers().Countdown(1).Running);
+    EXPECT_EQ(Timers().Countdown(1).Display, "000:08:55");
+    for (int k = 0; k < 600 && Notifier.Of("timer").empty(); ++k) {
+      Run(1);
+      Timers().ActiveTimerTimer();
+    }
+    ASSERT_EQ(Notifier.Of("timer").size(), 1u);
+    EXPECT_EQ(Clock.WallSeconds(), started + 601);  // when it would have rung without the restart
+  }
+}

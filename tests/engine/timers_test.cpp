@@ -122,7 +122,7 @@ TEST_F(Countdown, TheDeviceIsReadiedOnTheTimersStreamInItsLastSeconds) {
   EXPECT_EQ(readied, (std::vector<std::string>{"000:00:04", "000:00:03", "000:00:02", "000:00:01",
                                                "000:00:00"}));
   EXPECT_TRUE(Ringer().Alerting());
-  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Timer 2", TStreamRole::Alarm, true}));
+  EXPECT_EQ(Sound.Streams.back(), (TStreamInfo{"Timer 2", TStreamRole::Alarm, true, {}}));
 }
 
 TEST_F(Countdown, CountsDownAcrossMinutesAndHours) {

@@ -138,7 +138,9 @@ class TFakeClock {
 class TRecordingNotifier : public TNotifier {
  public:
   struct TShown {
-    std::string Kind;  // "alert", "timer", "close", "missed", "leftover"
+    // "alert", "timer", "close", "missed", "leftover", "ahead", "snoozed", "close ahead",
+    // "close snoozed"
+    std::string Kind;
     std::string Summary;
     std::string Body;
   };
@@ -151,6 +153,13 @@ class TRecordingNotifier : public TNotifier {
   void CloseAlert() override { Log.push_back({"close", {}, {}}); }
   void ShowMissed(const std::string& summary, const std::string& body) override {
     Log.push_back({"missed", summary, body});
+  }
+  void ShowNotice(TNoticeKind kind, const std::string& summary, const std::string& action,
+                  const std::string& caption) override {
+    Log.push_back({kind == Ahead ? "ahead" : "snoozed", summary, action + " " + caption});
+  }
+  void CloseNotice(TNoticeKind kind) override {
+    Log.push_back({kind == Ahead ? "close ahead" : "close snoozed", {}, {}});
   }
   std::string AlertHandle() const override { return Handle; }
   void CloseLeftOver(const std::string& handle) override {

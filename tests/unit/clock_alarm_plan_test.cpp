@@ -130,6 +130,27 @@ TEST_F(AlarmPlan, TextsOfWhatComesNext) {
   EXPECT_FALSE(FirstUpcoming({}));
 }
 
+TEST_F(AlarmPlan, EveryWordOfWhatComesNextComesFromTheWordsGiven) {
+  TShownWords w;
+  w.Weekdays = {"d0", "d1", "d2", "d3", "d4", "d5", "d6"};
+  w.DayAndClock = [](const std::string& weekday, const std::string& clock) {
+    return weekday + "/" + clock;
+  };
+  w.Now = "NOW";
+  w.DaysLeft = [](int64_t n) { return std::to_string(n) + "D"; };
+  w.HoursLeft = [](int64_t n) { return std::to_string(n) + "H"; };
+  w.MinutesLeft = [](int64_t n) { return std::to_string(n) + "M"; };
+  w.In = [](const std::string& parts) { return "<" + parts + ">"; };
+  w.Next = [](const std::string& name, const std::string& when, const std::string& in) {
+    return "NEXT[" + name + "|" + when + "|" + in + "]";
+  };
+  w.Skips = [](const std::string& when) { return "SKIPS[" + when + "]"; };
+  const int64_t now = Dec(13, 22, 18);
+  EXPECT_EQ(NextText({"Wake", Dec(15, 7, 30)}, now, w), "NEXT[Wake|d2/07:30|<1D 9H 12M>]");
+  EXPECT_EQ(InText(0, w), "NOW");
+  EXPECT_EQ(SkipText(LocalMinuteOf(Dec(19, 9, 0)), w), "SKIPS[d6/09:00]");
+}
+
 TEST_F(AlarmPlan, ATextAcrossTheSpringChangeCountsRealTime) {
   // 29 March 2026: 02:00 becomes 03:00 in Berlin. From 01:30 to 07:30 are five hours.
   const int64_t now = UtcSeconds(2026, 3, 29, 0, 30, 0);

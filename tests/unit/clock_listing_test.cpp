@@ -3,6 +3,7 @@
 
 #include "../support/berlin_test.h"
 #include "listing.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ class Listing : public TBerlinTest {
     const TSkips skips = {{{"Wake", "07:30", "0111110"}, LocalMinuteOf(Dec(14, 7, 30))}};
     listing.Alarms = ListAlarms(Now, Alarms, skips);
     listing.Snoozes = {{"Early", Dec(13, 22, 26)}};
-    listing.Countdowns = {{1, "000:04:12", true, Now + 252}, {2, "000:10:00", false, {}}};
+    listing.Countdowns = {{1, "Timer 1", "000:04:12", true, Now + 252},
+                          {2, "Timer 2", "000:10:00", false, {}}};
     return listing;
   }
 };
@@ -52,6 +54,35 @@ TEST_F(Listing, PlainTextLinesUpForAPerson) {
       "  Timer 1  000:04:12  running, runs out Sun 22:22\n"
       "  Timer 2  000:10:00  stopped\n");
   EXPECT_EQ(ListingText({}, Now), "Alarms: none\nSnoozes: none\n");
+}
+
+TEST_F(Listing, PlainTextIsInTheLanguageShownAndJsonStaysData) {
+  const std::string json = ListingJson(Full(), Now);
+  // Every text of its own marked, the days as the Alarms page shows them among them; the
+  // columns line up on what is shown.
+  SetTextTranslation(
+      [](const char*, const char* source) { return "<" + std::string(source) + ">"; });
+  TShownWords w;
+  w.Weekdays = {"d0", "d1", "d2", "d3", "d4", "d5", "d6"};
+  w.In = [](const std::string& parts) { return "IN " + parts; };
+  w.Skips = [](const std::string& when) { return "SKIPS " + when; };
+  const std::string text = ListingText(Full(), Now, w);
+  const std::string unmarked = ListingJson(Full(), Now);
+  SetTextTranslation(nullptr);
+  EXPECT_EQ(text,
+            "<Alarms:>\n"
+            "  Wake     07:30  <MO> <TU> <WE> <TH> <FR>            <on>   "
+            "<next d2 07:30, IN 1 d 9 h 12 min>  (SKIPS d1 07:30)\n"
+            "  Weekend  09:30  <SU> <SA>                           <off>\n"
+            "  Tea \xe2\x98\x95    16:00  <once>                              <on>   "
+            "<next d1 16:00, IN 17 h 42 min>\n"
+            "  Bad      7h     <SU> <MO> <TU> <WE> <TH> <FR> <SA>  <on>   <never rings>\n"
+            "<Snoozes:>\n"
+            "  <Early snoozed until d0 22:26, IN 8 min>\n"
+            "<Countdowns:>\n"
+            "  Timer 1  000:04:12  <running, runs out d0 22:22>\n"
+            "  Timer 2  000:10:00  <stopped>\n");
+  EXPECT_EQ(unmarked, json);
 }
 
 TEST_F(Listing, JsonForAScript) {

@@ -39,6 +39,9 @@ TEST_F(StateFile, WhatIsWrittenIsReadBackWhateverTheNames) {
   state.Snoozes.push_back({TKeptAlert::Snooze, 1797000660, {timer}});
   state.Unanswered.push_back({TKeptAlert::Alarm, 1797000000, {lines}});
   state.Unanswered.push_back({TKeptAlert::Timer, 1797000010, {timer}});
+  state.Skips.insert({{"Wake up, now", "07:30", "0111110"}, 29950050});
+  state.Skips.insert({{"50% ", "7 30", ""}, 29950110});
+  state.Countdowns = {{1, 1797000900}, {2, 1797003600}};
   const std::string path = Dir + "/deeper/state";
   std::string error;
   ASSERT_TRUE(WriteStateFile(path, state, &error)) << error;
@@ -147,6 +150,11 @@ TEST_F(StateFile, AMissingFileIsNoErrorAndABadOneSaysWhy) {
       {"dawnrook-state 2\nwalked 29949990 29949995 9223372036854775807 0\n"},
       {"dawnrook-state 2\nwalked 29949990 29949995 0 -1\n"},
       {"dawnrook-state 2\nwalked 29949995 29949990 0 0\n"},  // ends before it begins
+      {"dawnrook-state 2\nskip 9223372036854775807 07:30 0111110 Wake\n"},
+      {"dawnrook-state 2\nskip -4223371679 07:30 0111110 Wake\n"},
+      {"dawnrook-state 2\ncountdown 1 -1\n"},
+      {"dawnrook-state 2\ncountdown 1 253402300800\n"},
+      {"dawnrook-state 2\ncountdown 3 1800000000\n"},  // no such countdown
   };
   for (const TCase& c : cases) {
     Write("state", c.Text);

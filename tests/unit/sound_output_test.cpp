@@ -139,6 +139,50 @@ TEST_F(SdlSoundOutputTest, StopSilencesAndABeepAloneHasItsPitchAndLength) {
   EXPECT_NEAR(crossings / 2.0 / seconds, 1500, 7.5);
 }
 
+// A stream that rises: its ring starts at the stream's level and rises in a straight line to
+// full over the span, without a step from one 10 ms window to the next; a beep on a stream
+// named anew with a rise of its own rises alike, and the ring that plays keeps its own.
+TEST_F(SdlSoundOutputTest, SoundsOnARisingStreamRiseSmoothlyFromItsLevelToFull) {
+  auto out = CreateSdlSoundOutput();
+  const TStreamInfo wake{"Alarm: Wake", TStreamRole::Alarm, true,
+                         TRise{Clock::now() + 300ms, 1000ms, 0.2}};
+  out->SetStream(wake);
+  out->PlaySound(Loop, SND_ASYNC | SND_LOOP);
+  std::this_thread::sleep_for(1600ms);
+  out->SetStream({"Alarm: Wake, Tea", TStreamRole::Alarm, true, TRise{Clock::now(), 600ms, 0.0}});
+  out->Beep(1500, 800);
+  std::this_thread::sleep_for(200ms);
+  const std::vector<float> x = Finish(out);
+
+  const std::vector<double> wav = ToneLevels(x, 440);
+  const std::vector<double> beep = ToneLevels(x, 1500);
+  const std::vector<TRun> heard = Runs(wav, 0.02);
+  ASSERT_EQ(heard.size(), 1u);
+  const size_t onset = heard[0].Begin;
+  EXPECT_LT(wav[onset + 1], 0.3 * WavAmplitude);
+  // From 30 % to 90 % of full: 0.6 / 0.8 of the second, linear on the way.
+  size_t from = onset, to = onset;
+  while (from < wav.size() && wav[from] < 0.3 * WavAmplitude) ++from;
+  while (to < wav.size() && wav[to] < 0.9 * WavAmplitude) ++to;
+  ASSERT_LT(to, wav.size());
+  EXPECT_NEAR(double(to - from), 75, 4);
+  EXPECT_NEAR(wav[(from + to) / 2], 0.6 * WavAmplitude, 0.02);
+  for (size_t i = onset + 1; i + 2 < wav.size(); ++i)
+    EXPECT_LT(std::abs(wav[i + 1] - wav[i]), 0.01) << i;
+  for (size_t i = to + 15; i + 2 < wav.size(); ++i) EXPECT_NEAR(wav[i], WavAmplitude, 0.02) << i;
+
+  // The beep from nothing to its full level over 0.6 s: halfway at 0.3 s.
+  const std::vector<TRun> tone = Runs(beep, 0.01);
+  ASSERT_EQ(tone.size(), 1u);
+  const size_t b = tone[0].Begin;
+  ASSERT_GT(tone[0].Length(), 75u);
+  EXPECT_LT(beep[b + 1], 0.05);
+  EXPECT_NEAR(beep[b + 30], BeepAmplitude / 2, 0.03);
+  for (size_t i = b + 1; i + 2 < tone[0].End; ++i)
+    EXPECT_LT(std::abs(beep[i + 1] - beep[i]), 0.015);
+  EXPECT_NEAR(beep[b + 70], BeepAmplitude, 0.02);
+}
+
 TEST_F(SdlSoundOutputTest, TwoThreadsBeepAtOnceWithoutDisturbingEachOther) {
   auto out = CreateSdlSoundOutput();
   std::thread low([&] { out->Beep(1000, 400); });

@@ -155,8 +155,8 @@ TEST_F(SdlStreamTest, AnArmedSoundDisarmedAfterItBeganStopsThere) {
 }
 
 TEST_F(SdlStreamTest, ANewNameOpensTheStreamAnewUnlessAnEventWouldCutAnAlarm) {
-  const TStreamInfo alarm{"Alarm: Wake", TStreamRole::Alarm, true};
-  const TStreamInfo signal{"Signal", TStreamRole::Event, false};
+  const TStreamInfo alarm{"Alarm: Wake", TStreamRole::Alarm, true, {}};
+  const TStreamInfo signal{"Signal", TStreamRole::Event, false, {}};
   auto out = Create();
 
   // Open and silent: the next sound comes on a stream under the new name.

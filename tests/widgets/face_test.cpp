@@ -218,7 +218,10 @@ TEST_F(Face, TheTooltipSaysUntilWhenASnoozeRuns) {
   Time.SetWall(1797233400);  // 2026-12-14 07:30:00 UTC
   Engine->Alert().StartAlert({Occurrence("Wake")});
   ASSERT_TRUE(Engine->Snooze());
-  EXPECT_EQ(Tray()->toolTip(), "Quorvane  Dawnrook\nSnoozed until 07:40");
+  EXPECT_EQ(Tray()->toolTip(),
+            "Quorvane  Dawnrook\nNext: Wake (snoozed), Mon 07:40, in 10 min\nSnoozed until 07:40");
+  // The clock's own hint names it too.
+  EXPECT_EQ(Widget->toolTip(), "Next: Wake (snoozed), Mon 07:40, in 10 min");
   Time.Pass(600);
   Tick();
   EXPECT_EQ(Tray()->toolTip(), "Quorvane  Dawnrook");

@@ -347,6 +347,30 @@ TEST_F(Interaction, ExitAsksAndQuitsOnlyOnYes) {
   EXPECT_EQ(ReadConfig(), kStartConfig);
 }
 
+TEST_F(Interaction, ExitWithACountdownRunningSaysWhatBecomesOfIt) {
+  struct TCase {
+    bool Keep;
+    std::vector<int> Running;
+    const char* Said;
+  };
+  const TCase cases[] = {
+      {false, {2}, "Still running: Timer 2. It stops when Dawnrook closes."},
+      {true, {1, 2}, "Still running: Timer 1, Timer 2. It goes on at the next start."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Said);
+    Store->Set(&TSettings::KeepCountdowns, c.Keep);
+    for (int timer : c.Running) ASSERT_TRUE(Engine->StartCountdown(timer, 600));
+    TAnsweredBox box;
+    AnswerNextMessageBox(QMessageBox::No, &box);
+    MenuItem(QStringLiteral("Exit"))->trigger();
+    ASSERT_TRUE(box.Seen);
+    EXPECT_EQ(box.Text, QString("Do you really want to close Dawnrook?\n\n") + c.Said);
+    EXPECT_EQ(QuitRequests, 0);
+    for (int timer : c.Running) Engine->Countdowns().StopOrResetCountdown(timer);
+  }
+}
+
 TEST_F(Interaction, ExitWhileTheDialogShowsSavesWhatTheDialogChangedNot) {
   OpenDialog().CheckBox1->setChecked(false);
   ASSERT_FALSE(Store->Settings().OsdEnable);

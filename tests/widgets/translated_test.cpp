@@ -76,7 +76,12 @@ TEST_F(Translated, TheNotificationsTheTooltipAndTheStreamSpeakGerman) {
   Tick();
   Engine->Alert().StartAlert({Occurrence("Wake")});
   Notifier.OnAction("snooze");
-  EXPECT_EQ(Engine->Alert().ToolTip(), "Quorvane  Dawnrook\nSchlummert bis 07:39");
+  EXPECT_EQ(Engine->Alert().ToolTip(),
+            "Quorvane  Dawnrook\nAls N\u00e4chstes: Wake (schlummert), Mo 07:39, in 10 Min.\n"
+            "Schlummert bis 07:39");
+  ASSERT_FALSE(Notifier.Of("snoozed").empty());
+  EXPECT_EQ(Notifier.Of("snoozed").back().Summary, "Wake schlummert bis 07:39");
+  EXPECT_EQ(Notifier.Of("snoozed").back().Body, "dismiss Verwerfen");
   Time.Pass(2 * 86400);
   Tick();
   ASSERT_EQ(Notifier.Of("missed").size(), 1u);

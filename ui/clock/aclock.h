@@ -40,6 +40,9 @@ struct TClockViewDeps {
   // Whether the configuration dialog shows: meanwhile the widget takes no mouse input, as
   // under a modal dialog. Empty: never.
   std::function<bool()> DialogShowing;
+  // The names of the countdowns that run ("Timer 1"), which the Exit confirmation names.
+  // Empty: none.
+  std::function<std::vector<std::string>()> RunningCountdowns;
 };
 
 // The hand layer: an 85x77 picture, transparent but for the smooth hands, held at the

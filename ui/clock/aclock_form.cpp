@@ -387,6 +387,8 @@ void TF_AClock::ShowTray() {
   const QString tip = TrayToolTip();
   if (TrayIcon && TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
   if (Item) Item->SetToolTip(tip);
+  const QString hint = QString::fromStdString(Alert.Next());
+  if (toolTip() != hint) setToolTip(hint);
 }
 
 QString TF_AClock::TrayToolTip() const {

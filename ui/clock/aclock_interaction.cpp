@@ -141,8 +141,20 @@ void TF_AClock::mHideShowClick() {
 }
 
 void TF_AClock::mExitClick() {
-  if (MessageBox(this, tr("Do you really want to close Dawnrook?"), tr("Close"),
-                 MB_YESNO | MB_ICONQUESTION) == IDYES)
+  QString text = tr("Do you really want to close Dawnrook?");
+  // A countdown that runs is not ended without a word.
+  const std::vector<std::string> running =
+      Deps.RunningCountdowns ? Deps.RunningCountdowns() : std::vector<std::string>();
+  if (!running.empty()) {
+    QStringList names;
+    for (const std::string& name : running) names << QString::fromStdString(name);
+    text += "\n\n" + (Store.Settings().KeepCountdowns
+                          ? tr("Still running: %1. It goes on at the next start.")
+                          : tr("Still running: %1. It stops when Dawnrook closes."))
+                         .arg(names.join(QCoreApplication::translate(
+                             "Alert", ", ", "between the items of a list")));
+  }
+  if (MessageBox(this, text, tr("Close"), MB_YESNO | MB_ICONQUESTION) == IDYES)
     emit ExitConfirmed();
 }
 

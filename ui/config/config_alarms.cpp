@@ -2,8 +2,10 @@
 // adding) is the caption of Button3.
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "config_logic.h"
 #include "message_box.h"
@@ -69,6 +71,16 @@ void TF_Config::SetupListView() {
 bool TF_Config::HandleListViewEvent(QObject* watched, QEvent* event) {
   if (watched == ListView1->viewport()) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ToolTip) {
+      // Worked out when asked: "in 9 h 12 min" moves on.
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (QTreeWidgetItem* item = ListView1->itemAt(help->pos()))
+        QToolTip::showText(help->globalPos(), AlarmToolTip(ListView1->indexOfTopLevelItem(item)),
+                           ListView1->viewport());
+      else
+        QToolTip::hideText();
+      return true;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<const QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && !ListView1->itemAt(mouse->position().toPoint())) {
@@ -133,6 +145,8 @@ void TF_Config::Button2Click() {
   }
   AlarmsEdited();
   SaveSettings();
+  if (QTreeWidgetItem* item = SelectedAlarm())
+    SayNextRing(ListView1->indexOfTopLevelItem(item), Button2);
 }
 
 void TF_Config::SetEditingState(bool adding) {
@@ -158,6 +172,7 @@ void TF_Config::Button3Click() {
   Syncing = false;
   Button2Click();
   SetEditingState(false);
+  SayNextRing(ListView1->indexOfTopLevelItem(item), Button3);
 }
 
 void TF_Config::Button4Click() {

@@ -64,6 +64,7 @@ TF_Config::TF_Config(TSettingsStore& store, TConfigParts parts)
   SetupFonts();
   SetupSymbols();
   SetupListView();
+  SetupPlans();
   SetupTimers();
   SetupHotKeyField();
   SetupConnections();

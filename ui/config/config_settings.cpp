@@ -245,6 +245,7 @@ void TF_Config::ShowAlarms() {
     item->setCheckState(0, alarm.Enabled ? Qt::Checked : Qt::Unchecked);
     ShowDaysText(item, alarm.DaysText);
   }
+  ShowPlanNotes();
   if (selected >= 0 && selected < ListView1->topLevelItemCount()) {
     QTreeWidgetItem* item = ListView1->topLevelItem(selected);
     ListView1->setCurrentItem(item);

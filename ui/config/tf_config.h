@@ -19,6 +19,7 @@ class QCheckBox;
 class QSpinBox;
 class QTimer;
 class TAlarmOptions;
+class TAlarmEngine;
 class TAlert;
 class TClockFace;
 class TCountdowns;
@@ -41,6 +42,8 @@ struct TConfigParts {
   TAlert& Alert;
   TClockFace& Face;
   TWakeKeeper& Wake;
+  // The plans: skips, when an alarm rings next.
+  TAlarmEngine& Engine;
 };
 
 // The dialog's scale for a desktop font of that many pixels: 1, or in quarter steps up to 2.5
@@ -173,6 +176,14 @@ class TF_Config : public QDialog, public Ui::TF_ConfigLayout {
   void PlayLooped(QLineEdit* edit);
   bool HandleHotKeyEvent(QEvent* event);
   bool HandleListViewEvent(QObject* watched, QEvent* event);
+  // The plans on the Alarms page (config_plans.cpp): skipping from the list's context menu,
+  // the skip in the row, the next ring in its tooltip and said after Apply and ADD.
+  void SetupPlans();
+  void AlarmsContextMenu(const QPoint& at);
+  QString AlarmToolTip(int row) const;
+  QString PlanNote(int row) const;
+  void ShowPlanNotes();
+  void SayNextRing(int row, QWidget* near);
   bool HandleArrowEvent(QObject* watched, QEvent* event);
   bool HandleTimeDisplayEvent(QObject* watched, QEvent* event);
   void ArrowClicked(int code);

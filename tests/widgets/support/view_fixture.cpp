@@ -21,6 +21,8 @@ TF_AClock& ViewTest::Start() {
   view.TrayAvailable = TrayAvailable;
   view.TrayPresent = [this] { return TrayAvailable; };
   view.DialogShowing = [this] { return Config && Config->isVisible(); };
+  TAlarmEngine* running = Engine.get();
+  view.RunningCountdowns = [running] { return running->RunningCountdowns(); };
   Widget = std::make_unique<TF_AClock>(Engine->Face(), Engine->Alert(), *Store, view);
   TAlarmEngine* engine = Engine.get();
   QObject::connect(engine, &TAlarmEngine::ShowRequested, Widget.get(), &TF_AClock::ShowClock);
@@ -44,8 +46,13 @@ void ViewTest::Stop() {
 }
 
 TConfigParts ViewTest::DialogParts() {
-  return {Engine->Countdowns(), Engine->Stopwatch(), Engine->Previews(),
-          Engine->Alert(),      Engine->Face(),      Engine->Wake()};
+  return {Engine->Countdowns(),
+          Engine->Stopwatch(),
+          Engine->Previews(),
+          Engine->Alert(),
+          Engine->Face(),
+          Engine->Wake(),
+          *Engine};
 }
 
 TF_Config& ViewTest::Dialog() {
