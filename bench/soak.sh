@@ -7,9 +7,10 @@
 # hours. Between two moments it waits until the sound device has closed again (the streams
 # opened on the server have all gone), so that each moment opens the device anew, as it does
 # in a real day; the device closes SOAK_IDLE_CLOSE_MS after the last sound (1000 unless set;
-# the program's own is 10 s), so a simulated day takes some eighteen real minutes. Prints resident and written memory, threads and
-# open files, and the streams opened on the sound server so far, at the start and after each
-# simulated day, and the growth of written memory since the first idle figure; asserts nothing.
+# the program's own is 10 s), so a simulated day takes some eighteen real minutes. Prints
+# resident and written memory, threads and open files, and the streams opened on the sound
+# server so far, at the start and after each simulated day, and the growth of written memory
+# since the first idle figure; asserts nothing.
 #   bench/soak.sh [folder of the built program] [simulated days, 7 for a week]
 # BENCH_BUILD: the build folder that has tests/faketime/faketime_wake.so (default: build/).
 # SOAK_HOURS=N: N simulated hours instead, for a quick look.
