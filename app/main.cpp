@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -166,6 +168,15 @@ int main(int argc, char** argv) {
   // The device's buffers and the sound libraries' code are gone: the pages go back rather
   // than stay for hours.
   soundOptions.AfterClose = ReleaseIdleMemory;
+  // For the bench's simulated week only: each moment of use still opens the device anew
+  // without waiting out the whole idle period. Bounded, so no value can keep it from closing
+  // or make it close under a sound about to start.
+  if (const char* ms = std::getenv("DAWNROOK_BENCH_IDLE_CLOSE_MS")) {
+    char* end = nullptr;
+    const long value = std::strtol(ms, &end, 10);
+    if (end != ms && *end == '\0')
+      soundOptions.IdleClose = std::chrono::milliseconds(std::clamp(value, 500L, 10000L));
+  }
   std::unique_ptr<TSoundOutput> sound = CreateSdlSoundOutput(soundOptions);
   std::unique_ptr<THotKeyPlatform> hotKeys = CreateHotKeyPlatform();
   // On Wayland the compositor gives keys to the focused client only: the portal's global

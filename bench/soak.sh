@@ -4,11 +4,13 @@
 # jump reaches it as a set of the clock does). The script moves the clock from one moment of
 # use to the next, 2 s before each: the timed signal every 10 minutes, an alarm at 35 minutes
 # past every hour, silenced with a click after 5 s, and the dialog opened and closed every 2
-# hours. Between two moments it waits until the sound device has closed again (10 s after the
-# last sound), so that each moment opens the device anew, as it does in a real day; a
-# simulated day takes about 42 real minutes. Prints resident and written memory, threads and
-# open files, and the streams opened on the sound server so far, at the start and after each
-# simulated day, and the growth of written memory since the first idle figure; asserts nothing.
+# hours. Between two moments it waits until the sound device has closed again (the streams
+# opened on the server have all gone), so that each moment opens the device anew, as it does
+# in a real day; the device closes SOAK_IDLE_CLOSE_MS after the last sound (1000 unless set;
+# the program's own is 10 s), so a simulated day takes some eighteen real minutes. Prints
+# resident and written memory, threads and open files, and the streams opened on the sound
+# server so far, at the start and after each simulated day, and the growth of written memory
+# since the first idle figure; asserts nothing.
 #   bench/soak.sh [folder of the built program] [simulated days, 7 for a week]
 # BENCH_BUILD: the build folder that has tests/faketime/faketime_wake.so (default: build/).
 # SOAK_HOURS=N: N simulated hours instead, for a quick look.
@@ -46,7 +48,7 @@ clock_at $((monday - 60))
 # Each stream the program opens on the server, to count what sounded.
 pactl subscribe >"$E2E_TMP/server.events" 2>&1 &
 E2E_PIDS+=($!)
-e2e_start_app_clock_file "$timefile"
+DAWNROOK_BENCH_IDLE_CLOSE_MS=${SOAK_IDLE_CLOSE_MS:-1000} e2e_start_app_clock_file "$timefile"
 pid=$E2E_APP_PID
 e2e_wait_window
 
@@ -68,6 +70,20 @@ dialog() {
   xdotool mousemove $((dx + 288 + 37)) $((dy + 260 + 12)) click 1
   sleep 1
 }
+streams_opened() { grep -c "'new' on sink-input" "$E2E_TMP/server.events" || true; }
+streams_closed() { grep -c "'remove' on sink-input" "$E2E_TMP/server.events" || true; }
+# Waits for a stream beyond the $1 opened so far (the moment's sound), then for every stream
+# to have gone and stayed gone for a second (a stream renamed closes and opens anew).
+more_opened() { [ "$(streams_opened)" -gt "$1" ]; }
+device_closed() { [ "$(streams_opened)" = "$(streams_closed)" ]; }
+wait_moment_done() {
+  E2E_WAIT=10 wait_for more_opened "$1" || true
+  local quiet=0
+  while [ $quiet -lt 5 ]; do
+    if device_closed; then quiet=$((quiet + 1)); else quiet=0; fi
+    sleep 0.2
+  done
+}
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended"; }
 # "kB name" of written memory per mapped file ([heap], [anon] and the like by name).
 written_split() {
@@ -86,14 +102,13 @@ for ((h = 0; h < hours; h++)); do
   hour=$((monday + h * 3600))
   for m in 0 10 20 30 35 40 50; do
     alive
+    opened=$(streams_opened)
     clock_at $((hour + m * 60 - 2))
     if [ $m = 35 ]; then
       sleep 7 # it rings from 2 s on
       xdotool mousemove $((200 + 20)) $((150 + 60)) click 1
-      sleep 12
-    else
-      sleep 14
     fi
+    wait_moment_done "$opened"
     if [ $m = 0 ] && [ $((h % 2)) = 0 ]; then
       clock_at $((hour + 5 * 60))
       dialog

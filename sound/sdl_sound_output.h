@@ -144,6 +144,10 @@ class TSdlSoundOutput final : public TSoundOutput {
   // For the mixer's thread: the stream's latency as the server last told it, and the rate.
   std::atomic<int64_t> LatencyUs = 0;
   std::atomic<int> MixRate = OutputRate;
+  // The program sets the server's buffer for an alarm's stream (the user did not); the
+  // stream's buffer then asked for, 0 for the server's own.
+  bool OwnLatency = false;
+  int64_t BufferUs = 0;
 
   // Orders the WAV operations and the keeper's hand-over of a pending play; taken before
   // Mutex.

@@ -2,11 +2,13 @@
 // something sounds and closes it when idle, and the line to the sound server beside it.
 #include <dlfcn.h>
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "sdl_sound_output.h"
 #include "sound_format.h"
@@ -37,6 +39,25 @@ constexpr const char* IconName = "org.dawnrook.Dawnrook";
 // and the server passes them on to the client's streams.
 constexpr const char* PulseRoleVariable = "PULSE_PROP_media.role";
 constexpr const char* PulseIconVariable = "PULSE_PROP_application.icon_name";
+// An alarm's stream asks the server for a deeper buffer: SDL then mixes several of its
+// small buffers per request of the server, and a ring wakes the program a fifth as often.
+// Its onset is armed ahead by the latency the server tells, and a beep still starts at the
+// next small buffer. libpulse reads the variable at each stream's creation and ignores an
+// empty value. PipeWire's PulseAudio interface tells no latency, and its real one for such a
+// buffer is well short of it: an armed ring would sound early, so there the buffer stays.
+constexpr const char* PulseLatencyVariable = "PULSE_LATENCY_MSEC";
+constexpr int AlarmLatencyMs = 100;
+
+// A PipeWire daemon listens where its clients look for it.
+bool PipeWireRunning() {
+  const char* dir = std::getenv("PIPEWIRE_RUNTIME_DIR");
+  if (!dir || !*dir) dir = std::getenv("XDG_RUNTIME_DIR");
+  if (!dir || !*dir) return false;
+  const char* remote = std::getenv("PIPEWIRE_REMOTE");
+  struct stat st {};
+  const std::string socket = std::string(dir) + "/" + (remote && *remote ? remote : "pipewire-0");
+  return stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
 
 }  // namespace
 
@@ -46,6 +67,8 @@ TSdlSoundOutput::TSdlSoundOutput(TSdlSoundOptions options) : Options(std::move(o
   // see its table moved.
   setenv(PulseIconVariable, IconName, 1);
   setenv(PulseRoleVariable, RoleName(Stream.Role), 1);
+  OwnLatency = !std::getenv(PulseLatencyVariable);
+  if (OwnLatency) setenv(PulseLatencyVariable, "", 1);
   // SDL's PipeWire backend gives the role itself (a hint), but no icon. A user's own
   // properties stay as they are.
   setenv("PIPEWIRE_PROPS", "{ application.icon_name = org.dawnrook.Dawnrook }", 0);
@@ -314,6 +337,10 @@ std::string TSdlSoundOutput::OpenDevice(const TStreamInfo& stream, int* rate) {
   Api.SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, stream.Name.c_str());
   Api.SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, RoleName(stream.Role));
   setenv(PulseRoleVariable, RoleName(stream.Role), 1);
+  const bool deep = OwnLatency && stream.Role == TStreamRole::Alarm && !PipeWireRunning();
+  if (OwnLatency)
+    setenv(PulseLatencyVariable, deep ? std::to_string(AlarmLatencyMs).c_str() : "", 1);
+  BufferUs = deep ? int64_t{AlarmLatencyMs} * 1000 : 0;
   LatencyUs = 0;
   std::string failure;
   if (Api.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -340,7 +367,7 @@ std::unique_ptr<TPulseControl> TSdlSoundOutput::ReachServer(const TStreamInfo& s
     return nullptr;
   // When the server does not tell the latency, at least the buffer the server holds before
   // asking for the next is ahead of any sample written.
-  const int64_t buffer = int64_t{OutputFrames} * 1000000 / MixRate;
+  const int64_t buffer = BufferUs ? BufferUs : int64_t{OutputFrames} * 1000000 / MixRate;
   auto control = std::make_unique<TPulseControl>(
       Pulse, [this, buffer](int64_t us) { LatencyUs = us < 0 ? buffer : us; });
   if (!control->Start()) return nullptr;
