@@ -13,14 +13,8 @@ config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
   "[Position]" "Left=200" "Top=150" "Visible=1")
 e2e_start_x
 
-# dunst opens its context menu through "dmenu": ours picks the Stop line and keeps the menu.
-cat >"$E2E_TMP/dmenu.sh" <<MENU
-#!/bin/sh
-cat >"$E2E_TMP/menu.txt"
-grep -m1 ',stop]\$' "$E2E_TMP/menu.txt"
-MENU
-chmod +x "$E2E_TMP/dmenu.sh"
-e2e_start_dunst "$(printf '    dmenu = %s\n' "$E2E_TMP/dmenu.sh")"
+# Our dunst's menu picks the Stop line.
+e2e_start_dunst_choosing ',stop]$'
 
 # The wall clock comes from a file that the test rewrites; waits stay on the real clock.
 e2e_install "$config"

@@ -295,6 +295,19 @@ e2e_start_dunst() {
   E2E_PIDS+=($!)
 }
 
+# dunst opens its context menu through "dmenu": this one keeps the menu it is shown in
+# $E2E_TMP/menu.txt and picks its first line that matches the pattern $1.
+e2e_start_dunst_choosing() {
+  printf '%s\n' "$1" >"$E2E_TMP/menu.pattern"
+  cat >"$E2E_TMP/dmenu.sh" <<MENU
+#!/bin/sh
+cat >"$E2E_TMP/menu.txt"
+grep -m1 -f "$E2E_TMP/menu.pattern" "$E2E_TMP/menu.txt"
+MENU
+  chmod +x "$E2E_TMP/dmenu.sh"
+  e2e_start_dunst "$(printf '    dmenu = %s\n' "$E2E_TMP/dmenu.sh")"
+}
+
 e2e_wait_window() {
   # A loaded machine (and a window manager that maps it) may take a while to show it.
   E2E_WAIT=${E2E_WAIT:-20} wait_for e2e_window || fail "the clock window did not appear"

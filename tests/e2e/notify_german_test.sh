@@ -14,14 +14,8 @@ config=$(printf '%s\r\n' "[Signal]" "Interval=0" \
   "[Position]" "Left=200" "Top=150" "Visible=1")
 e2e_start_x
 
-# dunst opens its context menu through "dmenu": ours picks the line of the German Stop.
-cat >"$E2E_TMP/dmenu.sh" <<MENU
-#!/bin/sh
-cat >"$E2E_TMP/menu.txt"
-grep -m1 'Stopp' "$E2E_TMP/menu.txt"
-MENU
-chmod +x "$E2E_TMP/dmenu.sh"
-e2e_start_dunst "$(printf '    dmenu = %s\n' "$E2E_TMP/dmenu.sh")"
+# Our dunst's menu picks the line of the German Stop.
+e2e_start_dunst_choosing 'Stopp'
 e2e_install "$config"
 timefile="$E2E_TMP/faketime.rc"
 echo "@2026-12-14 07:29:50" >"$timefile"
